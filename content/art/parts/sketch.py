@@ -1,0 +1,104 @@
+"""Small drawing helpers for characters: symmetry, limbs, puffs, stars and hearts."""
+
+import math
+import re
+
+from parts.style import OUTLINE, circle, clipped, darker, group, lighter, line, path, shape
+
+INK = 6  # the width of a character's outline
+WHITE = "#fffaf0"
+GOLD = "#ffc933"
+RED = "#e8453c"
+PINK = "#ff9db4"
+
+
+def soft(colour):
+    """The colour as a gentle top-to-bottom gradient."""
+    return (lighter(colour, 0.2), colour, darker(colour, 0.1))
+
+
+def both(*children):
+    """The children and their mirror image."""
+    return group(*children) + group(*children, flip=True)
+
+
+def stretched(x, y, *children):
+    return f'<g transform="scale({x} {y})">{"".join(children)}</g>'
+
+
+def symmetric(half):
+    """Closes a path that runs from x = 0 back to x = 0 (absolute M, L, Q and C only) with its mirror image."""
+    way_back = []
+    start = None
+    for command, numbers in re.findall(r"([MLQC])([^MLQC]+)", half):
+        values = [float(value) for value in numbers.split()]
+        points = [f"{-x:g} {y:g}" for x, y in zip(values[::2], values[1::2])]
+        if start:
+            way_back.append(command + " ".join([*reversed(points[:-1]), start]))
+        start = points[-1]
+    return half + "".join(reversed(way_back)) + "Z"
+
+
+def filled(d, fill, *details, outline=INK):
+    """An outlined shape whose details stay inside it."""
+    return path(d, fill) + clipped(path(d, "#000"), *details) + line(d, outline)
+
+
+def tube(d, width, colour, outline=INK):
+    """An outlined stroke: a tail, a handle, a rope."""
+    return line(d, width + 2 * outline) + line(d, width, colour)
+
+
+def band(d, width, colour, **attributes):
+    """A stroke with square ends."""
+    return shape("path", d=d, stroke=colour, stroke_width=width, stroke_linejoin="round", **attributes)
+
+
+def puff(blobs, colour, outline=INK):
+    """Overlapping (x, y, radius) circles under one outline."""
+    rim = "".join(circle(x, y, r + outline, OUTLINE) for x, y, r in blobs) if outline else ""
+    return rim + "".join(circle(x, y, r, colour) for x, y, r in blobs)
+
+
+def shine(d, width=6, opacity=0.55):
+    return line(d, width, "#ffffff", opacity=opacity)
+
+
+def around(count, radius, start=-90):
+    """Points spread evenly on a circle."""
+    angles = (math.radians(start + 360 * i / count) for i in range(count))
+    return [(round(radius * math.cos(a), 1), round(radius * math.sin(a), 1)) for a in angles]
+
+
+def star(x, y, r, colour=GOLD, outline=4, rotate=0):
+    corners = zip(around(5, r), around(5, r * 0.52, -54))
+    d = "M" + "L".join(f"{a} {b}L{c} {e}" for (a, b), (c, e) in corners) + "Z"
+    return group(path(d, soft(colour), outline), x=x, y=y, rotate=rotate)
+
+
+def sparkle(x, y, r, colour="#fff3a8", outline=0):
+    return path(f"M{x} {y - r}Q{x} {y} {x + r} {y}Q{x} {y} {x} {y + r}Q{x} {y} {x - r} {y}Q{x} {y} {x} {y - r}Z",
+                colour, outline)
+
+
+HEART = symmetric("M0 -14C8 -34 38 -30 38 -6C38 12 14 26 0 36")
+
+
+def heart(x, y, scale=1, colour="#ff5c7c", rotate=0):
+    return group(path(HEART, soft(colour), 5), shine("M-27 -8Q-26 -18 -16 -18", 5), x=x, y=y, scale=scale,
+                 rotate=rotate)
+
+
+def flower(x, y, r, colour, centre=GOLD):
+    petals = puff([(px, py, r * 0.45) for px, py in around(5, r * 0.6)], colour, 3.5)
+    return group(petals, circle(0, 0, r * 0.3, centre, 3), x=x, y=y)
+
+
+def drop(x, y, scale=1, rotate=0):
+    return group(path(symmetric("M0 -18C5 -8 11 -2 11 5C11 12 6 16 0 16"), ("#d8f3ff", "#6cc6f5"), 3.5),
+                 circle(-4, 5, 2.5, "#ffffff"), x=x, y=y, scale=scale, rotate=rotate)
+
+
+def paw_print(x, y, scale, colour):
+    toes = "".join(circle(px, py, 6, colour) for px, py in ((-16, -4), (-6.5, -15), (6.5, -15), (16, -4)))
+    return group(path(symmetric("M0 -4C8 -4 14 7 13 12C12 18 5 15 0 15"), colour), toes, x=x, y=y, scale=scale)
