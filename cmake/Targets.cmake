@@ -1,0 +1,28 @@
+# Without contraction the same seed plays the same game on every machine.
+add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -ffp-contract=off)
+
+# The back ends' headers lie on the system's include path. Outside the engine these stand-ins shadow them.
+set(fence ${PROJECT_BINARY_DIR}/fence)
+foreach(header SDL.h SDL2/SDL.h SDL2/SDL_image.h SDL2/SDL_ttf.h AL/al.h AL/alc.h sndfile.h box2d/box2d.h curl/curl.h)
+    file(CONFIGURE OUTPUT ${fence}/${header} CONTENT "#error \"Only engine/ and platform/ may include ${header}\"\n")
+endforeach()
+add_library(purrlark_fence INTERFACE)
+target_include_directories(purrlark_fence INTERFACE ${fence})
+
+function(purrlark_precompile target)
+    target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
+endfunction()
+
+# A static library of every .cpp file under the given folders, but for a main.cpp.
+function(purrlark_library target)
+    list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    add_library(${target} STATIC ${sources})
+    purrlark_precompile(${target})
+endfunction()
+
+function(purrlark_program target)
+    add_executable(${target} ${ARGN})
+    add_dependencies(${target} content)
+endfunction()

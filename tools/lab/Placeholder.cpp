@@ -1,0 +1,1 @@
+// TODO: remove once the lab has sources.
