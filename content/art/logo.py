@@ -18,7 +18,7 @@ def logo():
         "".join(group(snack, x=x, y=y, rotate=turn, scale=1.1) for snack, x, y, turn in snacks)
         + group(props.cat_face(), x=450, y=118, scale=2.4)
         + cord("M70 378C170 440 260 360 380 392S620 420 770 388", 9, props.RAINBOW[0])
-        + headline("Purrlark", 450, 332, 166, GOLD)
+        + headline("Purrlark", 450, 332, 166, GOLD, weight=0.095)
         + forepaw(362, 208, 2) + forepaw(538, 208, 2)
         + group(props.yarn(tail=False), x=795, y=385, scale=1.15)
         + sparkle(48, 130, 24, GOLD, 4) + sparkle(315, 62, 16, WHITE, 3) + sparkle(600, 56, 22, GOLD, 4)

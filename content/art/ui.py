@@ -48,7 +48,8 @@ def panels():
     yield sliced("pill", 160, 80, (40, 38, 40, 38), plaque(160, 80, 34, CREAM, drop=4))
     yield sliced("pill_dark", 160, 80, (40, 38, 40, 38), plaque(160, 80, 34, PLUM, drop=4))
     for name, colours in (("tab_on", CREAM), ("tab_off", ("#e8b877", "#cf924e"))):
-        yield sliced(name, 160, 100, (48, 48, 48, 12), rect(4, 4, 152, 140, 36, colours, 5), shine("M17 38Q18 20 36 17"))
+        yield sliced(name, 160, 100, (48, 48, 48, 12), rect(4, 4, 152, 140, 36, colours, 5),
+                     shine("M17 38Q18 20 36 17"))
     yield sliced("divider", 128, 12, (12, 0, 12, 0), line("M6 8H122", 4, WHITE), line("M6 5H122", 4, "#e0b884"))
 
 

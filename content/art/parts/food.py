@@ -42,7 +42,7 @@ def fish():
         path("M-5 4Q9 2 9 13Q0 16-5 4Z", fin, 2.5),
         circle(-26, -4, 7.5, WHITE, 3), circle(-27, -4, 3.6, OUTLINE), line("M-41 8q5 4 9 2", 2.6),
         shine("M-13-19q10-3 19 1", 4),
-        rotate=-18,
+        rotate=-18, x=-2, y=2, scale=0.98,
     )
 
 
@@ -63,7 +63,7 @@ def meat():
         solid("M0-48C39-48 40-6 12 20Q7 26 0 22Q-7 26-12 20C-40-6-39-48 0-48Z", ("#ff8f4c", "#cf3c1c"), 4.5,
               line("M2-26l13-4M1-14l14-4M0-2l10-3", 3.5, "#9c2412")),
         shine("M-19-16q-2-17 10-22"),
-        rotate=42, scale=1.04,
+        rotate=42, x=1, y=-1,
     )
 
 

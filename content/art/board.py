@@ -1,0 +1,130 @@
+"""The board's floor and furniture, and the bar it stands at.
+
+Joining tiles are centred on the grid's corners. A tile's number says which of the four cells that meet there are
+painted: 1 top left, 2 top right, 4 bottom left, 8 bottom right.
+"""
+
+from parts import props
+from parts.finish import (CREAM, GOLD, SNOW, WHITE, around, centred, cord, halo, oval, slab, solid,
+                          sparkle, stretched)
+from parts.picture import Picture
+from parts.style import OUTLINE, circle, ellipse, group, line, path, rect
+
+TILE = 112
+CLOCKWISE_CELLS = (1, 2, 8, 4)
+FAR = 200  # well outside a tile
+
+
+def region(mask, grow, radius, colour, wave=0):
+    """The painted cells, grown outwards by `grow`, with round corners and straight or wavy sides."""
+    turns = [90 * i for i, cell in enumerate(CLOCKWISE_CELLS) if mask & cell]
+    gaps = [turn for turn in range(0, 360, 90) if turn not in turns]
+    diagonal = mask in (6, 9)
+
+    def quadrant(reach, rounding):
+        return slab(-FAR, -FAR, FAR + reach, FAR + reach, rounding)
+
+    if len(turns) == 1 or (diagonal and grow <= 0):
+        return "".join(group(path(quadrant(grow, radius + grow), colour), rotate=turn) for turn in turns)
+    if len(turns) == 2 and not diagonal:
+        side = f"M-84 {grow}H-56q14 0 28 {wave / 2}t28 {wave / 2}t28 {-wave / 2}t28 {-wave / 2}H84V{-FAR}H-84Z"
+        return group(path(side, colour), rotate=270 if turns == [0, 270] else turns[0])
+    holes = quadrant(-grow, max(radius + 8 - grow, 4)) if gaps else ""
+    if diagonal:
+        holes += slab(grow, grow, FAR, FAR, max(radius + 8 - grow, 4))
+    return group(path(slab(-84, -84, 168, 168, 0) + holes, colour, fill_rule="evenodd"), rotate=gaps[0] if gaps else 0)
+
+
+def floor(mask):
+    rim = ((18, OUTLINE), (13, "#ffe2a6"), (9, "#f3bf72"), (3, "#cf9350"), (0, "#fdeccf"))
+    return (group(region(mask, 21, 12, "#24102a"), opacity=0.25)
+            + "".join(region(mask, grow, 12, colour) for grow, colour in rim))
+
+
+def spill(mask, edge, lip, body, speck):
+    """A thick liquid with a glossy lip, and a few specks in each painted cell."""
+    layers = "".join(region(mask, grow, 28, colour, wave=-5) for grow, colour in ((0, edge), (-3, lip), (-8, body)))
+    specks = (group(circle(-40, -21, 4.5, speck), circle(-22, -43, 2.8, speck), rotate=90 * i)
+              for i, cell in enumerate(CLOCKWISE_CELLS) if mask & cell)
+    return layers + "".join(specks)
+
+
+def tiles():
+    for mask in range(1, 16):
+        layers = {
+            "floor": floor(mask),
+            "yogurt": spill(mask, "#d9628f", "#fff2f7", "#ffbfd6", "#fff2f7"),
+            "honey": spill(mask, "#b8650c", "#ffe98c", "#ffb627", "#ffe27a"),
+        }
+        for name, drawing in layers.items():
+            yield centred(f"board/{name}_{mask}", TILE, drawing, span=TILE, density=1.5)
+    yield centred("board/cell_shade", TILE, rect(-54, -54, 108, 108, 13, "#d9a05c", opacity=0.24), span=TILE)
+
+
+def wall():
+    mortar = line("M46-28H64M46 0H64M46 28H64", 2.5)
+    return (rect(50, -54, 19, 114, 7, OUTLINE, opacity=0.25)
+            + solid(slab(46, -57, 18, 114, 6), ("#f08a62", "#c9503a"), 4, mortar, depth=2))
+
+
+def portal():
+    gate = (ellipse(0, 0, 15, 53, ("#c08bff", "#5a2ec0"), 4) + ellipse(0, 0, 9, 44, ("#7ff0ff", "#3f8cf5"))
+            + ellipse(1, 0, 4, 30, WHITE, opacity=0.9))
+    return group(stretched(0.45, 1, halo(70, "#9fe8ff", 0.45)), gate, sparkle(16, -40, 8), sparkle(-14, 42, 6), x=56)
+
+
+def belt(route, chevrons):
+    """A conveyor along the route, with chevrons given as (x, y, degrees)."""
+    bands = ((104, OUTLINE), (98, "#c5d2e6"), (86, "#48587c"), (81, "#7489b3"))
+    arrows = (group(line("M-6-30L7 0L-6 30", 7, "#ffe56b"), x=x, y=y, rotate=turn) for x, y, turn in chevrons)
+    return "".join(line(route, width, colour) for width, colour in bands) + "".join(arrows)
+
+
+def frame(colour):
+    bracket = cord("M-53-24V-37Q-53-53-37-53H-24", 8, colour, 3)
+    return rect(-53, -53, 106, 106, 16, colour, 4, ink=colour, fill_opacity=0.12) + around(4, bracket)
+
+
+def plate():
+    return (ellipse(95, 38, 90, 24, OUTLINE, opacity=0.22) + solid(oval(95, 29, 88, 25), SNOW, 4.5, depth=3)
+            + ellipse(95, 28, 73, 17.5, "none", 2.2, ink="#7cc4f0") + ellipse(95, 29, 56, 12, ("#cfdcf0", "#f4f8ff")))
+
+
+def bar_table():
+    grain = "".join(line(f"M{x} {y}q{length / 2} {bend} {length} 0", 2.5, "#a85c26", opacity=0.3)
+                    for x, y, length, bend in ((20, 22, 210, -5), (150, 48, 260, 6), (380, 18, 190, 5),
+                                               (560, 42, 240, -6), (760, 20, 220, 4), (900, 52, 170, -4)))
+    studs = "".join(circle(x, 83, 4.5, GOLD, 2) for x in range(60, 1080, 120))
+    return (rect(0, 96, 1080, 14, 0, "#24102a", opacity=0.3) + rect(-9, 3, 1098, 66, 0, ("#dc9850", "#f2b872"), 6)
+            + grain + rect(-9, 68, 1098, 30, 0, ("#b86c30", "#8f4e22"), 5) + line("M0 63H1080", 3, "#ffdca8") + studs)
+
+
+def cloth():
+    stripes = "".join(rect(x, 0, 60, 1300, 0, WHITE, opacity=0.035) for x in range(30, 1080, 120))
+    prints = "".join(
+        group(props.paw_print(WHITE), x=column * 240 + row % 2 * 120, y=130 + row * 140, scale=0.5, opacity=0.06,
+              rotate=20 if (row + column) % 2 else -20)
+        for row in range(9) for column in range(5)
+    )
+    valance = "".join(path(f"M{x} 0v18a45 30 0 0 0 90 0V0Z", "#a5607f") for x in range(0, 1080, 90))
+    return (rect(0, 0, 1080, 1300, 0, ("#8a4f6e", "#54304f")) + stripes + prints
+            + group(valance, y=5, opacity=0.35) + valance)
+
+
+def pictures():
+    yield from tiles()
+    yield centred("board/wall", 144, wall(), span=144, density=1.5)
+    yield Picture("board/portal", 176, 144, group(portal(), x=88, y=72), density=1.5)
+    straight = belt("M-90 0H90", ((-37, 0, 0), (0, 0, 0), (37, 0, 0)))
+    bend = belt("M0 90V56A56 56 0 0 1 56 0H90", ((2, 42, -75), (16, 16, -45), (42, 2, -15)))
+    for name, drawing in (("platform", straight), ("platform_corner", bend),
+                          ("platform_icorner", stretched(1, -1, bend))):
+        yield centred(f"board/{name}", TILE, drawing, span=TILE, density=1.5)
+    yield centred("board/cell_frame", 128, frame("#ffd83d"), span=128, density=1.5)
+    yield centred("board/cell_frame_white", 128, frame(WHITE), span=128, density=1.5)
+    yield Picture("board/plate", 190, 64, plate(), density=1.5)
+    yield Picture("board/bar_table", 1080, 110, bar_table())
+    yield Picture("board/cloth", 1080, 1300, cloth())
+    yield centred("board/booster_slot", 160, circle(0, 4, 49, "#24102a", opacity=0.3),
+                  solid(oval(0, 0, 48), ("#f7bd6e", "#dc8e44"), 4, depth=2), circle(0, 0, 40, CREAM, 2, ink="#b0692f"),
+                  density=1.5)
