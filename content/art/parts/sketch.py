@@ -1,6 +1,7 @@
 """Small drawing helpers for characters: symmetry, limbs, puffs, stars and hearts."""
 
 import math
+import random
 import re
 
 from parts.style import OUTLINE, circle, clipped, darker, group, lighter, line, path, shape
@@ -102,3 +103,43 @@ def drop(x, y, scale=1, rotate=0):
 def paw_print(x, y, scale, colour):
     toes = "".join(circle(px, py, 6, colour) for px, py in ((-16, -4), (-6.5, -15), (6.5, -15), (16, -4)))
     return group(path(symmetric("M0 -4C8 -4 14 7 13 12C12 18 5 15 0 15"), colour), toes, x=x, y=y, scale=scale)
+
+
+def rays(x, y, colour="#ffffff", opacity=0.25, count=14, reach=1500):
+    """A sunburst."""
+    half = round(reach * math.tan(math.pi / count / 2))
+    beam = path(f"M0 0L{-half} {-reach}H{half}Z", colour)
+    return group(*(group(beam, rotate=round(360 * i / count, 1)) for i in range(count)), x=x, y=y, opacity=opacity)
+
+
+def confetti(seed, count, left, top, width, height):
+    chance = random.Random(seed)
+    colours = ("#ff6f9c", GOLD, "#5bc0f0", "#7ed957", "#b48cf2")
+    return "".join(
+        group(path("M-9 -5H9V5H-9Z", colours[i % 5]), x=left + chance.randrange(width),
+              y=top + chance.randrange(height), rotate=chance.randrange(180))
+        for i in range(count))
+
+
+def question_mark(x, y, scale=1, colour=GOLD):
+    return group(tube("M-24 -24C-24 -58 26 -58 26 -26C26 -6 0 -8 0 14", 17, colour, 5), circle(0, 46, 12, colour, 5),
+                 x=x, y=y, scale=scale)
+
+
+def snore(x, y, frame=0):
+    """Three letters Z drifting up."""
+    letter = tube("M-11 -12H11L-11 12H11", 6, "#cfe0ff", 4)
+    return "".join(group(letter, x=x + 30 * i + 6 * frame, y=y - 46 * i - 14 * frame, scale=0.7 + 0.3 * i, rotate=12)
+                   for i in range(3))
+
+
+def envelope(x, y, scale=1, rotate=0):
+    return group(path("M-66 -44H66V44H-66Z", soft("#fff3da"), 5), line("M-66 44L-16 0M66 44L16 0", 3.5),
+                 path("M-66 -44L0 14L66 -44Z", WHITE, 4), heart(0, 8, 0.42, RED), x=x, y=y, scale=scale, rotate=rotate)
+
+
+def dish(x, y, scale=1, colour="#5bc0f0", meal=""):
+    """A cat's bowl; the meal is drawn about the middle of its rim."""
+    bowl = path("M-56 0Q0 20 56 0L68 38Q0 62 -68 38Z", soft(colour), 5) + paw_print(0, 31, 0.55, WHITE)
+    return group(path("M-56 0C-56 -18 56 -18 56 0Q0 24 -56 0Z", darker(colour, 0.35), 5), meal, bowl, x=x, y=y,
+                 scale=scale)
