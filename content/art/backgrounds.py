@@ -25,7 +25,8 @@ def foreground(stage, place):
             choices = place.houses if y < 1100 and rng.random() < 0.6 else place.trees
             layers.append(stage.show(rng.choice(choices), 540 + side * rng.randint(400, 520), y, size))
             if y < 1300:
-                layers.append(stage.show(rng.choice(place.details), 540 + side * rng.randint(250, 300), y + 40, size * 0.7))
+                layers.append(stage.show(rng.choice(place.details), 540 + side * rng.randint(250, 300), y + 40,
+                                         size * 0.7))
     return "".join(layers)
 
 

@@ -53,7 +53,7 @@ class MapPainter:
     def paint(self):
         place, layout = self.place, self.layout
         self.raise_landmarks()
-        self.scatter(place.houses, 500 if place.paving else 240, (0.92, 1.05), self.is_town, paved=True)
+        self.scatter(place.houses, 800 if place.paving else 240, (0.92, 1.05), self.is_town, paved=True)
         self.scatter(place.details, 190, (0.9, 1.1), lambda x, y: 120 < x < layout.width - 120)
         self.scatter(place.trees, 1700, (0.8, 1.2), lambda x, y: not self.is_town(x, y) or self.rng.random() < 0.3)
         self.scatter(place.details, 520, (0.8, 1), lambda x, y: True)
@@ -65,6 +65,7 @@ class MapPainter:
             self.paving(),
             self.water(),
             self.road(),
+            self.railway(),
             *(self.bridge(stretch) for stretch in layout.bridges()),
             group(*(ellipse(x + 6, y + 1, s.half_width * k * 0.9, 8 + s.half_width * k * 0.13, "#3d4a6b")
                     for y, x, s, k in self.standing if not layout.water.touches(x, y, x, y)), opacity=0.16),
@@ -85,7 +86,7 @@ class MapPainter:
             half, height = sketch.half_width * size, sketch.height * size
             self.standing.append((y, x, sketch, size))
             self.clear.add_box(x - half * 0.85, y - min(height, 230) * 0.8, x + half * 0.85, y + 8)
-            self.built.add_box(x - half * 0.6, y - height * 0.8, x + half * 0.6, y)
+            self.built.add_box(x - half * 0.75, y - height * 0.9, x + half * 0.75, y)
             if not self.layout.water.touches(x, y, x, y):
                 self.squares.append((x, y - 10, half + 26, 62))
 
@@ -96,8 +97,10 @@ class MapPainter:
             (x, y), size = self.anywhere(), self.rng.uniform(*sizes)
             sketch = sketches[(turn + attempt // 40) % len(sketches)]
             half, height = sketch.half_width * size, sketch.height * size
-            foot = (x - half * 0.8, y - min(height * 0.5, 90), x + half * 0.8, y)
-            if not suits(x, y) or self.built.touches(*foot) or self.layout.water.touches(x - half, y - 30, x + half, y + 14):
+            spread = 0.7 if sketch in self.place.trees else 1
+            foot = (x - half * spread, y - min(height * 0.75 * spread, 120), x + half * spread, y)
+            if not suits(x, y) or self.built.touches(*foot) or self.layout.water.touches(x - half, y - 30, x + half,
+                                                                                         y + 14):
                 continue
             if self.clear.touches(x - half * 0.8, y - height * 0.8, x + half * 0.8, y):
                 continue
@@ -139,7 +142,8 @@ class MapPainter:
         for grow, colour in ((5, lighter(tone, 0.45)), (0, tone)):
             layers.append(line(lanes, (40 if self.place.paving else 22) + 2 * grow, colour))
             for x, y, a, b in self.squares:
-                layers.append(rect(round(x - a - grow), round(y - b - grow), round(2 * (a + grow)), 2 * (b + grow), b, colour))
+                layers.append(rect(round(x - a - grow), round(y - b - grow), round(2 * (a + grow)), 2 * (b + grow), b,
+                                   colour))
         return "".join(layers)
 
     def lane(self, x, y):
@@ -152,7 +156,8 @@ class MapPainter:
 
     def water(self):
         colour, bank = self.place.water, self.place.paving or mix(self.place.road, self.place.ground[0], 0.2)
-        rings = ((40, darker(bank, 0.14)), (33, lighter(bank, 0.25)), (6, darker(colour, 0.18)), (0, lighter(colour, 0.4)),
+        rings = ((40, darker(bank, 0.14)), (33, lighter(bank, 0.25)), (6, darker(colour, 0.18)),
+                 (0, lighter(colour, 0.4)),
                  (-20, lighter(colour, 0.14)), (-64, colour))
         layers = [stripe(course, width + grow, tone) for grow, tone in rings for course, width in self.layout.waters]
         spots = (self.anywhere() for _ in range(1300))
@@ -174,6 +179,15 @@ class MapPainter:
             layers.append(stripe(beside(road, offset), 8, darker(colour, 0.09), f'stroke-dasharray="{dashes}"'))
         return "".join(layers) + stripe(road, 9, lighter(colour, 0.75), 'stroke-dasharray="14 22"')
 
+    def railway(self):
+        y, width = self.layout.railway, self.layout.width
+        if not y:
+            return ""
+        sleepers = "".join(f"M{x} {y - 22}l-5 36" for x in range(0, width + 24, 24))
+        rails = f"M0 {y - 15}H{width}M0 {y + 5}H{width}"
+        bed = rect(0, y - 30, width, 52, fill="#cfc6bd")
+        return bed + line(sleepers, 9, "#a57c5c") + line(rails, 7, "#6d6779") + line(rails, 2.5, "#e3e6f0")
+
     def bridge(self, stretch):
         colour, butt = self.place.bridge, 'stroke-linecap="butt"'
         layers = [
@@ -184,7 +198,8 @@ class MapPainter:
         for rail in (beside(stretch, side * (ROAD_WIDTH / 2 + 15)) for side in (-1, 1)):
             posts = "".join(f"M{x:.0f} {y + 3:.0f}v-24" for x, y in rail[::2] + rail[-1:])
             bar = polyline([(x, y - 14) for x, y in rail])
-            layers += [line(polyline(rail), 13, darker(colour, 0.3)), path(bar + posts, "none", 14, ink=darker(colour, 0.5)),
+            layers += [line(polyline(rail), 13, darker(colour, 0.3)),
+                       path(bar + posts, "none", 14, ink=darker(colour, 0.5)),
                        line(bar + posts, 9, colour)]
         return "".join(layers)
 
@@ -192,4 +207,5 @@ class MapPainter:
 def pictures():
     for place in all_places():
         layout = Layout.load(place.name)
-        yield Picture(f"maps/{PICTURE_NAMES[place.name]}", layout.width, layout.height, MapPainter(place, layout).paint())
+        yield Picture(f"maps/{PICTURE_NAMES[place.name]}", layout.width, layout.height,
+                      MapPainter(place, layout).paint())

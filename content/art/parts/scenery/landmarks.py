@@ -27,7 +27,8 @@ def windmill(wall=WHITE, cap=RED, sail="#fff1d0"):
 
 
 def barn():
-    s = Sketch().box(118, 0, 76, 190, "#d5dbe3").dome(118, 190, 82, 46, SLATE).windows(118, 40, 1, 4, 0, 40, 74, 3, SLATE)
+    s = Sketch().box(118, 0, 76, 190, "#d5dbe3").dome(118, 190, 82, 46, SLATE)
+    s.windows(118, 40, 1, 4, 0, 40, 74, 3, SLATE)
     s.path("M-140 0L-140 110L-104 178L-24 216L56 178L92 110L92 0", RED)
     s.path("M-154 102L-112 188L-24 230L64 188L106 102L92 98L52 174L-24 210L-100 174L-140 98", WHITE)
     s.box(-24, 0, 110, 96, "#b8443e").line("M-79 2L-79 96L31 96L31 2M-24 2L-24 96M-79 2L-24 96L31 2M-79 96L-24 2L31 96",
@@ -72,7 +73,8 @@ def town_hall():
 
 
 def crop_field(soil, crop, head):
-    s = Sketch().path("M-170 14Q-174 0 -156 0L156 0Q174 0 170 14L146 150Q144 160 130 160L-130 160Q-144 160 -146 150", soil)
+    s = Sketch()
+    s.path("M-170 14Q-174 0 -156 0L156 0Q174 0 170 14L146 150Q144 160 130 160L-130 160Q-144 160 -146 150", soil)
     for y in range(132, 0, -29):
         a = 156 - y / 6
         s.line(f"M{-a:.0f} {y}L{a:.0f} {y}", darker(soil, 0.18), 8)
@@ -108,7 +110,8 @@ def big_ben():
         s.box(x, 0, 16, 160, SANDSTONE).taper(x, 160, 20, 0, 38, SANDSTONE)
     s.box(-120, 0, 88, 300, SANDSTONE).windows(-120, 20, 3, 4, 22, 70, 8, 54, darker(SANDSTONE, 0.35), True)
     s.box(-120, 296, 108, 100, SANDSTONE).clock(-120, 346, 36).box(-120, 392, 116, 10, GOLD)
-    s.taper(-120, 402, 100, 52, 46, SLATE).box(-120, 448, 52, 26, GOLD).windows(-120, 452, 3, 1, 14, 0, 7, 18, RECESS, True)
+    s.taper(-120, 402, 100, 52, 46, SLATE).box(-120, 448, 52, 26, GOLD)
+    s.windows(-120, 452, 3, 1, 14, 0, 7, 18, RECESS, True)
     return s.taper(-120, 474, 60, 0, 78, SLATE).disc(-120, 552, 5, GOLD).flag(90, 196)
 
 
@@ -125,7 +128,7 @@ def big_wheel(frame="#f4f7ff", cabins=(GLASS,)):
 
 
 def tower_bridge():
-    blue = "#5fb0e0"
+    blue = "#a5e0f5"
     s = Sketch().box(0, 196, 190, 24, blue).line("M-66 200" + "".join(
         f"L{x} {216 if x % 24 else 200}" for x in range(-60, 72, 12)), WHITE, 2.5)
     for side in (-1, 1):
@@ -135,13 +138,15 @@ def tower_bridge():
     s.box(0, 48, 530, 16, blue)
     for x in (-104, 104):
         s.box(x, 0, 104, 46, "#b9b2ae", 8).box(x, 44, 72, 200, LIMESTONE).taper(x, 244, 66, 10, 64, SLATE).flag(x, 306)
-        s.columns(x, 44, 2, 68, 15, 214, LIMESTONE).taper(x - 34, 258, 19, 0, 32, SLATE).taper(x + 34, 258, 19, 0, 32, SLATE)
+        s.columns(x, 44, 2, 68, 15, 214, LIMESTONE).taper(x - 34, 258, 19, 0, 32, SLATE)
+        s.taper(x + 34, 258, 19, 0, 32, SLATE)
         s.arch(x, 46, 34, 56, RECESS).windows(x, 118, 2, 3, 20, 40, 11, 26, "#7fa8d0", True)
     return s
 
 
 def cathedral(stone=LIMESTONE, cupola="#9fb2cc"):
-    s = Sketch().box(0, 120, 140, 96, stone).windows(0, 166, 7, 1, 18, 0, 8, 40, RECESS, True).box(0, 212, 152, 10, stone)
+    s = Sketch().box(0, 120, 140, 96, stone).windows(0, 166, 7, 1, 18, 0, 8, 40, RECESS, True)
+    s.box(0, 212, 152, 10, stone)
     s.dome(0, 222, 140, 94, cupola).line("M-36 224Q-34 290 0 314Q34 290 36 224M0 224L0 314", darker(cupola), 2)
     s.box(0, 312, 24, 30, stone).dome(0, 342, 28, 22, GOLD).box(0, 0, 300, 126, stone)
     for x in (-122, 122):
@@ -163,7 +168,8 @@ def palace():
     s = Sketch().box(0, 0, 350, 124, LIMESTONE).box(0, 120, 360, 12, LIMESTONE).flag(0, 170)
     s.windows(0, 20, 12, 2, 28, 52, 14, 32, "#86a9d1").portico(0, 46, 4, 28, 84, WHITE).box(0, 0, 120, 46, LIMESTONE)
     for x in (-90, 90):
-        s.box(x, -12, 20, 24, IRON).box(x, 10, 26, 28, RED, 6).disc(x, 44, 9, "#ffd9b8").box(x, 47, 22, 30, "#3d3846", 10)
+        s.box(x, -12, 20, 24, IRON).box(x, 10, 26, 28, RED, 6).disc(x, 44, 9, "#ffd9b8")
+        s.box(x, 47, 22, 30, "#3d3846", 10)
     return s.arch(0, 0, 34, 40, RECESS)
 
 
@@ -171,7 +177,8 @@ def palace():
 
 
 def liberty():
-    s = Sketch().disc(0, 14, 132, "#9bd276", 34).taper(0, 10, 190, 168, 34, "#cdbfae").taper(0, 44, 112, 88, 104, SANDSTONE)
+    s = Sketch().disc(0, 14, 132, "#9bd276", 34).taper(0, 10, 190, 168, 34, "#cdbfae")
+    s.taper(0, 44, 112, 88, 104, SANDSTONE)
     s.windows(0, 92, 3, 1, 22, 0, 11, 36, RECESS).box(0, 146, 108, 13, SANDSTONE)
     s.path("M-34 286L-56 386L-40 390L-10 304", COPPER).taper(-49, 386, 12, 32, 20, COPPER)
     s.path("M-60 406Q-68 428 -46 450Q-46 432 -36 422Q-34 410 -40 406", GOLD)
@@ -258,15 +265,10 @@ def shogun_castle():
     s.windows(0, 10, 6, 3, 38, 21, 28, 12, "#c2c0cb").arch(0, 0, 42, 54, town.TIMBER)
     for i, w in enumerate((214, 160, 106)):
         y = 76 + i * 80
-        s.box(0, y, w, 58, WHITE).windows(0, y + 16, 6 - i, 1, w / 7, 0, 11, 20, IRON).eaves(0, y + 48, w + 78, 44, "#5fae9c")
+        s.box(0, y, w, 58, WHITE).windows(0, y + 16, 6 - i, 1, w / 7, 0, 11, 20, IRON)
+        s.eaves(0, y + 48, w + 78, 44, "#5fae9c")
         s.taper(0, y + 54, 84 - i * 10, 0, 38, "#5fae9c").taper(0, y + 58, 52 - i * 8, 0, 22, WHITE, flat=True)
     return s.disc(-42, 334, 6, GOLD, 11).disc(42, 334, 6, GOLD, 11)
-
-
-def bullet_train():
-    s = Sketch().columns(0, 0, 4, 104, 26, 52, "#cfcbd6").box(0, 48, 400, 16, "#cfcbd6").box(-122, 66, 136, 54, WHITE, 10)
-    s.path("M-50 66L-50 120L80 120C130 120 140 98 186 86Q202 72 180 66", WHITE).line("M-186 80L168 80", "#3f7fd6", 7)
-    return s.windows(-56, 94, 10, 1, 26, 0, 16, 14, SLATE).path("M96 114Q122 112 138 98L100 98", SLATE)
 
 
 # Paris
@@ -282,10 +284,12 @@ def eiffel_tower():
         a = 7 + (520 - y) ** 2 / 2700
         s.line(f"M{-a:.0f} {y}L{a - 4:.0f} {y + 30}M{a:.0f} {y}L{4 - a:.0f} {y + 30}", lattice, 2)
     for k in (-1, 1):
-        zigzag = ((140, 6), (94, 30), (112, 50), (70, 66), (88, 94), (44, 98), (66, 134), (32, 158), (52, 186), (22, 208),
+        zigzag = ((140, 6), (94, 30), (112, 50), (70, 66), (88, 94), (44, 98), (66, 134), (32, 158), (52, 186),
+                  (22, 208),
                   (38, 246))
         s.line("M" + "L".join(f"{k * x} {y}" for x, y in zigzag), lattice, 2.5)
-    s.box(0, 128, 170, 20, lighter(bronze)).windows(0, 133, 11, 1, 14, 0, 7, 10, lattice).box(0, 254, 92, 15, lighter(bronze))
+    s.box(0, 128, 170, 20, lighter(bronze)).windows(0, 133, 11, 1, 14, 0, 7, 10, lattice)
+    s.box(0, 254, 92, 15, lighter(bronze))
     return s.box(0, 514, 34, 16, lighter(bronze)).dome(0, 530, 20, 18, bronze).flag(0, 546, "#4f7fd9")
 
 
@@ -302,7 +306,8 @@ def triumphal_arch():
 def notre_dame():
     s = Sketch().taper(0, 200, 30, 0, 160, SLATE).box(0, 0, 220, 206, SANDSTONE)
     for x in (-72, 72):
-        s.box(x, 0, 78, 300, SANDSTONE).windows(x, 218, 2, 1, 30, 0, 17, 66, RECESS, True).box(x, 296, 86, 11, SANDSTONE)
+        s.box(x, 0, 78, 300, SANDSTONE).windows(x, 218, 2, 1, 30, 0, 17, 66, RECESS, True)
+        s.box(x, 296, 86, 11, SANDSTONE)
         s.windows(x, 122, 2, 1, 26, 0, 16, 46, "#7f9fd6", True)
     s.box(0, 188, 230, 18, SANDSTONE).windows(0, 191, 15, 1, 14, 0, 6, 12, RECESS).box(0, 94, 230, 12, SANDSTONE)
     s.disc(0, 146, 33, "#6f7fd0")
@@ -339,7 +344,8 @@ def temple_of_heaven():
     s.taper(0, 0, 70, 46, 62, "#e3dcd2")
     for i, w in enumerate((186, 140, 96)):
         y = 62 + i * 84
-        s.box(0, y, w, 62, RED).windows(0, y + 6, 5, 1, w / 5.6, 0, w / 11, 32, GOLD).box(0, y + 42, w + 4, 16, "#3fa98c")
+        s.box(0, y, w, 62, RED).windows(0, y + 6, 5, 1, w / 5.6, 0, w / 11, 32, GOLD)
+        s.box(0, y + 42, w + 4, 16, "#3fa98c")
         s.eaves(0, y + 54, w + 92, 70 if i == 2 else 40, "#4a6fc9", 0.05 if i == 2 else 0.5)
     return s.disc(0, 362, 10, GOLD, 14)
 
@@ -366,7 +372,8 @@ def great_wall():
 
 
 def memorial_gate():
-    s = Sketch().columns(0, 0, 4, 76, 16, 130, RED).columns(0, 0, 4, 76, 26, 24, "#cfc6bd").columns(0, 120, 2, 76, 16, 60, RED)
+    s = Sketch().columns(0, 0, 4, 76, 16, 130, RED).columns(0, 0, 4, 76, 26, 24, "#cfc6bd")
+    s.columns(0, 120, 2, 76, 16, 60, RED)
     for x, y in ((-80, 100), (80, 100), (0, 146)):
         s.box(x, y, 88, 30, "#3f9fb5").box(x, y + 8, 44, 14, GOLD).eaves(x, y + 28, 132, 38, "#f7b733")
     return s.line("M0 146L0 100", GOLD, 3).disc(0, 120, 16, RED, 14)
@@ -377,7 +384,8 @@ def memorial_gate():
 
 def saint_basil():
     s = Sketch().box(0, 0, 76, 250, BRICK).taper(0, 250, 76, 20, 130, "#f2d9b0").onion(0, 378, 36, GOLD)
-    s.line("M-28 272L28 272M-20 308L20 308M-13 344L13 344", "#3fa98c", 5).windows(0, 226, 3, 1, 24, 0, 20, 30, WHITE, True)
+    s.line("M-28 272L28 272M-20 308L20 308M-13 344L13 344", "#3fa98c", 5)
+    s.windows(0, 226, 3, 1, 24, 0, 20, 30, WHITE, True)
     towers = ((-70, 196, 68, "#3fa962", GOLD), (70, 196, 68, "#4a86dc", WHITE), (-132, 130, 72, RED, WHITE),
               (132, 130, 72, "#f7a733", "#3fa962"), (0, 116, 62, "#3fa98c", "#ff8f7a"))
     for x, h, w, colour, stripe in towers:
@@ -388,10 +396,12 @@ def saint_basil():
 
 
 def kremlin():
-    s = Sketch().columns(0, 76, 13, 28, 17, 26, BRICK).box(0, 0, 364, 82, BRICK).windows(0, 100, 13, 1, 28, 0, 19, 6, "#ffffff")
+    s = Sketch().columns(0, 76, 13, 28, 17, 26, BRICK).box(0, 0, 364, 82, BRICK)
+    s.windows(0, 100, 13, 1, 28, 0, 19, 6, "#ffffff")
     for x in (-166, 166):
         s.box(x, 0, 54, 128, BRICK).taper(x, 128, 64, 0, 76, "#3f9c78").arch(x, 78, 13, 28, LAMPLIGHT)
-    s.box(0, 0, 112, 186, BRICK).box(0, 180, 124, 12, WHITE).box(0, 192, 84, 90, BRICK).clock(0, 238, 28, "#3d3f66", GOLD)
+    s.box(0, 0, 112, 186, BRICK).box(0, 180, 124, 12, WHITE).box(0, 192, 84, 90, BRICK)
+    s.clock(0, 238, 28, "#3d3f66", GOLD)
     s.taper(-52, 192, 15, 0, 48, WHITE).taper(52, 192, 15, 0, 48, WHITE).box(0, 282, 58, 42, BRICK)
     s.windows(0, 288, 3, 1, 17, 0, 9, 28, WHITE, True).taper(0, 324, 64, 4, 104, "#3f9c78")
     star = zip(ring(5, 24, 1.571), ring(5, 10, 2.199))
@@ -400,7 +410,8 @@ def kremlin():
 
 
 def bolshoi():
-    s = Sketch().box(0, 0, 300, 170, "#f7d9b8").taper(0, 170, 320, 0, 64, "#ffffff").taper(0, 176, 230, 0, 42, "#f7d9b8")
+    s = Sketch().box(0, 0, 300, 170, "#f7d9b8").taper(0, 170, 320, 0, 64, "#ffffff")
+    s.taper(0, 176, 230, 0, 42, "#f7d9b8")
     s.windows(0, 24, 2, 2, 260, 70, 18, 44, LAMPLIGHT, True).portico(0, 12, 8, 28, 104, WHITE).box(0, 0, 250, 12, WHITE)
     return s.put(chariot("#6d7a80"), 0, 172, 0.6)
 
@@ -418,7 +429,8 @@ def white_church():
 
 
 def chariot(colour):
-    s = Sketch().taper(0, 20, 24, 12, 44, colour).disc(0, 70, 8, colour).line("M14 40L16 92", colour, 4).disc(16, 94, 6, colour)
+    s = Sketch().taper(0, 20, 24, 12, 44, colour).disc(0, 70, 8, colour).line("M14 40L16 92", colour, 4)
+    s.disc(16, 94, 6, colour)
     for x, k in ((-40, -1), (40, 1), (-16, -1), (16, 1)):
         s.line(f"M{x - 5} 0L{x - 5} 20M{x + 5} 0L{x + 5} 20", darker(colour), 4).disc(x, 25, 11, colour)
         s.path(f"M{x - k * 6} 30L{x} 56L{x + k * 16} 44L{x + k * 13} 38L{x + k * 7} 41L{x + k * 8} 28", colour)
@@ -438,7 +450,8 @@ def television_tower():
     for i in range(5):
         s.box(0, 454 + i * 20, 8, 20, WHITE if i % 2 else RED)
     s.disc(0, 368, 52, "#c3cee0").box(0, 352, 100, 17, SLATE, 6).windows(0, 356, 7, 1, 13, 0, 7, 9, LAMPLIGHT)
-    return s.line("M-44 388Q0 378 44 388M-36 336Q0 328 36 336", "#9aa8c2", 2).disc(-18, 398, 11, "#ffffff", 7, flat=True)
+    s.line("M-44 388Q0 378 44 388M-36 336Q0 328 36 336", "#9aa8c2", 2)
+    return s.disc(-18, 398, 11, "#ffffff", 7, flat=True)
 
 
 def reichstag():
@@ -446,7 +459,8 @@ def reichstag():
     s.line("M-38 138Q-34 204 0 227Q34 204 38 138M0 138L0 227M-62 172L62 172M-46 200L46 200", "#ffffff", 2.5)
     s.box(0, 0, 340, 136, LIMESTONE).windows(0, 20, 11, 2, 26, 58, 13, 38, "#86a9d1", True)
     for x in (-160, 160):
-        s.box(x, 0, 64, 170, LIMESTONE).box(x, 164, 74, 11, LIMESTONE).windows(x, 20, 2, 3, 24, 48, 12, 32, "#86a9d1", True)
+        s.box(x, 0, 64, 170, LIMESTONE).box(x, 164, 74, 11, LIMESTONE)
+        s.windows(x, 20, 2, 3, 24, 48, 12, 32, "#86a9d1", True)
         s.flag(x, 175, GOLD if x < 0 else RED)
     return s.portico(0, 12, 6, 26, 104, LIMESTONE).box(0, 0, 190, 12, LIMESTONE)
 
@@ -498,7 +512,8 @@ def fair_wheel():
 
 def fairy_castle():
     s = Sketch()
-    for x, w, h, colour in ((0, 76, 270, 0), (-66, 54, 196, 2), (66, 54, 210, 4), (-130, 62, 130, 4), (130, 62, 130, 2)):
+    for x, w, h, colour in ((0, 76, 270, 0), (-66, 54, 196, 2), (66, 54, 210, 4), (-130, 62, 130, 4),
+                            (130, 62, 130, 2)):
         s.box(x, 0, w, h, "#fff0f3").taper(x, h, w + 20, 0, w * 1.3, SWEETS[colour]).flag(x, h + w * 1.3 - 2, GOLD)
         s.arch(x, h - 52, 18, 34, "#8f86c4")
     s.columns(0, 96, 7, 30, 18, 22, "#ffdfe8").box(0, 0, 204, 102, "#ffdfe8")
@@ -506,7 +521,8 @@ def fairy_castle():
 
 
 def ice_cream_parlour():
-    s = Sketch().taper(0, 100, 20, 84, 90, "#efbd7a").line("M-28 170L12 120M-8 186L24 146M28 170L-12 120M8 186L-24 146", WOOD, 2)
+    s = Sketch().taper(0, 100, 20, 84, 90, "#efbd7a")
+    s.line("M-28 170L12 120M-8 186L24 146M28 170L-12 120M8 186L-24 146", WOOD, 2)
     s.disc(-22, 204, 30, "#9fe6c0").disc(22, 204, 30, "#ffb3cf").disc(0, 240, 30, WHITE).disc(0, 276, 9, RED)
     s.box(0, 0, 170, 108, "#c9ecf7", 8).box(0, 36, 130, 46, RECESS).box(0, 30, 150, 10, WHITE)
     return s.awning(0, 84, 190, 26, "#ff8fae", 9)

@@ -61,6 +61,7 @@ class Layout:
         self.levels = [(level["x"], level["y"]) for level in data["levels"]]
         self.road = spline([*data["roadStart"], *self.levels, *data["roadEnd"]])
         self.waters = [(spline(water["course"], steps=16), water["width"]) for water in data["waters"]]
+        self.railway = data.get("railway", {}).get("y")
         self.water = Area()
         for course, width in self.waters:
             for x, y in course:
@@ -77,6 +78,8 @@ class Layout:
             area.add_disc(x, y, 58)
         for x, y in self.levels:
             area.add_disc(x, y - 8, 84)
+        if self.railway:
+            area.add_box(0, self.railway - 64, self.width, self.railway + 20)
         for x, y in (*self.data["cats"], *self.data["spawnPoints"]):
             area.add_box(x - 40, y - 70, x + 40, y + 10)
         return area

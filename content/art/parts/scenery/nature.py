@@ -119,7 +119,8 @@ def sheep():
 
 def cow():
     s = Sketch().columns(0, 0, 2, 40, 9, 22, WHITE).box(0, 16, 64, 36, WHITE, 14)
-    s.disc(-10, 38, 11, IRON, 9, flat=True).disc(10, 26, 8, IRON, 6, flat=True).line("M26 64L30 56M48 64L44 56", WOOD, 4)
+    s.disc(-10, 38, 11, IRON, 9, flat=True).disc(10, 26, 8, IRON, 6, flat=True)
+    s.line("M26 64L30 56M48 64L44 56", WOOD, 4)
     return s.disc(37, 46, 14, WHITE).disc(38, 37, 12, "#ffb9bd", 8).windows(37, 47, 2, 1, 11, 0, 3.5, 5, IRON)
 
 

@@ -66,19 +66,22 @@ def new_york():
                  n.bush("#68b25c"), t.parasol("#4f8fd9")],
         boats=[t.river_boat("#f79433"), t.sailing_boat()],
         distance=[t.tower_block("#b0aede", floors, "#e6dcee") for floors in (8, 12, 7, 13, 9, 11, 7, 14, 9, 12, 8)],
-        skyline=[(sights.brooklyn_bridge(), 540, 0.9), (sights.chrysler(), 1015, 0.95), (sights.empire_state(), 705, 0.92),
+        skyline=[(sights.brooklyn_bridge(), 540, 0.9), (sights.chrysler(), 1015, 0.95),
+                 (sights.empire_state(), 705, 0.92),
                  (t.tower_block("#dba98c", 11, WHITE), 378, 1.1), (sights.liberty(), 85, 1.08)],
     )
 
 
 def tokyo():
     return Place(
-        "tokyo", ("#f7b8d2", "#fff0e0"), ("#cbe6ae", "#a6d8a4"), "#f7ebe0", "#7ccbe6", paving="#e3d9d6", bridge="#f2664f",
+        "tokyo", ("#f7b8d2", "#fff0e0"), ("#cbe6ae", "#a6d8a4"), "#f7ebe0", "#7ccbe6", paving="#e3d9d6",
+        bridge="#f2664f",
         houses=[t.eastern_house(WHITE, "#66759c", "#8a5c40"), t.eastern_house("#fff0d4", "#5f9c94", "#8a5c40", 2),
                 t.tower_block("#c2b8e6", 5, WHITE), t.eastern_house(WHITE, "#7d6f94", "#8a5c40", 2)],
         trees=[n.tree("#ffb8d2", WHITE, "#86584c"), n.tree("#ffa0c4", "#ffe0ec", "#86584c"), n.cloud_pine("#55a574"),
                n.tree("#ffcfe0", WHITE, "#86584c")],
-        details=[t.stone_lantern(), t.paper_lanterns(), n.rocks(), n.bush("#6cba78", "#ff9dc4"), t.stall("#4f6fb5", WHITE),
+        details=[t.stone_lantern(), t.paper_lanterns(), n.rocks(), n.bush("#6cba78", "#ff9dc4"),
+                 t.stall("#4f6fb5", WHITE),
                  n.flowers("#ffb8d2")],
         boats=[n.lotus(), n.duck(WHITE), t.river_boat("#f2664f")],
         distance=[n.volcano()],
@@ -90,7 +93,8 @@ def tokyo():
 def village2():
     return Place(
         "village2", ("#f9c58a", "#fff3d0"), ("#ead688", "#cfc468"), "#fbeccb", "#6fbfd6", bridge="#b9814f",
-        houses=[t.timbered_house("#fff0d4", "#b8543e"), t.cottage("#ffe9c4", "#a5624a"), t.timbered_house(WHITE, "#6f8f6a")],
+        houses=[t.timbered_house("#fff0d4", "#b8543e"), t.cottage("#ffe9c4", "#a5624a"),
+                t.timbered_house(WHITE, "#6f8f6a")],
         trees=[n.tree("#f29a3d"), n.tree("#e0663f"), n.birch("#f7c53d"), n.fir("#5c9460"), n.tree("#b5b548", RED)],
         details=[n.pumpkins(), n.haystack(), t.beehives(), n.toadstools(), t.tractor(), t.fence(), n.cow(),
                  n.bush("#d9823d", RED), t.stall("#f79433", RED)],
@@ -114,21 +118,25 @@ def paris():
         boats=[t.river_boat("#4f6fb5"), n.duck(WHITE)],
         distance=[t.street(("#dccbe8", "#e3d2ea", "#d6c6e6"), "#bdb0de", "mansard")] * 5,
         skyline=[(t.hot_air_balloon("#ff8fae"), 715, -0.55), (sights.notre_dame(), 985, 1.2),
-                 (sights.triumphal_arch(), 690, 0.95), (sights.red_mill(), 60, 1.2), (sights.eiffel_tower(), 378, 0.92)],
+                 (sights.triumphal_arch(), 690, 0.95), (sights.red_mill(), 60, 1.2),
+                 (sights.eiffel_tower(), 378, 0.92)],
     )
 
 
 def pekin():
     return Place(
-        "pekin", ("#ffb48f", "#fff2c9"), ("#c9dc8c", "#9fc97c"), "#f9dfa8", "#62c4bd", paving="#e0cfae", bridge="#f5efe6",
+        "pekin", ("#ffb48f", "#fff2c9"), ("#c9dc8c", "#9fc97c"), "#f9dfa8", "#62c4bd", paving="#e0cfae",
+        bridge="#f5efe6",
         houses=[t.eastern_house("#ffe9c4", "#f0ad3d", RED), t.eastern_house("#e9ddd0", "#77808f", RED),
                 t.eastern_house("#ffe9c4", "#4fa58a", RED, 2)],
         trees=[n.bamboo(), n.cloud_pine("#4d9c62"), n.bamboo(), n.tree("#f2766a", "#ffd0c4"), n.tree("#f2cb45")],
-        details=[n.panda(), t.paper_lanterns(), t.paper_lanterns(), n.rocks(), t.stall(RED, WHITE), n.bush("#62ad5c", RED),
+        details=[n.panda(), t.paper_lanterns(), t.paper_lanterns(), n.rocks(), t.stall(RED, WHITE),
+                 n.bush("#62ad5c", RED),
                  n.flowers("#ff8f8f")],
         boats=[t.junk(), n.lotus(), n.lotus()],
         distance=[n.crags("#c4c49c"), n.crags("#b5bf9c"), n.crags("#c9c6a0")],
-        skyline=[(sights.great_wall(), 590, 1.3), (sights.pagoda("#f0ad3d"), 1015, 1), (sights.temple_of_heaven(), 105, 1.2)],
+        skyline=[(sights.great_wall(), 590, 1.3), (sights.pagoda("#f0ad3d"), 1015, 1),
+                 (sights.temple_of_heaven(), 105, 1.2)],
     )
 
 
@@ -137,7 +145,8 @@ def russia():
         "russia", ("#7fa6e6", "#f4e6f5"), ("#f4f8ff", "#dce9fa"), "#d9c3c0", "#9fd6f2", bridge="#c98a78",
         houses=[t.log_house("#4f8fd9"), t.log_house("#3fa98c"), t.street(("#f9d98c", "#a9dcd0"), "#f7fbff", "pitched"),
                 t.log_house(RED)],
-        trees=[n.fir("#3f9482", snow=True), n.fir("#55a590", snow=True), n.birch("#e3f0ff"), n.fir("#47889c", snow=True)],
+        trees=[n.fir("#3f9482", snow=True), n.fir("#55a590", snow=True), n.birch("#e3f0ff"),
+               n.fir("#47889c", snow=True)],
         details=[t.snowman(), t.nesting_dolls(), t.street_lamp(), n.bush("#f0f6ff", RED), t.stall("#4f8fd9", GOLD),
                  n.rocks("#f7fbff"), t.bench()],
         boats=[n.rocks("#f7fbff"), t.river_boat(RED), n.rocks("#f7fbff")],
@@ -149,7 +158,8 @@ def russia():
 
 def berlin():
     return Place(
-        "berlin", ("#74cdd9", "#f7f6d6"), ("#b9dc94", "#8cc684"), "#e6d8c3", "#5fb4d6", paving="#cdd0c4", bridge="#cf7a62",
+        "berlin", ("#74cdd9", "#f7f6d6"), ("#b9dc94", "#8cc684"), "#e6d8c3", "#5fb4d6", paving="#cdd0c4",
+        bridge="#cf7a62",
         houses=[t.street(("#f7d488", "#b9dcc4", "#f2b8a0"), "#c9604a", "pitched"), t.timbered_house(WHITE, "#c9604a"),
                 t.street(("#b8d4ee", "#f7e6c4"), "#b8584a", "mansard")],
         trees=[n.tree("#74b84f"), n.tree("#55a85c", "#f2f0b0"), n.fir("#46946a"), n.poplar("#86bd4f")],
@@ -172,7 +182,8 @@ def bonus_city():
                  t.fountain(), n.flowers(GOLD, WHITE), n.bush("#5fc98c", "#ff8fae")],
         boats=[t.sailing_boat("#ffc9dd"), n.duck(), n.duck("#ffb3cf")],
         distance=[],
-        skyline=[(t.hot_air_balloon("#6cc6f0"), 378, -0.6), (sights.fairy_castle(), 990, 1.1), (sights.big_top(), 690, 0.95),
+        skyline=[(t.hot_air_balloon("#6cc6f0"), 378, -0.6), (sights.fairy_castle(), 990, 1.1),
+                 (sights.big_top(), 690, 0.95),
                  (sights.fair_wheel(), 120, 1.12)],
         flakes="#fff3b0",
     )

@@ -17,7 +17,8 @@ def cottage(wall, roof):
 def timbered_house(wall, roof):
     s = Sketch().box(28, 140, 16, 40, "#c9836a").box(0, 0, 96, 60, "#e6d5bd").path(
         "M-54 56L-54 116L0 180L54 116L54 56", wall)
-    s.line("M-52 58L52 58M-52 114L52 114M-20 58L-20 114M20 58L20 114M-52 60L-20 112M52 60L20 112M0 150L0 176", TIMBER, 4)
+    s.line("M-52 58L52 58M-52 114L52 114M-20 58L-20 114M20 58L20 114M-52 60L-20 112M52 60L20 112M0 150L0 176", TIMBER,
+           4)
     s.path("M-66 108L0 194L66 108L54 104L0 174L-54 104", roof).casement(0, 74, 20).disc(0, 136, 10, GLASS)
     return s.arch(-20, 0, 26, 44, TIMBER).casement(22, 20)
 
@@ -178,6 +179,25 @@ def double_decker():
 def tram():
     s = Sketch().line("M0 68L16 84L0 98M-14 98L14 98", IRON, 3).wheels(9, 9, -52, -32, 32, 52)
     return s.box(0, 10, 164, 54, GOLD, 14).box(0, 62, 140, 8, WHITE, 4).windows(0, 34, 6, 1, 25, 0, 19, 22)
+
+
+def steam_train():
+    s = Sketch().line("M-280 18L200 18", IRON, 5)
+    for x, colour in ((-230, "#4f8fd9"), (-80, GOLD), (70, "#55ad55")):
+        s.box(x, 12, 136, 56, colour, 6).box(x, 64, 144, 11, WHITE, 5).windows(x, 36, 4, 1, 30, 0, 20, 22)
+        s.wheels(11, 11, x - 42, x + 42)
+    s.taper(268, 56, 14, 28, 36, IRON).box(246, 22, 92, 40, "#4a7f70", 18).box(184, 16, 56, 66, RED, 5)
+    s.box(184, 48, 30, 24, LAMPLIGHT).box(184, 80, 68, 9, IRON).disc(296, 44, 7, GOLD).taper(292, 4, 36, 10, 20, RED)
+    return s.wheels(19, 19, 186).wheels(13, 13, 232, 264).disc(260, 104, 11, "#ffffff").disc(234, 111, 13, "#ffffff")
+
+
+def bullet_train():
+    s = Sketch().wheels(8, 8, -270, -160, -80, 30, 110, 230).box(-215, 8, 186, 58, WHITE, 12)
+    s.box(-25, 8, 186, 58, WHITE, 12)
+    s.path("M72 8L72 66L190 66C244 66 256 42 304 30Q320 14 298 8", WHITE).line("M-304 24L286 24", "#3f7fd6", 8)
+    for x, count in ((-215, 6), (-25, 6), (134, 4)):
+        s.windows(x, 38, count, 1, 28, 0, 17, 15, "#5c6b8f")
+    return s.path("M208 60Q234 57 252 43L212 43", "#5c6b8f")
 
 
 def tractor():
