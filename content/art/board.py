@@ -76,7 +76,7 @@ def portal():
 def belt(route, chevrons):
     """A conveyor along the route, with chevrons given as (x, y, degrees)."""
     bands = ((104, OUTLINE), (98, "#c5d2e6"), (86, "#48587c"), (81, "#7489b3"))
-    arrows = (group(line("M-6-30L7 0L-6 30", 7, "#ffe56b"), x=x, y=y, rotate=turn) for x, y, turn in chevrons)
+    arrows = (group(line("M-8-35L8 0L-8 35", 8, "#ffe56b"), x=x, y=y, rotate=turn) for x, y, turn in chevrons)
     return "".join(line(route, width, colour) for width, colour in bands) + "".join(arrows)
 
 

@@ -1,7 +1,7 @@
 """Particles, bursts and the praise banners. White pictures are tinted by the effect that uses them."""
 
 from parts import props
-from parts.finish import (BLUE, CREAM, GOLD, GREEN, ORANGE, PINK, PURPLE, RED, WHITE, WOOD, around, centred, cord, halo,
+from parts.finish import (BLUE, GOLD, GREEN, ORANGE, PINK, PURPLE, WHITE, WOOD, around, centred, cord, halo,
                           oval, polar, radial, shine, slab, solid, sparkle, spikes, stretched)
 from parts.lettering import headline
 from parts.picture import Picture
@@ -16,7 +16,7 @@ BANNERS = {
     "meow_meow_meow": (PINK, BLUE, {"en": (("Meow-meow-", "meow!"), 98), "ru": (("Мяу-мяу-", "мяу!"), 118)}),
     "holy_meow": (BLUE, ORANGE, {"en": (("Holy", "meow!"), 132), "ru": (("Вот это", "мяу!"), 124)}),
     "meow_tastic": (GOLD, GREEN, {"en": (("Meow-", "tastic!"), 132), "ru": (("Мяу-", "гически!"), 122)}),
-    "no_moves": (CREAM, BLUE, {"en": (("No moves!", "Shuffling"), 104), "ru": (("Нет ходов!", "Перемешаем"), 92)}),
+    "no_moves": (GOLD, BLUE, {"en": (("No moves!", "Shuffling"), 104), "ru": (("Нет ходов!", "Перемешаем"), 92)}),
 }
 PUFFS = ((0, 0, 30), (-24, 8, 22), (24, 10, 21), (-14, -20, 21), (16, -19, 22), (0, 23, 21))
 
@@ -86,14 +86,12 @@ def banner(letters, burst, lines, size):
     blast = stretched(2.75, 1.04, path(spikes(14, 166, 128, 0.15), (lighter(burst[0], 0.1), burst[1]), 3, ink=WHITE),
                       around(14, path("M0 0L-12-130H12Z", WHITE, opacity=0.16)))
     trimmings = (
-        group(props.paw_print(WHITE), x=-372, y=4, rotate=-24, scale=0.5, opacity=0.85)
-        + group(props.paw_print(WHITE), x=372, y=-4, rotate=24, scale=0.5, opacity=0.85)
-        + group(props.star(), x=-405, y=-105, rotate=-16, scale=0.7)
+        group(props.star(), x=-405, y=-105, rotate=-16, scale=0.7)
         + group(props.star(), x=400, y=112, rotate=14, scale=0.6)
         + sparkle(412, -112, 28, WHITE, 4) + sparkle(-392, 122, 21, WHITE, 4)
     )
     words = headline(lines[0], 0, -24, size, letters) + headline(lines[1], 0, size * 1.02 - 24, size, letters)
-    return group(blast, trimmings, group(words, rotate=-4), x=480, y=180)
+    return group(blast, trimmings, group(words, rotate=-4, scale=0.95, y=-4), x=480, y=180)
 
 
 def pictures():

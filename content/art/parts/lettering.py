@@ -14,7 +14,7 @@ def headline(words, x, y, size, colours, weight=0.055):
         return text(spaced, x, y + drop, size, colour, weight=weight + grow)
 
     name = unique_id("m", words, x, y, size)
-    face = rect(x - 1000, y - size * 0.95, 2000, size * 1.3, 0, (WHITE, colours[0], colours[0], colours[1]),
+    face = rect(x - 1000, y - size * 0.95, 2000, size * 1.3, 0, (WHITE, *colours, colours[1]),
                 mask=f"url(#{name})")
     return (
         layer(0, WHITE, 0.23) + layer(side, WHITE, 0.23) + layer(0, OUTLINE, 0.12) + layer(side, OUTLINE, 0.12)
