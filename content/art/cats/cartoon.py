@@ -27,14 +27,17 @@ def room():
     rug = (ellipse(430, 900, 390, 88, "#8fd6c8") + ellipse(430, 900, 340, 68, "none", 8, ink=WHITE)
            + paw_print(430, 936, 0.9, WHITE))
     stool = (ellipse(840, 878, 130, 16, "#4a2a22", opacity=0.15)
-             + tube("M776 770H904M786 670L756 868M894 670L924 868", 22, WOOD) + rect(720, 650, 240, 36, 16, soft("#e0a35c"), 6))
-    return (rect(0, 0, SIZE, 780, 0, ("#ffe6c0", "#ffd6a8")) + paper + rect(0, 770, SIZE, 310, 0, ("#e6b072", "#cf9254"))
+             + tube("M776 770H904M786 670L756 868M894 670L924 868", 22, WOOD)
+             + rect(720, 650, 240, 36, 16, soft("#e0a35c"), 6))
+    return (rect(0, 0, SIZE, 780, 0, ("#ffe6c0", "#ffd6a8")) + paper
+            + rect(0, 770, SIZE, 310, 0, ("#e6b072", "#cf9254"))
             + boards + rect(0, 742, SIZE, 34, 0, WHITE) + window + painting + plant + rug + stool)
 
 
 def bowl():
     glass = "M58 24C-14 76 0 186 72 212H168C240 186 254 76 182 24Z"
-    pebbles = "".join(circle(x, 204 - x % 3 * 3, 13, ("#ff9db4", "#ffd766", "#b48cf2")[x % 3]) for x in range(60, 190, 19))
+    pebbles = "".join(circle(x, 204 - x % 3 * 3, 13, ("#ff9db4", "#ffd766", "#b48cf2")[x % 3])
+                      for x in range(60, 190, 19))
     water = path("M0 72Q60 58 120 72T240 72V220H0Z", "#6cc6f5", opacity=0.55)
     weed = line("M176 200q-16 -22 0 -42t-2 -40", 9, "#5cb552")
     return (filled(glass, "#e8f8ff", water, weed, pebbles) + ellipse(120, 22, 68, 13, "#f5fcff", 5)

@@ -27,9 +27,11 @@ def table(guests, scale, top=450):
 
 
 def village_bar():
-    awning = "".join(path(f"M{x} -10h80V44a40 34 0 0 1 -80 0Z", RED if x % 160 else WHITE, 5) for x in range(0, WIDTH, 80))
+    awning = "".join(path(f"M{x} -10h80V44a40 34 0 0 1 -80 0Z", RED if x % 160 else WHITE, 5)
+                     for x in range(0, WIDTH, 80))
     guests = ((170, REGULARS[10], "eat", food.fish), (480, COOK, "joy", None), (790, REGULARS[21], "chew", food.cheese))
-    return countryside() + awning + table(guests, 1.02) + heart(318, 180, 0.7, rotate=-14) + heart(650, 160, 0.9, rotate=12)
+    return (countryside() + awning + table(guests, 1.02) + heart(318, 180, 0.7, rotate=-14)
+            + heart(650, 160, 0.9, rotate=12))
 
 
 def letter():
@@ -58,10 +60,12 @@ def hungry_world():
 
 
 def loading_up():
-    pier = "".join(tube(f"M{x} 480V580", 30, "#a86434") for x in (70, 300, 530)) + rect(-10, 468, 620, 36, 8, soft("#e0a35c"), 6)
+    pier = ("".join(tube(f"M{x} 480V580", 30, "#a86434") for x in (70, 300, 530))
+            + rect(-10, 468, 620, 36, 8, soft("#e0a35c"), 6))
     stack = group(food.crate(), y=166, scale=1.35)
     porters = (
-        group(upright(KITTEN, "eat", (70, 160), (70, 160), "hop", held=group(food.fish(), y=150, scale=1.7)), x=90, y=470,
+        group(upright(KITTEN, "eat", (70, 160), (70, 160), "hop", held=group(food.fish(), y=150, scale=1.7)), x=90,
+              y=470,
               scale=0.52),
         group(upright(SAILOR, "pleasant", (74, 170), (74, 170), held=stack, gaze=(5, 0)), x=260, y=470, scale=0.7),
         group(upright(COOK, "wink", right=(160, 76), tilt=-6), x=470, y=470, scale=0.82),
@@ -75,9 +79,11 @@ def setting_sail():
     return "".join((
         voyage.sky(WIDTH, 420, (830, 330), ("#9a8ce8", "#ffa8b8", "#ffe0a0")),
         group(voyage.cloud(0), x=170, y=130, scale=0.6, opacity=0.8), group(voyage.island(), x=110, y=366, scale=0.55),
-        group(voyage.sea(WIDTH, 210, voyage.FAR_SEA, 90), y=350), group(voyage.ship(), x=500, y=290, scale=0.5, rotate=-5),
+        group(voyage.sea(WIDTH, 210, voyage.FAR_SEA, 90), y=350),
+        group(voyage.ship(), x=500, y=290, scale=0.5, rotate=-5),
         group(voyage.gull(0), x=770, y=110, scale=0.7), group(voyage.gull(1), x=870, y=170, scale=0.5),
-        group(food.fish(), x=800, y=450, scale=0.8, rotate=140), group(voyage.sea(WIDTH, 90, voyage.MID_SEA, 140), y=476),
+        group(food.fish(), x=800, y=450, scale=0.8, rotate=140),
+        group(voyage.sea(WIDTH, 90, voyage.MID_SEA, 140), y=476),
     ))
 
 
@@ -85,16 +91,19 @@ def feast():
     lanterns = line("M0 30Q480 130 960 30", 4) + "".join(
         circle(x, 98 - (x - 480) ** 2 // 4600, 19, soft((RED, GOLD, "#7ed957")[i % 3]), 4)
         for i, x in enumerate(range(60, WIDTH, 105)))
-    guests = ((105, ABROAD[0], "chew", food.meat), (855, BOSSES[8], "joy", food.milk), (290, ABROAD[1], "joy", food.cheese),
+    guests = ((105, ABROAD[0], "chew", food.meat), (855, BOSSES[8], "joy", food.milk),
+              (290, ABROAD[1], "joy", food.cheese),
               (670, ABROAD[2], "eat", food.fish))
     host = group(figure(COOK, "cheer"), x=480, y=520, scale=0.88)
-    return (voyage.sky(WIDTH, HEIGHT, (480, 280), ("#ffb87a", "#ffe9b0")) + confetti(3, 50, 0, 60, WIDTH, 260) + lanterns
+    return (voyage.sky(WIDTH, HEIGHT, (480, 280), ("#ffb87a", "#ffe9b0")) + confetti(3, 50, 0, 60, WIDTH, 260)
+            + lanterns
             + host + table(guests, 0.72, 460) + group(food.cake(), x=480, y=470, scale=1.3)
             + heart(200, 180, 0.8, rotate=-12) + heart(764, 170, 0.8, rotate=12))
 
 
 def pictures():
-    prints = "".join(paw_print(x + y % 240 // 2, y, 1, "#f5d9a8") for x in range(0, 1100, 120) for y in range(0, 1960, 120))
+    prints = "".join(paw_print(x + y % 240 // 2, y, 1, "#f5d9a8") for x in range(0, 1100, 120)
+                     for y in range(0, 1960, 120))
     yield Picture("comics/page", 1080, 1920, rect(0, 0, 1080, 1920, 0, ("#fff3da", "#ffe6b8")) + prints, density=0.5)
     frame = (5, 5, WIDTH - 10, HEIGHT - 10, 30)
     for index, draw in enumerate((village_bar, letter, hungry_world, loading_up, setting_sail, feast)):

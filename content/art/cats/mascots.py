@@ -55,7 +55,8 @@ def pause(frame):
 
 
 def no_lives(frame):
-    plaster = group(rect(-44, -13, 88, 26, 11, "#ffe0b8", 4), rect(-14, -13, 28, 26, 0, "#f2c48c", 3), y=160, rotate=-28)
+    plaster = group(rect(-44, -13, 88, 26, 11, "#ffe0b8", 4), rect(-14, -13, 28, 26, 0, "#f2c48c", 3), y=160,
+                    rotate=-28)
     return shadow(150) + upright(REGULARS[7], "sad", (74, 160), (74, 160), "flop", -6 + 8 * frame,
                                  held=heart(0, 150, 1.9) + plaster)
 
@@ -65,7 +66,8 @@ def shopkeeper(frame):
     catch = "".join(group(props.goldfish(), x=x, y=y, scale=0.7, rotate=turn)
                     for x, y, turn in ((-178, -122, -50), (-110, -126, -20), (-146, -146, -70)))
     barrel = filled("M-212 -110H-80Q-68 -56 -84 0H-208Q-224 -56 -212 -110Z", soft("#c98a4a"),
-                    line("M-178 -110V0M-146 -110V0M-114 -110V0", 3, "#8a5a3c"), tube("M-230 -84H-60M-230 -26H-60", 7, "#aab4c8", 3))
+                    line("M-178 -110V0M-146 -110V0M-114 -110V0", 3, "#8a5a3c"),
+                    tube("M-230 -84H-60M-230 -26H-60", 7, "#aab4c8", 3))
     ware = group(props.goldfish(), x=184, y=-262 - 8 * frame, scale=0.9, rotate=-10)
     keeper = upright(cat, "wink" if frame else "talk", right=(144, 68 - 8 * frame), tilt=-4)
     return shadow(190) + group(keeper, x=10) + ware + catch + barrel
@@ -80,7 +82,8 @@ def rate_us(frame):
 
 
 def cloud(frame):
-    blobs = ((-164, -62, 44), (-96, -54, 56), (0, -48, 54), (96, -54, 56), (164, -62, 44), (-50, -80, 44), (56, -80, 44))
+    blobs = ((-164, -62, 44), (-96, -54, 56), (0, -48, 54), (96, -54, 56), (164, -62, 44), (-50, -80, 44),
+             (56, -80, 44))
     billow = puff(blobs, "#d5e4fa") + puff([(x, y - 8, r - 9) for x, y, r in blobs], "#ffffff", 0)
     rider = group(figure(REGULARS[18], "wave", "joy" if frame else "talk", frame), y=-56)
     return group(rider, billow, y=-8 * frame) + twinkles(frame, (-190, -330), (200, -400))
@@ -88,7 +91,8 @@ def cloud(frame):
 
 def gift(frame):
     box = (rect(-124, -150, 248, 150, 14, soft("#ff6f9c"), 6) + rect(-22, -150, 44, 150, 0, soft(GOLD), 5)
-           + "".join(circle(x, y, 10, "#ffd3e0") for x in (-92, -54, 54, 92) for y in (-104 + abs(x) // 4, -60 + abs(x) // 4)))
+           + "".join(circle(x, y, 10, "#ffd3e0") for x in (-92, -54, 54, 92)
+                     for y in (-104 + abs(x) // 4, -60 + abs(x) // 4)))
     cat = KITTEN.wearing(w.hair_bow(GOLD), w.collar(RED))
     surprise = upright(cat, "joy", (150, 60 - 16 * frame), (150, 44 + 16 * frame), tilt=8 * frame - 4)
     return (shadow(160) + confetti(5 + frame, 22, -220, -460, 440, 240) + group(surprise, y=-34 - 12 * frame) + box
@@ -107,7 +111,8 @@ def hello(frame):
 
 
 def goodbye(frame):
-    hanky = group(path("M0 0Q-10 -50 14 -84Q34 -60 66 -62Q56 -20 0 0Z", WHITE, 5), x=162, y=-220, rotate=26 * frame - 14)
+    hanky = group(path("M0 0Q-10 -50 14 -84Q34 -60 66 -62Q56 -20 0 0Z", WHITE, 5), x=162, y=-220,
+                  rotate=18 * frame - 20)
     return shadow() + hanky + upright(COOK, "sad", right=(150, 62 + 8 * frame), tilt=-5)
 
 
@@ -125,10 +130,10 @@ def mail(frame):
 def left_cat(frame):
     """Leans in from the left edge with a blank sign."""
     cat = REGULARS[0]
-    face = group(head(cat, "joy" if frame else "talk", gaze=(3, 0)), rotate=-16 + 4 * frame)
-    leaning = group(torso(cat), cat.worn("neck"), face, x=122, y=166, scale=0.9, rotate=44)
+    face = group(head(cat, "joy" if frame else "talk", gaze=(3, 0)), rotate=-30 + 4 * frame)
+    leaning = group(torso(cat), cat.worn("neck"), face, x=104, y=176, scale=0.9, rotate=56)
     sign = rect(170, 275, 190, 110, 24, ("#fffaf0", "#ffe6b8"), 6)
-    reach = tube("M62 250Q84 330 160 334", 34, cat.fur)
+    reach = tube("M40 250Q70 334 160 334", 34, cat.fur)
     return reach + leaning + sign + group(paw(cat), x=168, y=334, rotate=-90)
 
 

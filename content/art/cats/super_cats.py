@@ -23,17 +23,20 @@ EXPRESSIONS = {"": "pleasant", "_joy": "joy", "_talk": "talk", "_blink": "blink"
 CITIES = {
     "village": ("#7fd0f5", "#4fae5c",
                 "M-26 0L-15 -130H15L26 0ZM0 -136L-44 -170L-32 -184L0 -142L34 -186L47 -173L6 -136L46 -102L34 -88L0 -130"
-                "L-34 -88L-46 -101Z", "M-6 0V-60C-50 -60 -46 -110 -26 -116C-30 -166 30 -166 26 -116C46 -110 50 -60 6 -60V0Z"),
+                "L-34 -88L-46 -101Z",
+                "M-6 0V-60C-50 -60 -46 -110 -26 -116C-30 -166 30 -166 26 -116C46 -110 50 -60 6 -60V0Z"),
     "london": ("#9fb4e8", "#5a69a8",
                "M-19 0V-150H-24V-196H-17L0 -256L17 -196H24V-150H19V0ZM0 -187A14 14 0 1 0 0 -159A14 14 0 1 0 0 -187Z",
                "M-26 0V-150L-19 -176L-12 -150L0 -192L12 -150L19 -176L26 -150V0Z"),
     "newyork": ("#ffc46b", "#c9684a", "M-28 0V-130H-20V-180H-11V-208H-3L0 -262L3 -208H11V-180H20V-130H28V0Z",
                 "M-34 0V-120H-12V-200H26V0Z"),
-    "tokyo": ("#ffb3cd", "#c4588a", "M-30 0V-130H-40V-142H-30V-160H-42L-48 -178Q0 -168 48 -178L42 -160H30V-142H40V-130H30"
+    "tokyo": ("#ffb3cd", "#c4588a",
+              "M-30 0V-130H-40V-142H-30V-160H-42L-48 -178Q0 -168 48 -178L42 -160H30V-142H40V-130H30"
               "V0H19V-130H-19V0Z", "M-120 0Q-36 -80 -16 -170H16Q36 -80 120 0Z"),
     "paris": ("#d3b0f5", "#8360b8", "M-44 0Q-12 -90 -3 -230L0 -262L3 -230Q12 -90 44 0H24Q0 -56 -24 0Z",
               "M-36 0V-150H36V0H16V-80C16 -112 -16 -112 -16 -80V0Z"),
-    "pekin": ("#ff9478", "#b83a3a", "M-22 0V-90H-44Q-22 -102 -18 -116V-140H-38Q-18 -152 -14 -166V-186H-32Q-6 -202 0 -236"
+    "pekin": ("#ff9478", "#b83a3a",
+              "M-22 0V-90H-44Q-22 -102 -18 -116V-140H-38Q-18 -152 -14 -166V-186H-32Q-6 -202 0 -236"
               "Q6 -202 32 -186H14V-166Q18 -152 38 -140H18V-116Q22 -102 44 -90H22V0Z",
               "M-1 -290V-230C-36 -226 -36 -180 -5 -176V-150H5V-176C36 -180 36 -226 1 -230V-290Z"),
     "moscow": ("#9fe3ee", "#3f8cb0", "M-18 0V-150C-50 -186 -6 -204 0 -244C6 -204 50 -186 18 -150V0Z",
@@ -116,7 +119,8 @@ def abilities():
                     + item(food.broccoli, 0, 22, 0.44)),
         "hoshi": ("#ff7fa8", "".join(group(row, *(item(draw, x, 0, 0.35) for x in (-36, 0, 36)), y=y)
                                      for draw, y in ((food.fish, -30), (food.cheese, 30)))
-                  + arrow("M-66 24Q-82 4 -70 -14", -66, -20, 30, GOLD) + arrow("M66 -24Q82 -4 70 14", 66, 20, 210, GOLD)),
+                  + arrow("M-66 24Q-82 4 -70 -14", -66, -20, 30, GOLD)
+                  + arrow("M66 -24Q82 -4 70 14", 66, 20, 210, GOLD)),
         "emma": ("#35bfb0", item(props.bomb, -34, -30, 0.6) + item(props.yarn, 36, -30, 0.55)
                  + item(props.gift, 0, 24, 0.9)),
         "leo": ("#4aa3e8", group(cross, rotate=45) + burst(0, 0, 0.95)),
@@ -138,7 +142,7 @@ def pictures():
     for name, cat in {**SUPER_CATS, "purrlark": COOK}.items():
         for suffix, mood in EXPRESSIONS.items():
             yield Picture(f"supercats/super_cat_{name}{suffix}", 520, 560, portrait(name, cat, mood))
-        small = group(head(cat), x=100, y=124, scale=0.62)
+        small = group(head(cat), x=100, y=116, scale=0.58)
         yield Picture(f"supercats/super_cat_{name}_s", 200, 200, small, density=1.3)
         shadow = ellipse(256, 670, 150, 20, OUTLINE, opacity=0.18)
         whole = group(greeting(name, cat, "talk"), x=256, y=672, scale=1.28)

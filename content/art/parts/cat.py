@@ -66,7 +66,8 @@ class Cat:
 
 def body_markings(cat):
     if cat.coat == "tabby":
-        return both(*(path(f"M100 {y}Q66 {y} 52 {y + 12}Q70 {y + 18} 100 {y + 16}Z", cat.mark) for y in (128, 160, 192)))
+        return both(*(path(f"M100 {y}Q66 {y} 52 {y + 12}Q70 {y + 18} 100 {y + 16}Z", cat.mark)
+                      for y in (128, 160, 192)))
     if cat.coat == "spots":
         return both(*(ellipse(x, y, 8, 6, cat.mark) for x, y in ((58, 118), (72, 150), (60, 178), (74, 204))))
     if cat.coat in ("patch", "calico", "cap", "split"):
@@ -187,7 +188,8 @@ def lying(cat, mood, breath=0, rump=0, wag=0, curled=False):
         behind = tail(cat, f"M-120 {-50 - rump * 2}C-176 -70 {-170 + wag} -120 {-164 + wag * 2} {-170 - rump * 2}")
         behind += ellipse(-96, -52, 40, 44, cat.fur, INK) if rump else ""
         before = foot(cat, -84, -19)
-    top = group(head(cat, mood, turn=8), x=66, y=-92 if curled or rump else -116, rotate=10 if curled else 0, scale=0.88)
+    top = group(head(cat, mood, turn=8), x=66, y=-92 if curled or rump else -116, rotate=10 if curled else 0,
+                scale=0.88)
     paws = group(paw(cat), x=40, y=-22) + group(paw(cat), x=108, y=-22)
     return behind + group(body, x=-30, y=-62 - rump, rotate=rump) + before + top + paws
 

@@ -70,7 +70,8 @@ def ear(cat, colour, droop):
     fluff = path("M-20 6L-18 -27L-9 -18L-4 -35L3 -18L13 -26L16 8Z", lighter(cat.bib or cat.fur, 0.5))
     body = filled(outline, colour, inner, fluff)
     if cat.ears == "folded":
-        body = path(outline, colour, INK) + path("M-22 -30Q6 -50 33 -22Q32 -4 22 2Q0 -8 -22 -30Z", darker(colour, 0.14), 5)
+        body = (path(outline, colour, INK)
+                + path("M-22 -30Q6 -50 33 -22Q32 -4 22 2Q0 -8 -22 -30Z", darker(colour, 0.14), 5))
     return group(body, x=64 + droop * 0.2, y=-56 + droop * 0.2, rotate=22 + droop)
 
 

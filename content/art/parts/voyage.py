@@ -42,7 +42,8 @@ def island():
     """The home village from the sea, about 500 wide, on the origin."""
 
     def house(x, y, roof):
-        return (rect(x - 24, y - 36, 48, 40, 3, "#fff3da") + path(f"M{x - 32} {y - 34}L{x} {y - 64}L{x + 32} {y - 34}Z", roof)
+        return (rect(x - 24, y - 36, 48, 40, 3, "#fff3da")
+                + path(f"M{x - 32} {y - 34}L{x} {y - 64}L{x + 32} {y - 34}Z", roof)
                 + rect(x - 7, y - 24, 14, 14, 3, "#8fd0f0"))
 
     lighthouse = (path("M104 -70L112 -186H138L146 -70Z", WHITE) + band("M108 -110H142M110 -156H140", 20, "#f0786a")
@@ -65,7 +66,8 @@ def rigging():
     stripes = "".join(path(f"M{x} -400Q{x + 60} -240 {x + 6} -60h50Q{x + 110} -240 {x + 50} -400Z", "#ff8f7a")
                       for x in (-240, -140, -40, 60))
     emblem = circle(-20, -236, 92, WHITE, 6) + group(food.fish(), x=-20, y=-236, scale=1.5)
-    sail = filled("M-220 -390H130Q204 -240 150 -80Q-30 -120 -214 -80Q-160 -240 -220 -390Z", ("#fffaf0", "#ffe9c4"), stripes)
+    sail = filled("M-220 -390H130Q204 -240 150 -80Q-30 -120 -214 -80Q-160 -240 -220 -390Z", ("#fffaf0", "#ffe9c4"),
+                  stripes)
     jib = filled("M196 -250Q370 -90 404 96Q320 56 252 64Q262 -100 196 -250Z", soft("#ffe07a"),
                  paw_print(306, -4, 1.5, "#f5a623"))
     colours = (RED, GOLD, "#5cb552", "#5bc0f0", "#b48cf2")
@@ -73,7 +75,8 @@ def rigging():
                       for i in range(2, 10))
     flag = path("M-40 -530Q10 -548 44 -522T120 -516Q80 -484 40 -486T-40 -472Z", soft(RED), 5)
     cargo = (group(food.crate(), x=20, y=176, scale=1.05) + group(food.cheese(), x=20, y=100, scale=0.85))
-    return (line("M-40 -460L-430 160M-40 -460L440 130", 4) + bunting + flag + tube("M-40 -526V260", 20, WOOD) + jib + sail
+    return (line("M-40 -460L-430 160M-40 -460L440 130", 4) + bunting + flag + tube("M-40 -526V260", 20, WOOD) + jib
+            + sail
             + emblem + tube("M-236 -392H146", 14, WOOD) + cargo)
 
 

@@ -105,9 +105,11 @@ def bearskin():
 
 def liberty_crown():
     colour = "#6fd0b4"
-    rays = "".join(group(path("M-15 -100L0 -186L15 -100Z", soft(colour), 5), y=10, rotate=a) for a in range(-42, 43, 21))
+    rays = "".join(group(path("M-15 -100L0 -186L15 -100Z", soft(colour), 5), y=10, rotate=a)
+                   for a in range(-42, 43, 21))
     windows = "".join(rect(x - 5, -92 + abs(x) * 0.2, 10, 16, 4, darker(colour, 0.5)) for x in range(-54, 55, 18))
-    return Garment(hat=rays + path(symmetric("M0 -104Q48 -104 80 -80L72 -52Q40 -68 0 -68"), soft(colour), INK) + windows)
+    return Garment(hat=rays + path(symmetric("M0 -104Q48 -104 80 -80L72 -52Q40 -68 0 -68"), soft(colour), INK)
+                   + windows)
 
 
 def samurai_helmet():
@@ -123,7 +125,8 @@ def court_hat():
     dome = filled(symmetric("M0 -142Q42 -134 58 -92L0 -88"), soft(RED),
                   both(line("M0 -142L16 -90M0 -142L38 -90", 3, darker(RED))))
     brim = path(symmetric("M0 -100Q46 -100 78 -112Q76 -80 60 -62Q30 -70 0 -70"), soft("#423c52"), INK)
-    return Garment(hat=circle(0, -154, 13, soft(GOLD), 5) + dome + brim + ellipse(0, -86, 13, 10, "#5fd0a0", 4, ink=GOLD))
+    return Garment(hat=circle(0, -154, 13, soft(GOLD), 5) + dome + brim
+                   + ellipse(0, -86, 13, 10, "#5fd0a0", 4, ink=GOLD))
 
 
 def fur_crown():
@@ -165,7 +168,8 @@ def waffle_hat():
 def kerchief(colour):
     dots = "".join(circle(x, -78 + abs(x) * 0.25 + (8 if x % 48 else -6), 5, WHITE) for x in range(-72, 73, 24))
     cloth = filled(symmetric("M0 -96C60 -96 98 -70 108 -22Q70 -58 0 -58"), soft(colour), dots)
-    return Garment(hat=cloth + both(path("M0 -96Q10 -134 42 -128Q40 -98 0 -96Z", colour, 5)) + circle(0, -96, 9, colour, 5))
+    return Garment(hat=cloth + both(path("M0 -96Q10 -134 42 -128Q40 -98 0 -96Z", colour, 5))
+                   + circle(0, -96, 9, colour, 5))
 
 
 def headband(colour=WHITE):
@@ -264,7 +268,8 @@ def beads(colour=WHITE):
 
 def tie(colour):
     return Garment(neck=both(path("M0 92L34 76L40 92L18 112Z", "#ffffff", 4))
-                   + path(symmetric("M0 104L7 104L15 150L0 166"), soft(colour), 4) + rect(-10, 90, 20, 17, 5, colour, 4))
+                   + path(symmetric("M0 104L7 104L15 150L0 166"), soft(colour), 4)
+                   + rect(-10, 90, 20, 17, 5, colour, 4))
 
 
 def cape(colour):
@@ -290,7 +295,8 @@ def striped(colour, ground=WHITE):
 
 
 def jumper(colour):
-    return top(colour, line("M-90 136" + "l15 -12l15 12" * 6, 6, WHITE), band("M-100 198H100", 16, darker(colour, 0.15)))
+    return top(colour, line("M-90 136" + "l15 -12l15 12" * 6, 6, WHITE),
+               band("M-100 198H100", 16, darker(colour, 0.15)))
 
 
 def jacket(colour, shirt=WHITE):
