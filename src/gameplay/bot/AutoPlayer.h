@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/Component.h"
+
+namespace purrlark {
+
+class Level;
+
+/// Makes moves through the same routines as the player. It sits on the level's main object.
+class AutoPlayer : public Component {
+public:
+    /// The pause before each move, in seconds. It is read as the level starts.
+    float latencyBetweenSteps = 0.15f;
+    /// Prefers moves that involve food which the seated visitors want.
+    bool preferInOrderCombinations = true;
+    /// Also merges neighbouring cakes, without which it cannot win a level that orders them. Only the lab sets it.
+    bool mergesCakes = false;
+
+    /// Waits until the board is playable, then makes one move if it finds any.
+    Routine PlayStep();
+    bool IsBusy() const { return onWaiting || isMakeStep; }
+
+private:
+    void Wake() override;
+    void OnLevelInitialized(Level& sender);
+
+    std::optional<Routine> ChooseMove();
+    std::optional<Routine> FindSwap();
+    std::optional<Routine> FindBomb();
+    std::optional<Routine> FindPurrlark();
+    std::optional<Routine> FindCakeMerge();
+
+    Ref<Level> level;
+    bool onWaiting = false;
+    bool isMakeStep = false;
+};
+
+} // namespace purrlark
