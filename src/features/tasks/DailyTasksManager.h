@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Singleton.h"
+
+namespace purrlark {
+
+enum class ExtraMarkType;
+enum class SimpleMarkType;
+
+// TODO: only the interface so far.
+class DailyTasksManager : public Singleton<DailyTasksManager> {
+public:
+    void RegisterMarks(SimpleMarkType) {}
+    void RegisterExtraMarks(ExtraMarkType) {}
+    void RegisterFeedCats() {}
+    void RegisterStars(int /*lvlId*/, int /*starsCount*/) {}
+    void RegisterFirstAttempt() {}
+    void RegisterCatTap(int /*id*/) {}
+    void CheckForButterfly() {}
+
+private:
+    void Wake() override { ClaimPersistent(); }
+};
+
+} // namespace purrlark

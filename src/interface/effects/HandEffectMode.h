@@ -1,0 +1,7 @@
+#pragma once
+
+namespace purrlark {
+
+enum class HandEffectMode { None, Clicking, Swiping, Idle };
+
+} // namespace purrlark

@@ -1,0 +1,7 @@
+#include "platform/analytics/EventFile.h"
+
+namespace purrlark {
+
+void EventFile::Append(std::string_view, const EventFields&) const {} // TODO
+
+} // namespace purrlark

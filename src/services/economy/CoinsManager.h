@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Event.h"
+
+namespace purrlark {
+
+/// The goldfish wallet. The balance is static and stored in the preferences; the component reloads it in each scene
+/// and pays for rewarded videos, so a scene needs exactly one that does.
+class CoinsManager : public Component {
+public:
+    static inline Event<> OnCoinsChanged;
+
+    static int CoinsCount();
+    static int GetTotalSpentCount();
+    static void LoadDataFromPlayerPrefs();
+
+    /// Nothing for a count of zero or less.
+    static void Add(int count);
+    /// False, with no change, for a negative price or one above the balance.
+    static bool Remove(int count);
+    /// Rescales the balance and the total spent.
+    static void Denominate(float denominationMultiplier);
+    /// Only the picture: it changes no balance.
+    static void SendFlyFish(int awardCount);
+
+    bool rewardOnAdRewarded = true;
+
+    void AddAndRefresh(int count) { Add(count); }
+    void RemoveAndRefresh(int count) { Remove(count); }
+    void ResetCoins();
+    void Reward();
+
+private:
+    void Wake() override;
+    void Start() override;
+
+    static void Store(int count);
+
+    static inline int coinsCount = 0;
+    static inline bool wasInitialized = false;
+};
+
+} // namespace purrlark

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace purrlark {
+
+enum class LifeBuyType { None, SimpleLife, InfiniteLife };
+
+} // namespace purrlark
