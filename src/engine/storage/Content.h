@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/storage/Record.h"
+
+namespace purrlark {
+
+/// The files that ship with the game, by relative path such as "levels/Level_7.json". They lie beside the program in
+/// "content", or in "../share/purrlark" once installed. Whatever is missing is thrown as a DataError.
+class Content {
+public:
+    /// Files in this folder replace the shipped ones of the same relative path. An empty path means none.
+    static void SetOverrideFolder(const std::filesystem::path& folder);
+
+    /// The folder of the shipped files.
+    static const std::filesystem::path& Root();
+
+    static bool Exists(std::string_view path);
+    /// Where the file is on disk, for libraries that open files themselves.
+    static std::filesystem::path Locate(std::string_view path);
+    static std::string Read(std::string_view path);
+
+    /// The paths of all files in and below a folder that end in `suffix`, sorted, each with the folder in front.
+    static std::vector<std::string> List(std::string_view folder, std::string_view suffix = {});
+
+    template <class Record>
+    static Record Load(std::string_view path, UnknownKeys unknownKeys = UnknownKeys::Ignore) {
+        return FromJson<Record>(Read(path), path, unknownKeys);
+    }
+};
+
+} // namespace purrlark

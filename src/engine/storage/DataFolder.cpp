@@ -1,0 +1,144 @@
+#include "engine/storage/DataFolder.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Files.h"
+
+namespace purrlark {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct OpenFolder {
+    fs::path path;
+    /// The lock goes with the process, so a crash never leaves a stale one.
+    std::unique_ptr<FileHandle> lock;
+    /// Damaged files that could not be moved aside. They are never overwritten.
+    std::set<fs::path> stranded;
+};
+
+std::optional<OpenFolder> current;
+
+/// To "Name.json.bad", or "Name.json.bad2" and so on: an earlier casualty is kept too.
+bool MoveAside(const fs::path& path) {
+    std::error_code error;
+    fs::path aside = fs::path(path) += ".bad";
+    for (int number = 2; fs::exists(aside, error); ++number) {
+        aside = fs::path(path) += fmt::format(".bad{}", number);
+    }
+    fs::rename(path, aside, error);
+    if (error) {
+        current->stranded.insert(path);
+        return false;
+    }
+    current->stranded.erase(path);
+    Log::Warning("The damaged file is kept as {}", aside.string());
+    return true;
+}
+
+} // namespace
+
+fs::path DataFolder::DefaultPath() {
+    const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath("", "Purrlark"), SDL_free);
+    if (!path) {
+        throw DataError(fmt::format("There is no folder for saves ({}); name one with --data-dir", SDL_GetError()));
+    }
+    return path.get();
+}
+
+void DataFolder::Open(const fs::path& folder) {
+    Close();
+    std::error_code error;
+    fs::create_directories(folder, error);
+    auto lock = std::make_unique<FileHandle>(folder, O_RDONLY | O_DIRECTORY);
+    if (!lock->IsOpen()) {
+        const std::string reason = error ? error.message() : std::generic_category().message(errno);
+        throw DataError(fmt::format("Cannot use the data folder {}: {}", folder.string(), reason));
+    }
+    // A file system without locks is no reason not to play.
+    if (::flock(lock->Descriptor(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        throw DataError(fmt::format("Purrlark is already running with the data folder {}", folder.string()));
+    }
+    current = OpenFolder{fs::absolute(folder), std::move(lock), {}};
+}
+
+void DataFolder::Close() {
+    current.reset();
+}
+
+bool DataFolder::IsOpen() {
+    return current.has_value();
+}
+
+fs::path DataFolder::Path(std::string_view name) {
+    if (!current) {
+        throw std::logic_error("The data folder is not open");
+    }
+    const fs::path relative = fs::path(name).relative_path();
+    if (std::find(relative.begin(), relative.end(), "..") != relative.end()) {
+        throw DataError(fmt::format("{}: leads out of the data folder", name));
+    }
+    return relative.empty() ? current->path : current->path / relative;
+}
+
+bool DataFolder::Exists(std::string_view name) {
+    std::error_code error;
+    return fs::status(Path(name), error).type() != fs::file_type::not_found;
+}
+
+std::vector<std::string> DataFolder::List(std::string_view subfolder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(Path(subfolder), error)) {
+        if (entry.is_regular_file(error)) {
+            names.push_back((fs::path(subfolder).relative_path() / entry.path().filename()).string());
+        }
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+void DataFolder::Remove(std::string_view name) {
+    std::error_code error;
+    fs::remove(Path(name), error);
+    if (error) {
+        Log::Warning("{}: cannot remove: {}", Path(name).string(), error.message());
+    }
+}
+
+void DataFolder::Read(std::string_view name, const std::function<void(const std::string&)>& parse) {
+    if (!Exists(name)) {
+        return;
+    }
+    try {
+        parse(ReadFile(Path(name)));
+    } catch (const DataError& error) {
+        Log::Warning("{}", error.what());
+        MoveAside(Path(name));
+    }
+}
+
+bool DataFolder::Write(std::string_view name, std::string_view bytes) {
+    const fs::path path = Path(name);
+    try {
+        if (current->stranded.contains(path) && Exists(name) && !MoveAside(path)) {
+            throw DataError(fmt::format("{}: cannot write: the damaged file cannot be moved aside", path.string()));
+        }
+        WriteFileAtomically(path, bytes);
+        return true;
+    } catch (const DataError& error) {
+        Log::Warning("{}", error.what());
+        OnWriteFailed.Raise(std::string(name));
+        return false;
+    }
+}
+
+} // namespace purrlark

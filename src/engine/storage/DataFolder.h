@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Event.h"
+#include "engine/storage/Record.h"
+
+namespace purrlark {
+
+/// The player's files. Names are relative to the folder, such as "ProgressFile.json"; a leading slash is ignored.
+/// Storage opens it. Main thread only.
+class DataFolder {
+public:
+    /// Where saves live unless the command line says otherwise.
+    static std::filesystem::path DefaultPath();
+
+    /// Makes the folder and locks it. Throws a DataError when it cannot, or another copy of the game holds the lock.
+    static void Open(const std::filesystem::path& folder);
+    static void Close();
+    static bool IsOpen();
+
+    /// Throws for a name that would lead out of the folder.
+    static std::filesystem::path Path(std::string_view name = {});
+    static bool Exists(std::string_view name);
+    /// The names of the files directly in a subfolder, sorted, each with the subfolder in front.
+    static std::vector<std::string> List(std::string_view subfolder);
+    static void Remove(std::string_view name);
+
+    /// Nothing when the file is missing. One that cannot be read or parsed is moved aside, and then counts as missing.
+    template <class Record>
+    static std::optional<Record> Load(std::string_view name) {
+        std::optional<Record> record;
+        Read(name, [&](const std::string& text) { record = FromJson<Record>(text, name); });
+        return record;
+    }
+
+    template <class Record>
+    static bool Save(std::string_view name, const Record& record) {
+        return Write(name, ToJson(record) + '\n');
+    }
+
+    /// Hands the file's bytes to `parse`, which throws a DataError to have the file moved aside.
+    static void Read(std::string_view name, const std::function<void(const std::string&)>& parse);
+
+    /// All or nothing. A failure is logged, keeps the old file, raises OnWriteFailed and returns false.
+    static bool Write(std::string_view name, std::string_view bytes);
+
+    /// Raised with the file's name, so that the player can be told.
+    static inline Event<const std::string&> OnWriteFailed;
+};
+
+} // namespace purrlark

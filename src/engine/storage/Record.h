@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/storage/Archive.h"
+
+/// Makes a struct a record, whose JSON keys are the names of these members, in this order:
+///
+///     struct Price {
+///         int cost = 10;
+///         std::vector<int> levels;
+///
+///         PURRLARK_RECORD(cost, levels)
+///     };
+///
+/// Absent keys keep their defaults and unknown keys are ignored. A record that needs more (a base class, other keys,
+/// checks of its own) writes `void Fields(Archive& archive)` by hand, with PURRLARK_FIELDS and Archive::Field().
+#define PURRLARK_RECORD(...)                   \
+    void Fields(purrlark::Archive& archive) {  \
+        PURRLARK_FIELDS(archive, __VA_ARGS__); \
+    }
+
+#define PURRLARK_FIELDS(archive, ...) (archive).Fields(#__VA_ARGS__, __VA_ARGS__)
+
+namespace purrlark {
+
+enum class JsonStyle { Pretty, Compact };
+
+namespace detail {
+
+void ReadText(std::string_view text, std::string_view source, UnknownKeys unknownKeys,
+              const std::function<void(Archive&)>& transfer);
+std::string WriteText(JsonStyle style, const std::function<void(Archive&)>& transfer);
+
+} // namespace detail
+
+/// Throws a DataError that names `source` and the field.
+template <class T>
+T FromJson(std::string_view text, std::string_view source, UnknownKeys unknownKeys = UnknownKeys::Ignore) {
+    T value{};
+    detail::ReadText(text, source, unknownKeys, [&](Archive& archive) { archive.Value(value); });
+    return value;
+}
+
+template <class T>
+std::string ToJson(const T& value, JsonStyle style = JsonStyle::Pretty) {
+    // One Fields() serves both directions, so it cannot be const; an archive that writes changes nothing.
+    return detail::WriteText(style, [&](Archive& archive) { archive.Value(const_cast<T&>(value)); });
+}
+
+} // namespace purrlark
