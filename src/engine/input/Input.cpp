@@ -3,13 +3,15 @@
 #include <deque>
 #include <utility>
 
+#include "engine/render/Camera.h"
+
 namespace purrlark {
 namespace {
 
 std::deque<Touch> queued;
 
 Touch At(TouchPhase phase, Vec2 position) {
-    return {phase, position, Vec2{position.x - 540, 960 - position.y} / 192};
+    return {phase, position, Camera::ScreenToWorld({position.x, Camera::ScreenSize.y - position.y})};
 }
 
 } // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/SpriteRenderer.h"
+
+namespace purrlark {
+
+/// A sprite that fills its object's UiRect, nine-sliced when it has borders. Without a rectangle it is drawn as any
+/// sprite is. It takes no touches: for that, add a TouchTarget.
+class Image : public SpriteRenderer {
+public:
+    /// From the left, from the bottom, or clockwise from the top.
+    enum class Fill { Horizontal, Vertical, Radial };
+
+    explicit Image(Sprite picture = {}) : SpriteRenderer(picture) {}
+
+    /// Fits a sprite without borders inside the rectangle instead of stretching it.
+    bool preservesAspect = true;
+    float borderScale = 1;
+
+    /// The share that is shown. A sliced sprite gets shorter and keeps its ends; any other is cut off.
+    float fillAmount = 1;
+    Fill fill = Fill::Horizontal;
+
+    void Draw(DrawList& list) override;
+
+private:
+    bool IsSliced() const { return sprite.Borders() != Border{}; }
+    Rect Area() const;
+    void DrawSector(DrawList& list, const Rect& area) const;
+};
+
+} // namespace purrlark

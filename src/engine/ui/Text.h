@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/Renderer.h"
+#include "engine/ui/TextLayout.h"
+
+namespace purrlark {
+
+/// Words inside the object's UiRect, or around the object when it has none. It is laid out only when it is drawn or
+/// measured, so setting the fields costs nothing. `color` tints the outline too; `style.color` is the letters' own.
+class Text : public Renderer {
+public:
+    explicit Text(std::string words = {}, const TextStyle& look = {}) : text(std::move(words)), style(look) {}
+
+    /// UTF-8.
+    std::string text;
+    TextStyle style;
+    bool showsOutline = true;
+
+    /// Puts `value` in place of every `placeholder`.
+    void Replace(std::string_view placeholder, std::string_view value);
+
+    /// What the letters cover, in design pixels from the object.
+    Rect Bounds() { return Layout().bounds; }
+    /// False when it spills out of its rectangle even at its smallest size.
+    bool Fits() { return Layout().fits; }
+
+    void Draw(DrawList& list) override;
+
+private:
+    const TextLayout& Layout();
+
+    /// What `layout` was made from.
+    std::optional<std::string> laidOutText;
+    TextStyle laidOutStyle;
+    std::optional<Rect> laidOutBox;
+    TextLayout layout;
+};
+
+} // namespace purrlark
