@@ -1,0 +1,30 @@
+#include "platform/Deployment.h"
+
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Json.h"
+#include "engine/storage/Settings.h"
+
+namespace purrlark {
+
+Deployment Deployment::Load() {
+    constexpr std::string_view OverrideName = "Deployment.json";
+
+    const auto shipped = LoadSettings<Deployment>("Deployment");
+    if (!DataFolder::IsOpen() || !DataFolder::Exists(OverrideName)) {
+        return shipped;
+    }
+    // The player writes this file by hand, so a faulty one stays where it is.
+    try {
+        const std::filesystem::path path = DataFolder::Path(OverrideName);
+        Deployment overridden = shipped;
+        Archive::Read(ParseJson(ReadFile(path), path.string()), path.string(), UnknownKeys::Ignore,
+                      [&](Archive& archive) { archive.Value(overridden); });
+        return overridden;
+    } catch (const DataError& error) {
+        Log::Warning("{}", error.what());
+        return shipped;
+    }
+}
+
+} // namespace purrlark

@@ -1,0 +1,78 @@
+#include "platform/RemoteConfig.h"
+
+#include <charconv>
+
+#include "engine/storage/Json.h"
+#include "engine/storage/Settings.h"
+#include "platform/Deployment.h"
+
+namespace purrlark {
+namespace {
+
+RemoteConfig::Values ParseValues(std::string_view text) {
+    const Json document = ParseJson(text, "RemoteConfig");
+    if (!document.is_object()) {
+        throw DataError("RemoteConfig: expected an object");
+    }
+    RemoteConfig::Values values;
+    for (const auto& [key, value] : document.items()) {
+        if (value.is_structured()) {
+            throw DataError(fmt::format("RemoteConfig: {}: expected a text, a number, true or false", key));
+        }
+        if (!value.is_null()) {
+            values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+        }
+    }
+    return values;
+}
+
+} // namespace
+
+RemoteConfig::RemoteConfig(const Deployment& deployment)
+    : url(deployment.remoteConfigUrl), limits(deployment.RequestLimits()) {
+    // Reading an object takes time by the square of its keys, and this one holds a few dozen.
+    limits.maxBodySize = 64 * 1024;
+}
+
+Request RemoteConfig::Fetch() const {
+    if (!url.empty()) {
+        return Http::Send(Http::Method::Get, url, limits);
+    }
+    try {
+        return Request::Completed(Content::Read(SettingsPath("RemoteConfig")));
+    } catch (const DataError& error) {
+        return Request::Faulted(error.what());
+    }
+}
+
+bool RemoteConfig::Activate(std::string_view answer) {
+    try {
+        active = ParseValues(answer);
+        return true;
+    } catch (const DataError& error) {
+        Log::Warning("{}", error.what());
+        return false;
+    }
+}
+
+std::string RemoteConfig::GetString(std::string_view key) const {
+    for (const Values* values : {&active, &defaults}) {
+        if (const auto found = values->find(key); found != values->end()) {
+            return std::visit([](const auto& value) { return fmt::format("{}", value); }, found->second);
+        }
+    }
+    return {};
+}
+
+std::int64_t RemoteConfig::GetInteger(std::string_view key) const {
+    const std::string text = GetString(key);
+    std::int64_t number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return text == "true" ? 1 : number;
+}
+
+bool RemoteConfig::GetBool(std::string_view key) const {
+    return GetInteger(key) != 0;
+}
+
+} // namespace purrlark
