@@ -34,6 +34,10 @@ DateTime Clock::ToLocal(DateTime utc) {
     return utc + TimeSpan{local.tm_gmtoff * 1000};
 }
 
+bool Clock::IsSimulated() {
+    return simulatedStart.has_value();
+}
+
 void Clock::Simulate(DateTime now) {
     simulatedStart = now - TimeSpan::FromSeconds(Time::RealNow());
 }

@@ -14,6 +14,7 @@ public:
 
     /// From here on the clock reads `now`, advances with the ticks and has no time zone.
     static void Simulate(DateTime now);
+    static bool IsSimulated();
 };
 
 } // namespace purrlark
