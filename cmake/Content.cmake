@@ -26,3 +26,8 @@ endfunction()
 # The maps are drawn around the level buttons' places.
 file(GLOB map_layouts CONFIGURE_DEPENDS ${content_source}/settings/maps/*.json)
 purrlark_content(art ${map_layouts})
+
+find_file(PURRLARK_FONT Comfortaa-Bold.ttf REQUIRED
+    PATHS /usr/share/fonts /usr/local/share/fonts
+    PATH_SUFFIXES truetype/comfortaa comfortaa TTF)
+configure_file(${PURRLARK_FONT} ${content_output}/fonts/Comfortaa-Bold.ttf COPYONLY)

@@ -45,6 +45,7 @@ def describe(picture):
         "height": picture.height,
         "pivot": picture.pivot,
         "border": picture.border,
+        "density": picture.density,
     }
 
 

@@ -74,6 +74,7 @@ private:
     void Begin(const Clip* first, double skippedSeconds);
     /// Moves on through the clips that have ended since it was last asked.
     void CatchUp();
+    bool HasCuesAhead() const;
     void WatchCues();
     Routine RunCues();
 
@@ -88,6 +89,8 @@ private:
     double elapsedAtMark = 0;
     std::size_t nextCue = 0;
     RoutineHandle cueRoutine;
+    /// Tells a cue routine that one of its own events has replaced it.
+    unsigned cueRuns = 0;
 };
 
 } // namespace purrlark

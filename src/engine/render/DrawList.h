@@ -1,7 +1,6 @@
 #pragma once
 
 #include <span>
-#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/render/Camera.h"
@@ -60,9 +59,6 @@ public:
     void Clip(const Rect& area);
     /// From here on, places are design pixels from the middle of the screen.
     void UseWorldPixels();
-
-    /// The world rectangles of this frame's sprite masks.
-    std::vector<Rect> masks;
 
 private:
     /// Pixels of the target per unit drawn.

@@ -39,7 +39,7 @@ struct ParticleStyle {
     Spread radius = 0;
     Spread direction{0, 360};
     Spread speed = 0;
-    /// The share of speed lost in a second, compounded.
+    /// How quickly it slows: it gets `speed / drag` far at most.
     float drag = 0;
     Vec2 gravity;
     /// How far it swings from side to side, as a falling leaf does.
@@ -73,6 +73,8 @@ public:
         std::int64_t id = 0;
         /// In design pixels from the object.
         Vec2 position;
+        /// In world units: from the object to where it was at this particle's birth.
+        Vec2 lag;
         float remainingLife = 0;
         float size = 0;
         float angle = 0;

@@ -37,6 +37,8 @@ public:
     /// The point that sits on its object: (0, 0) is the bottom left corner and (1, 1) the top right.
     Vec2 Pivot() const { return entry->pivot; }
     const Border& Borders() const { return entry->border; }
+    /// Pixels of its file per design pixel.
+    float Density() const { return entry->density; }
 
     /// Where it lies around its pivot when it is drawn at that size.
     Rect Bounds(Vec2 size) const { return {-(size * Pivot()), size - size * Pivot()}; }
@@ -48,6 +50,7 @@ private:
         Vec2 size;
         Vec2 pivot;
         Border border;
+        float density = 1;
     };
 
     static const Entry* Find(std::string_view name);

@@ -1,0 +1,143 @@
+#include "engine/render/backend/FrameDrawer.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Object.h"
+
+namespace purrlark {
+namespace {
+
+template <class T, class Action>
+void ForEach(const std::vector<Visual*>& visuals, Visual::Role role, Action action) {
+    for (Visual* visual : visuals) {
+        if (visual->role == role) {
+            Guarded([&] { action(static_cast<T&>(*visual)); });
+        }
+    }
+}
+
+} // namespace
+
+Affine FrameDrawer::Inheritance::PixelsToWorld() const {
+    return {state.toWorld.xAxis * unitsPerPixel, state.toWorld.yAxis * unitsPerPixel, state.toWorld.origin};
+}
+
+void FrameDrawer::Draw() {
+    poses.clear();
+    masks.clear();
+    groups.assign(1, {});
+    Visit(Object::Root(), {});
+
+    mesh.points.clear();
+    mesh.batches.clear();
+    DrawList list(textures, mesh, painter.Size());
+    DrawGroup(0, list);
+    painter.Paint(mesh);
+    textures.EndFrame();
+}
+
+void FrameDrawer::Visit(const Object& object, Inheritance inherited) {
+    visuals.clear();
+    for (const auto& component : object.Components()) {
+        if (auto* visual = component->IsLive() ? dynamic_cast<Visual*>(component.get()) : nullptr) {
+            visuals.push_back(visual);
+        }
+    }
+    if (visuals.empty() && object.Children().empty()) {
+        return;
+    }
+    ForEach<Animator>(visuals, Visual::Role::Animator, [&](Animator& animator) { animator.AddPoses(poses); });
+    Place(object, inherited);
+    ForEach<RenderGroup>(visuals, Visual::Role::Group, [&](RenderGroup& group) { Enter(group, inherited); });
+    if (inherited.state.tint.a <= 0 || inherited.state.clip.IsEmpty()) {
+        return;
+    }
+    ForEach<Renderer>(visuals, Visual::Role::Renderer, [&](Renderer& renderer) { Enlist(renderer, inherited); });
+    ForEach<SpriteMask>(visuals, Visual::Role::Mask, [&](const SpriteMask& mask) {
+        masks.push_back(BoundsOf(Rect::Around({}, mask.size), inherited.PixelsToWorld()));
+    });
+    for (const Object* child : object.Children()) {
+        if (child->IsActiveSelf()) {
+            Visit(*child, inherited);
+        }
+    }
+}
+
+void FrameDrawer::Place(const Object& object, Inheritance& inherited) const {
+    const auto found = poses.find(&object);
+    const Pose pose = found != poses.end() ? found->second : Pose{};
+    DrawState& state = inherited.state;
+    state.toWorld = state.toWorld * Affine::From(object.LocalPosition() + pose.offset * inherited.unitsPerPixel,
+                                                 object.Rotation() + pose.angle, object.Scale() * pose.scale);
+    state.tint = state.tint * pose.tint;
+}
+
+void FrameDrawer::Enter(RenderGroup& group, Inheritance& inherited) {
+    group.Prepare();
+    DrawState& state = inherited.state;
+    if (group.isPixelSpace) {
+        inherited.unitsPerPixel = 1;
+    }
+    state.tint = state.tint * group.tint.WithAlpha(group.tint.a * group.opacity);
+    state.isGrey = state.isGrey || group.isGrey;
+    if (group.clip) {
+        state.clip = state.clip.Intersection(BoundsOf(*group.clip, inherited.PixelsToWorld()));
+    }
+    if (group.order) {
+        groups[group.overridesSorting ? 0 : inherited.group].push_back({*group.order, nullptr, groups.size()});
+        inherited.group = groups.size();
+        groups.emplace_back();
+    }
+}
+
+void FrameDrawer::Enlist(Renderer& renderer, const Inheritance& inherited) {
+    const DrawState& parent = inherited.state;
+    const DrawState state{inherited.PixelsToWorld(), parent.tint * renderer.color,
+                          parent.clip.Intersection(renderer.clip.value_or(parent.clip)), renderer.blend,
+                          parent.isGrey || renderer.isGrey};
+    if (state.tint.a > 0 && !state.clip.IsEmpty()) {
+        groups[inherited.group].push_back({renderer.order, &renderer, 0, state});
+    }
+}
+
+void FrameDrawer::DrawGroup(std::size_t group, DrawList& list) {
+    std::ranges::stable_sort(groups[group], {}, &Item::order);
+    for (const Item& item : groups[group]) {
+        const auto drawWithin = [&](const Rect& clip) {
+            list.state = item.state;
+            list.state.clip = clip;
+            Guarded([&] { item.renderer->Draw(list); });
+        };
+        if (item.renderer == nullptr) {
+            DrawGroup(item.group, list);
+        } else if (item.renderer->isCutByMasks) {
+            std::ranges::for_each(AroundMasks(item.state.clip), drawWithin);
+        } else {
+            drawWithin(item.state.clip);
+        }
+    }
+}
+
+std::vector<Rect> FrameDrawer::AroundMasks(const Rect& area) const {
+    // Masks that touch must not leave a sliver between them.
+    constexpr float Sliver = 1e-3f;
+    std::vector<Rect> pieces{area};
+    for (const Rect& mask : masks) {
+        for (const Rect& piece : std::exchange(pieces, {})) {
+            const Rect hole = piece.Intersection(mask);
+            if (hole.IsEmpty()) {
+                pieces.push_back(piece);
+                continue;
+            }
+            const std::array rest{Rect{piece.min, {piece.max.x, hole.min.y}}, Rect{{piece.min.x, hole.max.y}, piece.max},
+                                  Rect{{piece.min.x, hole.min.y}, {hole.min.x, hole.max.y}},
+                                  Rect{{hole.max.x, hole.min.y}, {piece.max.x, hole.max.y}}};
+            std::ranges::copy_if(rest, std::back_inserter(pieces),
+                                 [](const Rect& part) { return std::min(part.Size().x, part.Size().y) > Sliver; });
+        }
+    }
+    return pieces;
+}
+
+} // namespace purrlark

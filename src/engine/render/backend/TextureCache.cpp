@@ -1,0 +1,148 @@
+#include "engine/render/backend/TextureCache.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/backend/Glyphs.h"
+#include "engine/storage/Content.h"
+
+namespace purrlark {
+namespace {
+
+constexpr int PageSide = 1024;
+constexpr int LargestInAtlas = 340;
+constexpr int MostHalvings = 3;
+/// Filtering reads two texels across, so a picture stays smooth until it is shrunk by a little more than two.
+constexpr float SmoothShrinkage = 1.15f;
+/// Texels kept for a target of the design's size or less: 40 MiB.
+constexpr float TexelBudget = 10 << 20;
+
+int HalvingsFor(float pixelsPerTexel) {
+    return std::clamp(ToInt(std::floor(-std::log2(pixelsPerTexel))), 0, MostHalvings);
+}
+
+bool IsLarge(Sprite sprite) {
+    return std::max(sprite.Size().x, sprite.Size().y) * sprite.Density() > LargestInAtlas;
+}
+
+} // namespace
+
+TextureRegion TextureCache::Find(Sprite sprite, float magnification, bool isGrey) {
+    const float pixelsPerTexel = magnification / sprite.Density();
+    int halvings = sprite ? HalvingsFor(pixelsPerTexel * SmoothShrinkage) : 0;
+    if (IsLarge(sprite)) {
+        // Each size of these is a load of its own: one that grows from nothing must not pass through them all.
+        const int natural = HalvingsFor(painter.Size().x / Camera::ScreenSize.x / sprite.Density());
+        const int limited = std::min(Screen::textureLimit, HalvingsFor(pixelsPerTexel * 0.99f));
+        halvings = std::min(std::max(halvings, limited), natural + 1);
+    }
+    const SpriteKey key{&sprite.Name(), halvings, isGrey};
+    auto found = sprites.find(key);
+    if (found == sprites.end()) {
+        // A picture that fails to load keeps its empty slot, and so is reported once.
+        found = sprites.emplace(key, Slot{}).first;
+        Guarded([&] { Load(sprite, halvings, isGrey); });
+    }
+    return Use(found->second).region;
+}
+
+TextureCache::Glyph TextureCache::FindGlyph(char32_t character, int size, int outline) {
+    const auto [entry, isNew] = glyphs.try_emplace({character, size, outline});
+    if (isNew) {
+        if (const GlyphPicture glyph = RasteriseGlyph(character, size, outline); !glyph.bitmap.pixels.empty()) {
+            entry->second = Store(glyph.bitmap);
+            entry->second.bounds = glyph.bounds;
+        }
+    }
+    return {Use(entry->second).region, entry->second.bounds};
+}
+
+void TextureCache::EndFrame() {
+    const bool releasesAll = std::exchange(releasesDone, Screen::releaseRequests) != Screen::releaseRequests;
+    const float budget = releasesAll ? 0 : TexelBudget * std::max(painter.Size().x / Camera::ScreenSize.x, 1.0f);
+    const auto texels = [this] {
+        return std::accumulate(pages.begin(), pages.end(), 0.0f, [](float sum, const Page& page) {
+            return sum + static_cast<float>(page.width * page.height);
+        });
+    };
+    while (texels() > budget) {
+        const auto oldest = std::ranges::min_element(pages, {}, &Page::lastFrame);
+        if (oldest->lastFrame == frame) {
+            break;
+        }
+        Release(*oldest);
+    }
+    ++frame;
+}
+
+void TextureCache::Load(Sprite sprite, int halvings, bool isGrey) {
+    Bitmap bitmap = sprite ? Bitmap::Load(Content::Path("art/" + sprite.Name() + ".png")) : Bitmap(1, 1, 0xffffffff);
+    if (isGrey) {
+        bitmap.MakeGrey();
+    }
+    const bool keepsAll = sprite && !IsLarge(sprite);
+    for (int level = 0; level <= (keepsAll ? MostHalvings : halvings); ++level) {
+        if (level > 0) {
+            bitmap = bitmap.Halved();
+        }
+        if (keepsAll || level == halvings) {
+            sprites[{&sprite.Name(), level, isGrey}] = Store(bitmap);
+        }
+    }
+}
+
+TextureCache::Slot TextureCache::Store(const Bitmap& bitmap) {
+    if (std::max(bitmap.width, bitmap.height) > LargestInAtlas) {
+        Page& page = AddPage(bitmap.width, bitmap.height);
+        page.texture->Write(bitmap, 0, 0);
+        return {&page, {page.texture.get(), {0, 1}, {1, -1}}};
+    }
+    const Bitmap padded = bitmap.Extruded();
+    Shelf& shelf = FindShelf(padded.width, padded.height);
+    const int x = std::exchange(shelf.usedWidth, shelf.usedWidth + padded.width);
+    shelf.page->texture->Write(padded, x, shelf.y);
+    const auto share = [](int across, int down) {
+        return Vec2{static_cast<float>(across), static_cast<float>(down)} / PageSide;
+    };
+    const Vec2 bottomLeft = share(x + 1, shelf.y + 1 + bitmap.height);
+    return {shelf.page, {shelf.page->texture.get(), bottomLeft, share(bitmap.width, -bitmap.height)}};
+}
+
+TextureCache::Shelf& TextureCache::FindShelf(int width, int height) {
+    const int shelfHeight = (height + 15) / 16 * 16;
+    const auto found = std::ranges::find_if(shelves, [&](const Shelf& shelf) {
+        return shelf.height >= shelfHeight && shelf.height <= shelfHeight * 5 / 4 && shelf.usedWidth + width <= PageSide;
+    });
+    if (found != shelves.end()) {
+        return *found;
+    }
+    const int y = shelves.empty() ? PageSide : shelves.back().y + shelves.back().height;
+    if (y + shelfHeight > PageSide) {
+        return shelves.emplace_back(&AddPage(PageSide, PageSide), 0, shelfHeight);
+    }
+    return shelves.emplace_back(Shelf{shelves.back().page, y, shelfHeight});
+}
+
+TextureCache::Page& TextureCache::AddPage(int width, int height) {
+    return pages.emplace_back(painter.MakeTexture(width, height), width, height, frame);
+}
+
+const TextureCache::Slot& TextureCache::Use(const Slot& slot) const {
+    if (slot.page != nullptr) {
+        slot.page->lastFrame = frame;
+    }
+    return slot;
+}
+
+void TextureCache::Release(const Page& page) {
+    const auto isOnPage = [&](const auto& entry) { return entry.second.page == &page; };
+    std::erase_if(sprites, isOnPage);
+    std::erase_if(glyphs, isOnPage);
+    std::erase_if(shelves, [&](const Shelf& shelf) { return shelf.page == &page; });
+    pages.remove_if([&](const Page& other) { return &other == &page; });
+}
+
+} // namespace purrlark

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <list>
+#include <map>
+#include <tuple>
+
+#include "engine/render/Sprite.h"
+#include "engine/render/backend/Painter.h"
+
+namespace purrlark {
+
+/// Where a picture lies in a texture. Without a texture there is nothing to draw.
+struct TextureRegion {
+    Texture* texture = nullptr;
+    /// The texture places of the picture's bottom left corner, and from there to its top right.
+    Vec2 origin;
+    Vec2 span;
+};
+
+/// Loads pictures as they are first drawn. Small ones share atlas pages, each in a few sizes so that it stays smooth
+/// when shrunk; large ones have a texture each. A region is good until the next EndFrame().
+class TextureCache {
+public:
+    struct Glyph {
+        TextureRegion region;
+        Rect bounds;
+    };
+
+    explicit TextureCache(Painter& owner) : painter(owner) {}
+
+    /// `magnification` is the target's pixels per design pixel of the sprite. No sprite gives plain white.
+    TextureRegion Find(Sprite sprite, float magnification, bool isGrey);
+    Glyph FindGlyph(char32_t character, int size, int outline);
+
+    /// Frees what has been unused for longest while there is too much, or all that is unused when Screen asks.
+    void EndFrame();
+
+private:
+    struct Page {
+        std::unique_ptr<Texture> texture;
+        int width;
+        int height;
+        std::int64_t lastFrame = 0;
+    };
+
+    struct Slot {
+        Page* page = nullptr;
+        TextureRegion region;
+        Rect bounds;
+    };
+
+    struct Shelf {
+        Page* page;
+        int y;
+        int height;
+        int usedWidth = 0;
+    };
+
+    /// The sprite's name, whose address is its identity; how often it was halved; whether it is grey.
+    using SpriteKey = std::tuple<const std::string*, int, bool>;
+    using GlyphKey = std::tuple<char32_t, int, int>;
+
+    void Load(Sprite sprite, int halvings, bool isGrey);
+    Slot Store(const Bitmap& bitmap);
+    Shelf& FindShelf(int width, int height);
+    Page& AddPage(int width, int height);
+    const Slot& Use(const Slot& slot) const;
+    void Release(const Page& page);
+
+    Painter& painter;
+    std::list<Page> pages;
+    std::vector<Shelf> shelves;
+    std::map<SpriteKey, Slot> sprites;
+    std::map<GlyphKey, Slot> glyphs;
+    std::int64_t frame = 0;
+    int releasesDone = 0;
+};
+
+} // namespace purrlark
