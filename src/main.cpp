@@ -1,1 +1,35 @@
-int main() {} // TODO
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <exception>
+
+#include "engine/app/Application.h"
+#include "engine/app/Window.h"
+#include "scenes/GameScenes.h"
+
+int main(int argc, char** argv) {
+    using namespace purrlark;
+
+    Application::Options options;
+    CLI::App commandLine("Purrlark: feed the cats at the bar by matching their food.", "purrlark");
+    commandLine.set_version_flag("--version", PURRLARK_VERSION);
+    commandLine.add_option("--data-dir", options.dataDir, "Keep saves in this folder")->type_name("DIR");
+    commandLine
+        .add_option("--content", options.contentOverride, "Files here replace the shipped ones of the same path")
+        ->type_name("DIR");
+    commandLine.add_option("--seed", options.seed, "Deal the same boards every time")->type_name("N");
+    commandLine.footer("Drag with the mouse to swap pieces. Esc goes back; the wheel zooms the map.");
+    CLI11_PARSE(commandLine, argc, argv);
+
+    try {
+        Application application(options);
+        Window window(application, "Purrlark", Sprite("ui/app_icon"));
+        RegisterGameScenes();
+        application.Start();
+        window.Run();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "purrlark: {}\n", error.what());
+        return 1;
+    }
+    return 0;
+}

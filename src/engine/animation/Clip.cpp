@@ -63,33 +63,15 @@ float Clip::Track::Evaluate(float progress) const {
 void Clip::Track::Apply(float progress, Object& object, Pose& pose) const {
     const float value = keys.empty() ? 0 : Evaluate(progress);
     switch (channel) {
-    case Channel::X:
-        pose.offset.x += value;
-        break;
-    case Channel::Y:
-        pose.offset.y += value;
-        break;
-    case Channel::Angle:
-        pose.angle += value;
-        break;
-    case Channel::Scale:
-        pose.scale *= value;
-        break;
-    case Channel::ScaleX:
-        pose.scale.x *= value;
-        break;
-    case Channel::ScaleY:
-        pose.scale.y *= value;
-        break;
-    case Channel::Squash:
-        pose.scale = pose.scale * Vec2{2 - value, value};
-        break;
-    case Channel::Opacity:
-        pose.tint.a *= Clamp01(value);
-        break;
-    case Channel::Custom:
-        driver(object, progress);
-        break;
+    case Channel::X: pose.offset.x += value; break;
+    case Channel::Y: pose.offset.y += value; break;
+    case Channel::Angle: pose.angle += value; break;
+    case Channel::Scale: pose.scale *= value; break;
+    case Channel::ScaleX: pose.scale.x *= value; break;
+    case Channel::ScaleY: pose.scale.y *= value; break;
+    case Channel::Squash: pose.scale = pose.scale * Vec2{2 - value, value}; break;
+    case Channel::Opacity: pose.tint.a *= Clamp01(value); break;
+    case Channel::Custom: driver(object, progress); break;
     }
 }
 

@@ -29,28 +29,17 @@ float Eased(Ease ease, float t) {
     }
     const float left = 1 - t;
     switch (ease) {
-    case Ease::Linear:
-        return t;
-    case Ease::Smooth:
-        return t * t * (3 - 2 * t);
-    case Ease::In:
-        return t * t;
-    case Ease::Out:
-        return 1 - left * left;
-    case Ease::InCubic:
-        return t * t * t;
-    case Ease::OutCubic:
-        return 1 - left * left * left;
-    case Ease::InBack:
-        return PullBack(t);
-    case Ease::OutBack:
-        return 1 - PullBack(left);
-    case Ease::OutElastic:
-        return 1 - left * std::exp(-5 * t) * std::cos(t * 6 * Pi);
-    case Ease::OutBounce:
-        return Bounce(t);
-    case Ease::Step:
-        break;
+    case Ease::Linear: return t;
+    case Ease::Smooth: return t * t * (3 - 2 * t);
+    case Ease::In: return t * t;
+    case Ease::Out: return 1 - left * left;
+    case Ease::InCubic: return t * t * t;
+    case Ease::OutCubic: return 1 - left * left * left;
+    case Ease::InBack: return PullBack(t);
+    case Ease::OutBack: return 1 - PullBack(left);
+    case Ease::OutElastic: return 1 - left * std::exp(-5 * t) * std::cos(t * 6 * Pi);
+    case Ease::OutBounce: return Bounce(t);
+    case Ease::Step: break;
     }
     return 0;
 }

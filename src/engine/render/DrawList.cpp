@@ -62,8 +62,10 @@ Rect BoundsOf(const Rect& area, const Affine& transform) {
 }
 
 DrawList::DrawList(TextureCache& textureCache, Mesh& output, Vec2 targetSize)
-    : textures(textureCache), mesh(output),
-      worldToTarget{{targetSize.x / Camera::WorldSize.x, 0}, {0, -targetSize.y / Camera::WorldSize.y}, targetSize / 2} {}
+    : textures(textureCache),
+      mesh(output),
+      worldToTarget{{targetSize.x / Camera::WorldSize.x, 0}, {0, -targetSize.y / Camera::WorldSize.y}, targetSize / 2} {
+}
 
 void DrawList::Quad(Sprite sprite, const Rect& area, Color color, const Rect& part) {
     if (!sprite || !IsVisible(area)) {
@@ -122,7 +124,8 @@ void DrawList::Glyph(char32_t character, Vec2 pen, float size, Color color, floa
     const float wanted = std::clamp(size * Magnification() * 1.5f, SmallestGlyph, LargestGlyph);
     const int pixels = RoundToInt(std::exp2(std::round(std::log2(wanted) * GlyphSizesPerOctave) / GlyphSizesPerOctave));
     const float scale = size / static_cast<float>(pixels);
-    const auto glyph = textures.FindGlyph(character, pixels, outline > 0 ? std::max(RoundToInt(outline / scale), 1) : 0);
+    const auto glyph =
+        textures.FindGlyph(character, pixels, outline > 0 ? std::max(RoundToInt(outline / scale), 1) : 0);
     AddQuad(glyph.region, {pen + glyph.bounds.min * scale, pen + glyph.bounds.max * scale}, WholeSprite, color);
 }
 
@@ -144,10 +147,9 @@ bool DrawList::IsVisible(const Rect& area) const {
 }
 
 void DrawList::AddQuad(const TextureRegion& region, const Rect& area, const Rect& part, Color color) {
-    const std::array corners{Vertex{area.min, part.min, color},
-                             Vertex{{area.max.x, area.min.y}, {part.max.x, part.min.y}, color},
-                             Vertex{area.max, part.max, color},
-                             Vertex{{area.min.x, area.max.y}, {part.min.x, part.max.y}, color}};
+    const std::array corners{
+        Vertex{area.min, part.min, color}, Vertex{{area.max.x, area.min.y}, {part.max.x, part.min.y}, color},
+        Vertex{area.max, part.max, color}, Vertex{{area.min.x, area.max.y}, {part.min.x, part.max.y}, color}};
     AddPolygon(region, corners);
 }
 

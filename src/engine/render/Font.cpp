@@ -26,7 +26,7 @@ struct Faces {
     }
 
     static Face Open() {
-        const auto file = Content::Path("fonts/Comfortaa-Bold.ttf");
+        const auto file = Content::Locate("fonts/Comfortaa-Bold.ttf");
         Face face(TTF_WasInit() != 0 || TTF_Init() == 0 ? TTF_OpenFont(file.c_str(), MeasuringSize) : nullptr,
                   TTF_CloseFont);
         if (!face) {
@@ -81,7 +81,8 @@ GlyphPicture Trimmed(const Bitmap& bitmap, Vec2 topLeft) {
     return {std::move(ink), {min, min + size}};
 }
 
-/// Sweeps a round, soft-edged brush over the ink. Unlike a stroke along the contours it leaves no gaps in tight corners.
+/// Sweeps a round, soft-edged brush over the ink. Unlike a stroke along the contours it leaves no gaps in tight
+/// corners.
 GlyphPicture Fattened(const GlyphPicture& glyph, int radius) {
     const Bitmap& thin = glyph.bitmap;
     Bitmap fat(thin.width + 2 * radius, thin.height + 2 * radius);

@@ -141,7 +141,8 @@ std::optional<ParticleSystem::Particle> ParticleSystem::Evaluate(std::int64_t id
     float progress = age / life;
     if (const auto cut = cuts.find(id); cut != cuts.end()) {
         remaining = cut->second.remainingLife - static_cast<float>(elapsed - cut->second.time);
-        progress = Lerp(1.0f, static_cast<float>(cut->second.time - birth) / life, remaining / cut->second.remainingLife);
+        progress =
+            Lerp(1.0f, static_cast<float>(cut->second.time - birth) / life, remaining / cut->second.remainingLife);
     }
     if (remaining <= 0) {
         return std::nullopt;

@@ -130,7 +130,8 @@ std::vector<Rect> FrameDrawer::AroundMasks(const Rect& area) const {
                 pieces.push_back(piece);
                 continue;
             }
-            const std::array rest{Rect{piece.min, {piece.max.x, hole.min.y}}, Rect{{piece.min.x, hole.max.y}, piece.max},
+            const std::array rest{Rect{piece.min, {piece.max.x, hole.min.y}},
+                                  Rect{{piece.min.x, hole.max.y}, piece.max},
                                   Rect{{piece.min.x, hole.min.y}, {hole.min.x, hole.max.y}},
                                   Rect{{hole.max.x, hole.min.y}, {piece.max.x, hole.max.y}}};
             std::ranges::copy_if(rest, std::back_inserter(pieces),

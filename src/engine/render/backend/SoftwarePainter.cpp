@@ -57,7 +57,9 @@ std::uint32_t Sample(const Bitmap& texture, int u, int v) {
 }
 
 std::uint32_t Tint(std::uint32_t pixel, std::uint32_t color) {
-    const auto channel = [&](int shift) { return (pixel >> shift & 0xff) * ((color >> shift & 0xff) + 1) >> 8 << shift; };
+    const auto channel = [&](int shift) {
+        return (pixel >> shift & 0xff) * ((color >> shift & 0xff) + 1) >> 8 << shift;
+    };
     return channel(0) | channel(8) | channel(16) | channel(24);
 }
 
@@ -76,7 +78,9 @@ std::uint32_t Over(std::uint32_t source, std::uint32_t ground) {
 class Shader {
 public:
     Shader(const Triangle& corners, const Bitmap& source)
-        : texture(source), color(corners[0].color), isShaded(color != corners[1].color || color != corners[2].color),
+        : texture(source),
+          color(corners[0].color),
+          isShaded(color != corners[1].color || color != corners[2].color),
           u(corners, [&](const Mesh::Point& p) { return p.uv.x * static_cast<float>(source.width) - 0.5f; }),
           v(corners, [&](const Mesh::Point& p) { return p.uv.y * static_cast<float>(source.height) - 0.5f; }) {
         for (std::size_t i = 0; isShaded && i < channels.size(); ++i) {

@@ -79,7 +79,7 @@ void TextureCache::EndFrame() {
 }
 
 void TextureCache::Load(Sprite sprite, int halvings, bool isGrey) {
-    Bitmap bitmap = sprite ? Bitmap::Load(Content::Path("art/" + sprite.Name() + ".png")) : Bitmap(1, 1, 0xffffffff);
+    Bitmap bitmap = sprite ? Bitmap::Load(Content::Locate("art/" + sprite.Name() + ".png")) : Bitmap(1, 1, 0xffffffff);
     if (isGrey) {
         bitmap.MakeGrey();
     }
@@ -114,7 +114,8 @@ TextureCache::Slot TextureCache::Store(const Bitmap& bitmap) {
 TextureCache::Shelf& TextureCache::FindShelf(int width, int height) {
     const int shelfHeight = (height + 15) / 16 * 16;
     const auto found = std::ranges::find_if(shelves, [&](const Shelf& shelf) {
-        return shelf.height >= shelfHeight && shelf.height <= shelfHeight * 5 / 4 && shelf.usedWidth + width <= PageSide;
+        return shelf.height >= shelfHeight && shelf.height <= shelfHeight * 5 / 4 &&
+               shelf.usedWidth + width <= PageSide;
     });
     if (found != shelves.end()) {
         return *found;

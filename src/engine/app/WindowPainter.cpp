@@ -1,0 +1,132 @@
+#include "engine/app/WindowPainter.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/backend/Sdl.h"
+#include "engine/render/backend/SoftwarePainter.h"
+
+namespace purrlark {
+namespace {
+
+SDL_Rect ToSdl(const Rect& area) {
+    return {ToInt(area.min.x), ToInt(area.min.y), ToInt(area.Size().x), ToInt(area.Size().y)};
+}
+
+class GpuTexture final : public Texture {
+public:
+    GpuTexture(SDL_Renderer* renderer, int width, int height)
+        : handle(Own(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height),
+                     "make a texture")) {
+        constexpr SDL_BlendFactor Source = SDL_BLENDFACTOR_ONE;
+        constexpr SDL_BlendFactor Ground = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+        constexpr SDL_BlendOperation Add = SDL_BLENDOPERATION_ADD;
+        SDL_SetTextureBlendMode(handle.get(), SDL_ComposeCustomBlendMode(Source, Ground, Add, Source, Ground, Add));
+        SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
+    }
+
+    void Write(const Bitmap& bitmap, int x, int y) override {
+        const SDL_Rect area{x, y, bitmap.width, bitmap.height};
+        SDL_UpdateTexture(handle.get(), &area, bitmap.pixels.data(), bitmap.width * 4);
+    }
+
+    SdlPtr<SDL_Texture> handle;
+};
+
+class GpuPainter final : public WindowPainter {
+public:
+    explicit GpuPainter(SdlPtr<SDL_Renderer> accelerated) : renderer(std::move(accelerated)) {}
+
+    std::unique_ptr<Texture> MakeTexture(int width, int height) override {
+        return std::make_unique<GpuTexture>(renderer.get(), width, height);
+    }
+
+    void Paint(const Mesh& mesh) override {
+        const SDL_Rect area = ToSdl(viewport);
+        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+        SDL_RenderClear(renderer.get());
+        SDL_RenderSetViewport(renderer.get(), &area);
+        for (const Mesh::Batch& batch : mesh.batches) {
+            constexpr int Stride = sizeof(Mesh::Point);
+            const Mesh::Point& first = mesh.points[static_cast<std::size_t>(batch.firstPoint)];
+            SDL_RenderGeometryRaw(renderer.get(), static_cast<GpuTexture*>(batch.texture)->handle.get(),
+                                  &first.position.x, Stride, reinterpret_cast<const SDL_Color*>(&first.color), Stride,
+                                  &first.uv.x, Stride, batch.pointCount, nullptr, 0, 0);
+        }
+        // SDL shifts mouse events by the viewport that is in force when they arrive.
+        SDL_RenderSetViewport(renderer.get(), nullptr);
+        SDL_RenderPresent(renderer.get());
+    }
+
+private:
+    Vec2 OutputSize() const override {
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+        return {static_cast<float>(width), static_cast<float>(height)};
+    }
+
+    SdlPtr<SDL_Renderer> renderer;
+};
+
+class SurfacePainter final : public WindowPainter {
+public:
+    explicit SurfacePainter(SDL_Window& target) : window(target) {}
+
+    std::unique_ptr<Texture> MakeTexture(int width, int height) override { return software.MakeTexture(width, height); }
+
+    void Paint(const Mesh& mesh) override {
+        SDL_Rect area = ToSdl(viewport);
+        if (software.Size() != Size()) {
+            software.picture = Bitmap(area.w, area.h);
+        }
+        software.Paint(mesh);
+        const auto picture = Own(SDL_CreateRGBSurfaceWithFormatFrom(software.picture.pixels.data(), area.w, area.h, 32,
+                                                                    area.w * 4, SDL_PIXELFORMAT_XBGR8888),
+                                 "make a picture");
+        SDL_FillRect(&Surface(), nullptr, 0);
+        SDL_BlitSurface(picture.get(), nullptr, &Surface(), &area);
+        SDL_UpdateWindowSurface(&window);
+    }
+
+private:
+    SDL_Surface& Surface() const {
+        SDL_Surface* surface = SDL_GetWindowSurface(&window);
+        if (surface == nullptr) {
+            ThrowSdlError("draw in the window");
+        }
+        return *surface;
+    }
+
+    Vec2 OutputSize() const override { return {static_cast<float>(Surface().w), static_cast<float>(Surface().h)}; }
+
+    SDL_Window& window;
+    SoftwarePainter software{1, 1};
+};
+
+} // namespace
+
+std::unique_ptr<WindowPainter> WindowPainter::For(SDL_Window& window) {
+    SdlPtr<SDL_Renderer> renderer(
+        SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    SDL_RendererInfo info{};
+    if (renderer && SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0) {
+        return std::make_unique<GpuPainter>(std::move(renderer));
+    }
+    renderer.reset();
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return std::make_unique<SurfacePainter>(window);
+}
+
+void WindowPainter::Fit() {
+    const Vec2 output = OutputSize();
+    const float scale = std::min(output.x / Camera::ScreenSize.x, output.y / Camera::ScreenSize.y);
+    const Vec2 size{std::max(std::round(Camera::ScreenSize.x * scale), 1.0f),
+                    std::max(std::round(Camera::ScreenSize.y * scale), 1.0f)};
+    const Vec2 corner{std::floor((output.x - size.x) / 2), std::floor((output.y - size.y) / 2)};
+    viewport = {corner, corner + size};
+}
+
+Vec2 WindowPainter::ToDesign(Vec2 shareOfWindow) const {
+    return (shareOfWindow * OutputSize() - viewport.min) * (Camera::ScreenSize.x / Size().x);
+}
+
+} // namespace purrlark
