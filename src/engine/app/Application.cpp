@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/backend/FrameDrawer.h"
 #include "engine/render/backend/SoftwarePainter.h"
 #include "engine/scene/World.h"
@@ -33,6 +34,8 @@ Application::Application(const Options& options) : systems(std::make_unique<Syst
     current = this;
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     Input::Reset();
+    Physics::autoSimulation = true;
+    systems->world.stepPhysics = Physics::Step;
 }
 
 Application::~Application() {
