@@ -1,0 +1,31 @@
+#pragma once
+
+#include "data/settings/CommonSettings.h"
+#include "engine/scene/Event.h"
+#include "engine/scene/Singleton.h"
+
+namespace purrlark {
+
+/// Holds the tuning record and a few values of the running game. Persistent; it wakes before all that reads it.
+class DataManager : public Singleton<DataManager> {
+public:
+    static inline Event<DataManager&> OnDataLoaded;
+
+    /// The side of a board cell, in world units.
+    float rowSize = 0.575f;
+    Vec2 tableCenterPosition;
+    /// Whoever flips one of these switches also stores it.
+    bool MusicOn = false;
+    bool SoundOn = false;
+    /// The height at which new pieces appear. The board builder sets it.
+    float SpawnPositionY = 0;
+    CommonSettings commonSettings;
+
+    void ReadCommonSettingsFromJSON();
+
+private:
+    void Wake() override;
+    void Start() override;
+};
+
+} // namespace purrlark

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "data/types/MarkSpawnType.h"
+#include "data/types/SimpleMarkType.h"
+#include "engine/storage/Record.h"
+
+namespace purrlark {
+
+/// A type of piece that a level deals.
+struct MarkConfigData {
+    static constexpr int NormalWeight = 100;
+
+    SimpleMarkType type = SimpleMarkType::Brocolli;
+    int probabilityModifier = NormalWeight;
+    MarkSpawnType spawnType = MarkSpawnType::Both;
+    bool inIce = false;
+
+    bool operator==(const MarkConfigData&) const = default;
+
+    PURRLARK_RECORD(type, probabilityModifier, spawnType, inIce)
+};
+
+} // namespace purrlark

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/storage/Record.h"
+
+namespace purrlark {
+
+struct AutoSynchronizationSettings {
+    /// Replaced at start-up by the player's choice.
+    bool IsActive = false;
+    /// First-time victories between automatic cloud saves.
+    int EachLevelCount = 0;
+
+    PURRLARK_RECORD(IsActive, EachLevelCount)
+};
+
+} // namespace purrlark

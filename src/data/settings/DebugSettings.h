@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/debug/ConsoleMode.h"
+#include "engine/storage/Record.h"
+
+namespace purrlark {
+
+/// The debug and feature switches, reached through DebugControlled.
+struct DebugSettings {
+    ConsoleMode consoleMode{};
+    bool enableConsole = false;
+    bool enableAsserts = false; ///< Unused.
+    bool enableCrashlyticsLog = false;
+    /// A line that contains any of these is not printed.
+    std::vector<std::string> consoleExceptWords;
+
+    bool makeScreenshots = false; ///< Unused.
+    bool hideUI = false;
+    bool showNeighbors = false;
+    bool alphaHints = false;
+    bool showFallingLines = false;
+    bool showFlyingMealTrail = false; ///< Unused.
+
+    bool enableLogEvents = true;
+    bool enableAppMetricaEvents = false;
+    bool enableD2DEvents = false;
+    /// Sends each analytics event at once, not at the next loading scene.
+    bool fastEventSending = false;
+
+    bool pauseOnUnfocus = true;
+    bool stopUpdateScoreOnFinish = false;
+    bool prompterEnabled = true;
+    bool autoPlayMode = false;
+    bool touchSimulate = false; ///< Unused.
+    float timeScale = 1;
+    bool instantWin = false; ///< Unused.
+    bool showWinButton = false; ///< Unused.
+
+    /// Levels that the map shows only with `testLevelOn`.
+    std::vector<int> testLevelIndexes;
+    bool testLevelOn = false;
+    bool autoSendTestingDatas = false;
+    bool cheatButtonOn = false;
+    /// The goldfish counter's step is the difference, divided by this curve's value at the difference and by 20.
+    Curve coinsUpdateSpeedCurve;
+
+    PURRLARK_RECORD(consoleMode, enableConsole, enableAsserts, enableCrashlyticsLog, consoleExceptWords, makeScreenshots, hideUI, showNeighbors, alphaHints, showFallingLines, showFlyingMealTrail, enableLogEvents, enableAppMetricaEvents, enableD2DEvents, fastEventSending, pauseOnUnfocus, stopUpdateScoreOnFinish, prompterEnabled, autoPlayMode, touchSimulate, timeScale, instantWin, showWinButton, testLevelIndexes, testLevelOn, autoSendTestingDatas, cheatButtonOn, coinsUpdateSpeedCurve)
+};
+
+} // namespace purrlark

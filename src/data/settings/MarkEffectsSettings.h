@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/types/MarkEffectType.h"
+#include "engine/scene/Object.h"
+#include "engine/storage/Record.h"
+
+namespace purrlark {
+
+/// The pool of one board effect.
+struct MarkEffectSetting {
+    std::string name;
+    MarkEffectType type = MarkEffectType::None;
+    bool enabled = true;
+    int startPoolCount = 1;
+    /// Templates are code: the scene fills them in.
+    Template prefab;
+
+    PURRLARK_RECORD(name, type, enabled, startPoolCount)
+};
+
+struct MarkEffectsSettings {
+    bool expandableEffectPools = false;
+    std::vector<MarkEffectSetting> settings;
+    Template clewPrefab;
+
+    PURRLARK_RECORD(expandableEffectPools, settings)
+};
+
+} // namespace purrlark

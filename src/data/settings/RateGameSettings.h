@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "data/utilities/ListExtensions.h"
+#include "engine/storage/Record.h"
+
+namespace purrlark {
+
+struct RateGameSettings {
+    /// The levels after which the game may ask for a rating.
+    std::vector<int> levelIndexesForShowing;
+
+    bool Contains(int levelIndex) const { return purrlark::Contains(levelIndexesForShowing, levelIndex); }
+
+    PURRLARK_RECORD(levelIndexesForShowing)
+};
+
+} // namespace purrlark
