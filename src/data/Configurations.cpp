@@ -37,9 +37,13 @@ std::string Configurations::LevelPath(int levelIndex) {
     return levelIndex > 0 ? fmt::format("levels/Level_{}.json", levelIndex) : "levels/Level_default.json";
 }
 
-LevelSettings Configurations::GetLevelSettings(int levelIndex) { return Content::Load<LevelSettings>(LevelPath(levelIndex)); }
+LevelSettings Configurations::GetLevelSettings(int levelIndex) {
+    return Content::Load<LevelSettings>(LevelPath(levelIndex));
+}
 
-CommonSettings Configurations::GetCommonSettings() { return Content::Load<CommonSettings>(SettingsPath("CommonSettings")); }
+CommonSettings Configurations::GetCommonSettings() {
+    return Content::Load<CommonSettings>(SettingsPath("CommonSettings"));
+}
 
 ProgressFile Configurations::GetProgressFile() {
     const auto stored = DataFolder::Load<StoredProgress>(ProgressFile::FileName).value_or(StoredProgress{});
@@ -49,6 +53,8 @@ ProgressFile Configurations::GetProgressFile() {
     return stored.progress;
 }
 
-RateGameHistory Configurations::GetRateGameHistory() { return LoadOrCreate<RateGameHistory>(); }
+RateGameHistory Configurations::GetRateGameHistory() {
+    return LoadOrCreate<RateGameHistory>();
+}
 
 } // namespace purrlark

@@ -15,14 +15,16 @@ namespace purrlark {
 namespace {
 
 constexpr std::uint32_t BoardLayers = LayerMasks::markLayer | LayerMasks::subMarkLayer | 1u << Layers::Ground |
-                                      LayerMasks::spawnPointsLayer | LayerMasks::slidePointLayer | LayerMasks::cellLayer;
+                                      LayerMasks::spawnPointsLayer | LayerMasks::slidePointLayer |
+                                      LayerMasks::cellLayer;
 
 bool PassesFilters(std::string_view message, const DebugSettings& settings) {
     const auto mentions = [message](std::string_view word) { return message.find(word) != std::string_view::npos; };
     const auto isEnabledTag = [&](ConsoleMode source) {
         return HasFlags(settings.consoleMode, source) && mentions(fmt::format("{} :", FlagName(source)));
     };
-    return (settings.consoleMode == UnfilteredConsole || std::ranges::any_of(FlagValues<ConsoleMode>(), isEnabledTag)) &&
+    return (settings.consoleMode == UnfilteredConsole ||
+            std::ranges::any_of(FlagValues<ConsoleMode>(), isEnabledTag)) &&
            std::ranges::none_of(settings.consoleExceptWords, mentions);
 }
 

@@ -34,8 +34,7 @@ public:
 
     /// A value that is not a text is printed whenever the console is on.
     template <class T>
-    requires(!std::convertible_to<T, std::string_view>)
-    static void Log(const T& value, bool isWarning = false) {
+    requires(!std::convertible_to<T, std::string_view>) static void Log(const T& value, bool isWarning = false) {
         if (settings.enableConsole) {
             Print(fmt::format("{}", value), isWarning);
         }

@@ -27,12 +27,18 @@ struct LevelData {
     LevelSettings levelSettings;
 
     LevelData(Table* board, MarkCollection* marks, CombinationFinder* finder, float topRowY,
-              std::vector<SimpleMarkType> startTypes, std::vector<SimpleMarkType> processTypes, std::array<int, 3> stars,
-              SuperCatAbilityButton* abilityButton, LevelSettings settings)
-        : superCatAbilityButton(abilityButton), table(board), markCollection(marks), combinationFinder(finder),
-          firstRowY(topRowY), markTypeCount(static_cast<int>(processTypes.size())),
-          startFilteredSimpleTypeList(std::move(startTypes)), processFilteredSimpleTypeList(std::move(processTypes)),
-          starsCost(stars), levelSettings(std::move(settings)) {}
+              std::vector<SimpleMarkType> startTypes, std::vector<SimpleMarkType> processTypes,
+              std::array<int, 3> stars, SuperCatAbilityButton* abilityButton, LevelSettings settings)
+        : superCatAbilityButton(abilityButton),
+          table(board),
+          markCollection(marks),
+          combinationFinder(finder),
+          firstRowY(topRowY),
+          markTypeCount(static_cast<int>(processTypes.size())),
+          startFilteredSimpleTypeList(std::move(startTypes)),
+          processFilteredSimpleTypeList(std::move(processTypes)),
+          starsCost(stars),
+          levelSettings(std::move(settings)) {}
 };
 
 } // namespace purrlark

@@ -8,7 +8,14 @@
 namespace purrlark {
 namespace {
 
-constexpr std::array PlatformMembers{&LevelSettings::platformRightIndexes, &LevelSettings::platformLeftIndexes, &LevelSettings::platformUpIndexes, &LevelSettings::platformDownIndexes, &LevelSettings::platformRightCornerIndexes, &LevelSettings::platformLeftCornerIndexes, &LevelSettings::platformUpCornerIndexes, &LevelSettings::platformDownCornerIndexes, &LevelSettings::platformRightICornerIndexes, &LevelSettings::platformLeftICornerIndexes, &LevelSettings::platformUpICornerIndexes, &LevelSettings::platformDownICornerIndexes, };
+constexpr std::array PlatformMembers{
+    &LevelSettings::platformRightIndexes,        &LevelSettings::platformLeftIndexes,
+    &LevelSettings::platformUpIndexes,           &LevelSettings::platformDownIndexes,
+    &LevelSettings::platformRightCornerIndexes,  &LevelSettings::platformLeftCornerIndexes,
+    &LevelSettings::platformUpCornerIndexes,     &LevelSettings::platformDownCornerIndexes,
+    &LevelSettings::platformRightICornerIndexes, &LevelSettings::platformLeftICornerIndexes,
+    &LevelSettings::platformUpICornerIndexes,    &LevelSettings::platformDownICornerIndexes,
+};
 
 std::vector<SimpleMarkType> TypesExcept(const std::vector<MarkConfigData>& marks, MarkSpawnType excluded) {
     std::vector<SimpleMarkType> types;
@@ -68,7 +75,14 @@ void CheckOrders(const std::vector<OrderPair>& lines, const Archive& archive) {
 } // namespace
 
 void LevelSettings::Fields(Archive& archive) {
-    PURRLARK_FIELDS(archive, areaWidth, firstRowY, rowsCount, exceptCellIndexes, spawnPointCellIndexes, customTypeMarkIndexes, wallRightIndexes, wallDownIndexes, portalRightIndexes, portalLeftIndexes, platformRightIndexes, platformLeftIndexes, platformUpIndexes, platformDownIndexes, platformRightCornerIndexes, platformLeftCornerIndexes, platformUpCornerIndexes, platformDownCornerIndexes, platformRightICornerIndexes, platformLeftICornerIndexes, platformUpICornerIndexes, platformDownICornerIndexes, visitorsOnTableCount, DefaultNumSteps, timeMode, DefaultTime, starsCost, usingMarks, version, exceptBoss, exceptVisitors, tutorialIndex, interactiveTutorialIndex, orderPairs);
+    PURRLARK_FIELDS(archive, areaWidth, firstRowY, rowsCount, exceptCellIndexes, spawnPointCellIndexes,
+                    customTypeMarkIndexes, wallRightIndexes, wallDownIndexes, portalRightIndexes, portalLeftIndexes,
+                    platformRightIndexes, platformLeftIndexes, platformUpIndexes, platformDownIndexes,
+                    platformRightCornerIndexes, platformLeftCornerIndexes, platformUpCornerIndexes,
+                    platformDownCornerIndexes, platformRightICornerIndexes, platformLeftICornerIndexes,
+                    platformUpICornerIndexes, platformDownICornerIndexes, visitorsOnTableCount, DefaultNumSteps,
+                    timeMode, DefaultTime, starsCost, usingMarks, version, exceptBoss, exceptVisitors, tutorialIndex,
+                    interactiveTutorialIndex, orderPairs);
     if (archive.IsReading()) {
         CheckFixedPieces(*this, archive);
         CheckOrders(orderPairs, archive);
@@ -131,7 +145,8 @@ void LevelSettings::SetPlatformIndexes(const PlatformLists& lists) {
 }
 
 int LevelSettings::GetMarksCount() const {
-    return std::accumulate(rowsCount.begin(), rowsCount.end(), 0, SaturatingAdd) - static_cast<int>(exceptCellIndexes.size());
+    return std::accumulate(rowsCount.begin(), rowsCount.end(), 0, SaturatingAdd) -
+           static_cast<int>(exceptCellIndexes.size());
 }
 
 bool LevelSettings::ScanForMechanic(LevelMechanicType levelMechanicType) const {
@@ -140,7 +155,8 @@ bool LevelSettings::ScanForMechanic(LevelMechanicType levelMechanicType) const {
     };
     const auto lays = [&](SimpleMarkType type) { return hasLine(-ToIndex(type)); };
     const auto uses = [&](SimpleMarkType type) {
-        return hasLine(ToIndex(type)) || ScanUsingMarks([type](const MarkConfigData& mark) { return mark.type == type; });
+        return hasLine(ToIndex(type)) ||
+               ScanUsingMarks([type](const MarkConfigData& mark) { return mark.type == type; });
     };
 
     switch (levelMechanicType) {
@@ -149,7 +165,8 @@ bool LevelSettings::ScanForMechanic(LevelMechanicType levelMechanicType) const {
     case LevelMechanicType::Yogurt: return lays(SimpleMarkType::Yogurt) || uses(SimpleMarkType::Yogurt);
     case LevelMechanicType::Fodder: return hasLine(ToIndex(SimpleMarkType::Fodder));
     case LevelMechanicType::Cake: return uses(SimpleMarkType::Cake);
-    case LevelMechanicType::Ice: return ScanCustomMarks(&MarkTypePair::isBreakable) || ScanUsingMarks(&MarkConfigData::inIce);
+    case LevelMechanicType::Ice:
+        return ScanCustomMarks(&MarkTypePair::isBreakable) || ScanUsingMarks(&MarkConfigData::inIce);
     case LevelMechanicType::Bubble: return ScanCustomMarks(&MarkTypePair::isBubbled);
     case LevelMechanicType::Platform: return HasPlatforms();
     case LevelMechanicType::Portal: return HasPortals();
@@ -163,7 +180,8 @@ bool LevelSettings::ScanForMechanic(LevelMechanicType levelMechanicType) const {
 }
 
 bool LevelSettings::ScanForSubMarksMechanics() const {
-    return ScanForMechanic(LevelMechanicType::Waffle) || ScanForMechanic(LevelMechanicType::Honey) || ScanForMechanic(LevelMechanicType::Yogurt);
+    return ScanForMechanic(LevelMechanicType::Waffle) || ScanForMechanic(LevelMechanicType::Honey) ||
+           ScanForMechanic(LevelMechanicType::Yogurt);
 }
 
 float LevelSettings::GetMechanicsCount() const {

@@ -15,7 +15,10 @@ constexpr int RussianIndex = 1;
 
 /// From a locale's name, such as "uk_UA.UTF-8".
 SystemLanguage ParseLocale(std::string_view locale) {
-    static const std::map<std::string_view, SystemLanguage> byCode{{"en", SystemLanguage::English}, {"ru", SystemLanguage::Russian}, {"uk", SystemLanguage::Ukrainian}, {"be", SystemLanguage::Belarusian}};
+    static const std::map<std::string_view, SystemLanguage> byCode{{"en", SystemLanguage::English},
+                                                                   {"ru", SystemLanguage::Russian},
+                                                                   {"uk", SystemLanguage::Ukrainian},
+                                                                   {"be", SystemLanguage::Belarusian}};
     const auto found = byCode.find(locale.substr(0, locale.find_first_of("_-.@:")));
     return found == byCode.end() ? SystemLanguage::Other : found->second;
 }
@@ -40,7 +43,9 @@ int LocalizationManager::GetLocalizationIndexByLang(SystemLanguage language) {
     return language == Russian || language == Ukrainian || language == Belarusian ? RussianIndex : EnglishIndex;
 }
 
-std::string_view LocalizationManager::TextFolder(int languageId) { return languageId == RussianIndex ? "text/RUS" : "text/ENG"; }
+std::string_view LocalizationManager::TextFolder(int languageId) {
+    return languageId == RussianIndex ? "text/RUS" : "text/ENG";
+}
 
 std::string LocalizationManager::GetLocalizedValue(std::string_view key) const {
     const auto found = localizedText.find(key);

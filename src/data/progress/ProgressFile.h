@@ -24,6 +24,8 @@ struct LevelHistory {
 /// Which levels and cities are open, and how each level went. Only what says so writes the file.
 struct ProgressFile {
     static constexpr std::string_view FileName = "ProgressFile.json";
+    /// The preference that holds the most defeats on any one level.
+    static constexpr std::string_view MaxDefeatsKey = "MaxDefeatsCountOnOneLevel";
 
     static constexpr int MainLevelCount = 270;
     static constexpr int FirstBonusLevel = 1001;

@@ -5,13 +5,17 @@
 
 namespace purrlark {
 
-bool RateGameHistory::WasShownOn(int index) const { return Contains(wasShownOn, index); }
+bool RateGameHistory::WasShownOn(int index) const {
+    return Contains(wasShownOn, index);
+}
 
 void RateGameHistory::AddAndSave(int index) {
     wasShownOn.push_back(index);
     SaveToJSON();
 }
 
-bool RateGameHistory::SaveToJSON() const { return DataFolder::Save(FileName, *this); }
+bool RateGameHistory::SaveToJSON() const {
+    return DataFolder::Save(FileName, *this);
+}
 
 } // namespace purrlark

@@ -35,8 +35,12 @@ public:
     static int GelLastOpenedCityIndex();
     static bool LevelIsOpen(int level) { return Progress().LevelIsOpen(level); }
     static bool ContainsCity(City city) { return Progress().ContainsCity(city); }
-    static bool ContainsHistory(int level, bool onlyVictory = false) { return Progress().ContainsHistory(level, onlyVictory); }
-    static bool ContainsHistoryForCurrentLevel(bool onlyVictory = false) { return ContainsHistory(levelIndex(), onlyVictory); }
+    static bool ContainsHistory(int level, bool onlyVictory = false) {
+        return Progress().ContainsHistory(level, onlyVictory);
+    }
+    static bool ContainsHistoryForCurrentLevel(bool onlyVictory = false) {
+        return ContainsHistory(levelIndex(), onlyVictory);
+    }
     /// Zero for a level that was never won.
     static int GetStarsCountFromHistory(int level = levelIndex());
     static int GetDefeatsCountForCurrentLevel() { return Progress().GetDefeatsCountForLevel(levelIndex()); }

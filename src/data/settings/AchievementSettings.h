@@ -16,7 +16,8 @@ struct AchievementSettings {
     /// In days.
     int DailyTaskConsecutiveLength = 10;
 
-    PURRLARK_RECORD(ThreeStarLevelsCollectCount, CatFeedCount, TimeSpentCountInSeconds, BonusSpentCount, LotMarksDestroyedCount, BombUsedCount, DailyTaskConsecutiveLength)
+    PURRLARK_RECORD(ThreeStarLevelsCollectCount, CatFeedCount, TimeSpentCountInSeconds, BonusSpentCount,
+                    LotMarksDestroyedCount, BombUsedCount, DailyTaskConsecutiveLength)
 };
 
 } // namespace purrlark

@@ -7,17 +7,17 @@ namespace purrlark {
 /// The game-wide tuning record, reached through DataManager. The names are the keys of its file, misspellings and all.
 struct CommonSettings {
     int NumberOfTryBeforeRegenerate = 30; ///< Deals tried before the board is built anew.
-    float DefaultTimeScale = 1; ///< Unused.
+    float DefaultTimeScale = 1;           ///< Unused.
     float FinalModeTimeScale = 3;
     int GoldFishPresentOnAllStars = 100; ///< Paid the first time that a level is won with three stars.
-    int scorePointsPerStep = 30; ///< Unused.
+    int scorePointsPerStep = 30;         ///< Unused.
     int stepsWithoutFoodToSadCat = 5;
-    int stepsPerExtraInFinalMode = 1; ///< Moves left that buy one special in final mode.
+    int stepsPerExtraInFinalMode = 1;   ///< Moves left that buy one special in final mode.
     int secondsPerExtraInFinalMode = 5; ///< Unused.
     int maxExtraPerGivingInFinalMode = 10;
     int lifesMaximum = 5;
-    float comboScoreMultiplier = 0.2f; ///< Each cascade adds this share to the score of its pass.
-    bool blockSleep = false; ///< Keeps the screen awake.
+    float comboScoreMultiplier = 0.2f;        ///< Each cascade adds this share to the score of its pass.
+    bool blockSleep = false;                  ///< Keeps the screen awake.
     float almostDoneCompletitionValue = 0.9f; ///< A defeat this close is reported as a near miss.
     int almostDoneFoodLeftCount = 3;
 
@@ -43,14 +43,14 @@ struct CommonSettings {
     float adviceSwapLatency = 0.05f;
     int timeToAdvice = 5; ///< Idle seconds before the hint.
 
-    int LengthNoMovingRegistration = 10; ///< Still checks in a row after which a piece has stopped.
-    int LengthFallingRegistration = 1; ///< Moving checks in a row after which a piece is falling.
-    float ExtraExpandMultiplier = 1.3f; ///< Unused.
-    int PurrlarkMiltiplierCost = 4; ///< The cascade that earns a bonus special.
+    int LengthNoMovingRegistration = 10;  ///< Still checks in a row after which a piece has stopped.
+    int LengthFallingRegistration = 1;    ///< Moving checks in a row after which a piece is falling.
+    float ExtraExpandMultiplier = 1.3f;   ///< Unused.
+    int PurrlarkMiltiplierCost = 4;       ///< The cascade that earns a bonus special.
     float ControlTypeProbability = 0.66f; ///< The chance that a retyped piece heeds its neighbours.
-    int MaxLivesOfExtraMark = 3; ///< Unused.
-    float maxTranslationSpeed = 0.12f; ///< Unused.
-    float MarkChecksPeriod = 0.01f; ///< Seconds between a piece's movement checks.
+    int MaxLivesOfExtraMark = 3;          ///< Unused.
+    float maxTranslationSpeed = 0.12f;    ///< Unused.
+    float MarkChecksPeriod = 0.01f;       ///< Seconds between a piece's movement checks.
 
     int FodderLifesCount = 3;
     int countPerFodder = 3; ///< The food that a full fodder piece counts for.
@@ -61,11 +61,11 @@ struct CommonSettings {
     int timeMarkIncrementValueInSeconds = 5; ///< Unused.
     int coffeMarkIncrementValueInSteps = 5;
 
-    float swipeDeadZone = 2; ///< In world units.
-    int finalModeTapCount = 3; ///< The tap that skips final mode.
-    int DefaultSimpleMarkCost = 10; ///< Points.
+    float swipeDeadZone = 2;             ///< In world units.
+    int finalModeTapCount = 3;           ///< The tap that skips final mode.
+    int DefaultSimpleMarkCost = 10;      ///< Points.
     int DefaultExtraSimpleMarkCost = 30; ///< Points.
-    int DefaultNumSteps = 30; ///< Unused.
+    int DefaultNumSteps = 30;            ///< Unused.
 
     float flyingRewardAwaitTimeBeforeFly = 1.05f;
     float flyingRewardPositionDeviation = 1;
@@ -73,7 +73,21 @@ struct CommonSettings {
     float flyingBonusForwardSpeed = 0.9f;
     float flyingBonusStepSize = 0.9f;
 
-    PURRLARK_RECORD(NumberOfTryBeforeRegenerate, DefaultTimeScale, FinalModeTimeScale, GoldFishPresentOnAllStars, scorePointsPerStep, stepsWithoutFoodToSadCat, stepsPerExtraInFinalMode, secondsPerExtraInFinalMode, maxExtraPerGivingInFinalMode, lifesMaximum, comboScoreMultiplier, blockSleep, almostDoneCompletitionValue, almostDoneFoodLeftCount, maxFlyingMealsPerVisitor, flyingFoodForwardSpeed, flyingFoodDeviationForceP1, flyingFoodDeviationForceP2, flyingFoodStepSize, flyingFoodForwardSpeedDelta, flyingFoodResizeDistance, TimeBetweenCheckingForFallingMarks, isMovingThreshold, isNoMovingThreshold, waitTimeForMarkDie, gravityScale, swapSpeed, abilitySwapSpeed, slideSpeed, rowSwapSpeed, adivceSwapDistance, adviceSwapLatency, timeToAdvice, LengthNoMovingRegistration, LengthFallingRegistration, ExtraExpandMultiplier, PurrlarkMiltiplierCost, ControlTypeProbability, MaxLivesOfExtraMark, maxTranslationSpeed, MarkChecksPeriod, FodderLifesCount, countPerFodder, boxLifesCount, beatHeightMultiplier, bubbleFlyingSpeed, platformSpeed, timeMarkIncrementValueInSeconds, coffeMarkIncrementValueInSteps, swipeDeadZone, finalModeTapCount, DefaultSimpleMarkCost, DefaultExtraSimpleMarkCost, DefaultNumSteps, flyingRewardAwaitTimeBeforeFly, flyingRewardPositionDeviation, maximumFlyingRewardCount, flyingBonusForwardSpeed, flyingBonusStepSize)
+    PURRLARK_RECORD(NumberOfTryBeforeRegenerate, DefaultTimeScale, FinalModeTimeScale, GoldFishPresentOnAllStars,
+                    scorePointsPerStep, stepsWithoutFoodToSadCat, stepsPerExtraInFinalMode, secondsPerExtraInFinalMode,
+                    maxExtraPerGivingInFinalMode, lifesMaximum, comboScoreMultiplier, blockSleep,
+                    almostDoneCompletitionValue, almostDoneFoodLeftCount, maxFlyingMealsPerVisitor,
+                    flyingFoodForwardSpeed, flyingFoodDeviationForceP1, flyingFoodDeviationForceP2, flyingFoodStepSize,
+                    flyingFoodForwardSpeedDelta, flyingFoodResizeDistance, TimeBetweenCheckingForFallingMarks,
+                    isMovingThreshold, isNoMovingThreshold, waitTimeForMarkDie, gravityScale, swapSpeed,
+                    abilitySwapSpeed, slideSpeed, rowSwapSpeed, adivceSwapDistance, adviceSwapLatency, timeToAdvice,
+                    LengthNoMovingRegistration, LengthFallingRegistration, ExtraExpandMultiplier,
+                    PurrlarkMiltiplierCost, ControlTypeProbability, MaxLivesOfExtraMark, maxTranslationSpeed,
+                    MarkChecksPeriod, FodderLifesCount, countPerFodder, boxLifesCount, beatHeightMultiplier,
+                    bubbleFlyingSpeed, platformSpeed, timeMarkIncrementValueInSeconds, coffeMarkIncrementValueInSteps,
+                    swipeDeadZone, finalModeTapCount, DefaultSimpleMarkCost, DefaultExtraSimpleMarkCost,
+                    DefaultNumSteps, flyingRewardAwaitTimeBeforeFly, flyingRewardPositionDeviation,
+                    maximumFlyingRewardCount, flyingBonusForwardSpeed, flyingBonusStepSize)
 };
 
 } // namespace purrlark

@@ -36,7 +36,7 @@ struct DebugSettings {
     bool autoPlayMode = false;
     bool touchSimulate = false; ///< Unused.
     float timeScale = 1;
-    bool instantWin = false; ///< Unused.
+    bool instantWin = false;    ///< Unused.
     bool showWinButton = false; ///< Unused.
 
     /// Levels that the map shows only with `testLevelOn`.
@@ -47,7 +47,12 @@ struct DebugSettings {
     /// The goldfish counter's step is the difference, divided by this curve's value at the difference and by 20.
     Curve coinsUpdateSpeedCurve;
 
-    PURRLARK_RECORD(consoleMode, enableConsole, enableAsserts, enableCrashlyticsLog, consoleExceptWords, makeScreenshots, hideUI, showNeighbors, alphaHints, showFallingLines, showFlyingMealTrail, enableLogEvents, enableAppMetricaEvents, enableD2DEvents, fastEventSending, pauseOnUnfocus, stopUpdateScoreOnFinish, prompterEnabled, autoPlayMode, touchSimulate, timeScale, instantWin, showWinButton, testLevelIndexes, testLevelOn, autoSendTestingDatas, cheatButtonOn, coinsUpdateSpeedCurve)
+    PURRLARK_RECORD(consoleMode, enableConsole, enableAsserts, enableCrashlyticsLog, consoleExceptWords,
+                    makeScreenshots, hideUI, showNeighbors, alphaHints, showFallingLines, showFlyingMealTrail,
+                    enableLogEvents, enableAppMetricaEvents, enableD2DEvents, fastEventSending, pauseOnUnfocus,
+                    stopUpdateScoreOnFinish, prompterEnabled, autoPlayMode, touchSimulate, timeScale, instantWin,
+                    showWinButton, testLevelIndexes, testLevelOn, autoSendTestingDatas, cheatButtonOn,
+                    coinsUpdateSpeedCurve)
 };
 
 } // namespace purrlark

@@ -13,7 +13,8 @@ struct FeauturesSettings {
     int levelIdSuperCatsOpened = 0;
     int levelIdFirstAttemptDailyTaskOpened = 0;
 
-    PURRLARK_RECORD(levelIdPawOpened, levelIdBombOpened, levelIdClewOpened, levelIdFridgesOpened, levelIdSuperCatsOpened, levelIdFirstAttemptDailyTaskOpened)
+    PURRLARK_RECORD(levelIdPawOpened, levelIdBombOpened, levelIdClewOpened, levelIdFridgesOpened,
+                    levelIdSuperCatsOpened, levelIdFirstAttemptDailyTaskOpened)
 };
 
 } // namespace purrlark

@@ -22,7 +22,9 @@ struct ModeLevelContentSettings {
     std::vector<ModeLevelContentSetting> settings;
 
     /// The first of that type, or null.
-    const ModeLevelContentSetting* GetSetting(LevelModeType type) const { return FindBy(settings, type, &ModeLevelContentSetting::type); }
+    const ModeLevelContentSetting* GetSetting(LevelModeType type) const {
+        return FindBy(settings, type, &ModeLevelContentSetting::type);
+    }
 
     PURRLARK_RECORD(settings)
 };

@@ -8,9 +8,13 @@
 namespace purrlark {
 namespace {
 
-std::string PackageFolder(std::string_view bundle, std::string_view package) { return fmt::format("cats/{}/{}", bundle, package); }
+std::string PackageFolder(std::string_view bundle, std::string_view package) {
+    return fmt::format("cats/{}/{}", bundle, package);
+}
 
-VisitorSpritesPackage LoadSpecialCat(std::string_view package) { return VisitorSpritesPackage::Load(PackageFolder("cats_special", package)); }
+VisitorSpritesPackage LoadSpecialCat(std::string_view package) {
+    return VisitorSpritesPackage::Load(PackageFolder("cats_special", package));
+}
 
 } // namespace
 
@@ -28,13 +32,21 @@ std::optional<VisitorSpritesPackage> LevelSceneBundleManager::GetCityBossPackage
     return name ? std::optional(VisitorSpritesPackage::Load(PackageFolder("bosses", *name))) : std::nullopt;
 }
 
-VisitorSpritesPackage LevelSceneBundleManager::GetBusinessCatSpritesPackage() { return LoadSpecialCat("businesscat_sprites"); }
+VisitorSpritesPackage LevelSceneBundleManager::GetBusinessCatSpritesPackage() {
+    return LoadSpecialCat("businesscat_sprites");
+}
 
-VisitorSpritesPackage LevelSceneBundleManager::GetHoneyCatSpritesPackage() { return LoadSpecialCat("honeycat_sprites"); }
+VisitorSpritesPackage LevelSceneBundleManager::GetHoneyCatSpritesPackage() {
+    return LoadSpecialCat("honeycat_sprites");
+}
 
-VisitorSpritesPackage LevelSceneBundleManager::GetBirthdayCatSpritesPackage() { return LoadSpecialCat("birthdaycat_sprites"); }
+VisitorSpritesPackage LevelSceneBundleManager::GetBirthdayCatSpritesPackage() {
+    return LoadSpecialCat("birthdaycat_sprites");
+}
 
-VisitorSpritesPackage LevelSceneBundleManager::GetWaffleCatSpritesPackage() { return LoadSpecialCat("wafflecat_sprites"); }
+VisitorSpritesPackage LevelSceneBundleManager::GetWaffleCatSpritesPackage() {
+    return LoadSpecialCat("wafflecat_sprites");
+}
 
 void LevelSceneBundleManager::Wake() {
     if (!Claim()) {

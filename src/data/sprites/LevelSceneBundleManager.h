@@ -19,7 +19,9 @@ public:
     int foregroundCount = 3; ///< Unused.
 
     /// All from the one bundle drawn for this scene.
-    const std::vector<VisitorSpritesPackage>& GetAllRegularVisitorSpritesPackages() const { return allRegularSpritesPackage; }
+    const std::vector<VisitorSpritesPackage>& GetAllRegularVisitorSpritesPackages() const {
+        return allRegularSpritesPackage;
+    }
     VisitorSpritesPackage GetRandomRegularCatSpritePackage() const;
 
     /// Nothing for the bonus city.

@@ -35,7 +35,9 @@ constexpr std::array<Kind, SimpleMarkTypeCount - 1> Kinds{{
 }};
 
 /// By ExtraMarkType. The Purrlark has a picture of its own.
-constexpr std::array SpecialSuffixes{"", "_vertical", "_horizontal", "_both", "_bomb", "", "_super_bomb", "_super", "_vertical_wide", "_horizontal_wide", "_both_wide", "_both_wide_v", "_both_wide_h", "_angled"};
+constexpr std::array SpecialSuffixes{"",           "_vertical",    "_horizontal",  "_both",          "_bomb",
+                                     "",           "_super_bomb",  "_super",       "_vertical_wide", "_horizontal_wide",
+                                     "_both_wide", "_both_wide_v", "_both_wide_h", "_angled"};
 
 /// By TextEffectType, after None.
 constexpr std::array Banners{"wonder_purr", "meow_meow_meow", "holy_meow", "meow_tastic", "no_moves"};
@@ -115,7 +117,8 @@ Sprite SpritesContainer::At(const std::vector<Sprite>& sprites, int index) {
     return index >= 0 && index < std::ssize(sprites) ? sprites[index] : Sprite();
 }
 
-Sprite SpritesContainer::SpriteFromType(SimpleMarkType type, ExtraMarkType extraType, bool isSubMark, int variation, bool isIce, bool isBubble) const {
+Sprite SpritesContainer::SpriteFromType(SimpleMarkType type, ExtraMarkType extraType, bool isSubMark, int variation,
+                                        bool isIce, bool isBubble) const {
     if (extraType == ExtraMarkType::Purrlark) {
         return spritePurrlark;
     }

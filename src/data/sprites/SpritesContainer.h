@@ -55,7 +55,8 @@ struct SpritesContainer {
     /// The empty sprite beyond either end.
     static Sprite At(const std::vector<Sprite>& sprites, int index);
 
-    Sprite SpriteFromType(SimpleMarkType type, ExtraMarkType extraType, bool isSubMark, int variation, bool isIce, bool isBubble) const;
+    Sprite SpriteFromType(SimpleMarkType type, ExtraMarkType extraType, bool isSubMark, int variation, bool isIce,
+                          bool isBubble) const;
     void SetSpriteEffectContainer(int languageIndex);
 };
 

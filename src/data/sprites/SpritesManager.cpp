@@ -10,27 +10,46 @@ const SpritesContainer& SpritesManager::spritesContainer() {
     return instance ? instance->SpritesContainer : SpritesContainer::Shipped();
 }
 
-Sprite SpritesManager::SpriteFromType(SimpleMarkType type, ExtraMarkType extraType, bool isSubMark, int variation, bool isIce, bool isBubble) {
+Sprite SpritesManager::SpriteFromType(SimpleMarkType type, ExtraMarkType extraType, bool isSubMark, int variation,
+                                      bool isIce, bool isBubble) {
     return spritesContainer().SpriteFromType(type, extraType, isSubMark, variation, isIce, isBubble);
 }
 
-Sprite SpritesManager::OrderSpriteFromType(SimpleMarkType type) { return SpritesContainer::At(spritesContainer().orderSprites, ToIndex(type)); }
+Sprite SpritesManager::OrderSpriteFromType(SimpleMarkType type) {
+    return SpritesContainer::At(spritesContainer().orderSprites, ToIndex(type));
+}
 
-Sprite SpritesManager::dropSpriteFromType(SimpleMarkType type) { return SpritesContainer::At(spritesContainer().spriteDrops, ToIndex(type)); }
+Sprite SpritesManager::dropSpriteFromType(SimpleMarkType type) {
+    return SpritesContainer::At(spritesContainer().spriteDrops, ToIndex(type));
+}
 
-Sprite SpritesManager::TextEffectSpriteeFromType(TextEffectType textEffectType) { return SpritesContainer::At(spritesContainer().spritesTextEffectsCurrent.sprites, ToIndex(textEffectType)); }
+Sprite SpritesManager::TextEffectSpriteeFromType(TextEffectType textEffectType) {
+    return SpritesContainer::At(spritesContainer().spritesTextEffectsCurrent.sprites, ToIndex(textEffectType));
+}
 
-Sprite SpritesManager::CakeSprite(int growingLevel) { return SpritesContainer::At(spritesContainer().spritesCake, growingLevel - 1); }
+Sprite SpritesManager::CakeSprite(int growingLevel) {
+    return SpritesContainer::At(spritesContainer().spritesCake, growingLevel - 1);
+}
 
-const std::vector<VisitorSpritesPackage>& SpritesManager::GetVisitorSpritesPackages() { return LevelSceneBundleManager::instance->GetAllRegularVisitorSpritesPackages(); }
+const std::vector<VisitorSpritesPackage>& SpritesManager::GetVisitorSpritesPackages() {
+    return LevelSceneBundleManager::instance->GetAllRegularVisitorSpritesPackages();
+}
 
-VisitorSpritesPackage SpritesManager::GetBusinessCatSpritesPackage() { return LevelSceneBundleManager::GetBusinessCatSpritesPackage(); }
+VisitorSpritesPackage SpritesManager::GetBusinessCatSpritesPackage() {
+    return LevelSceneBundleManager::GetBusinessCatSpritesPackage();
+}
 
-VisitorSpritesPackage SpritesManager::GetHoneyCatSpritesPackage() { return LevelSceneBundleManager::GetHoneyCatSpritesPackage(); }
+VisitorSpritesPackage SpritesManager::GetHoneyCatSpritesPackage() {
+    return LevelSceneBundleManager::GetHoneyCatSpritesPackage();
+}
 
-VisitorSpritesPackage SpritesManager::GetBirthdayCatSpritesPackage() { return LevelSceneBundleManager::GetBirthdayCatSpritesPackage(); }
+VisitorSpritesPackage SpritesManager::GetBirthdayCatSpritesPackage() {
+    return LevelSceneBundleManager::GetBirthdayCatSpritesPackage();
+}
 
-VisitorSpritesPackage SpritesManager::GetWaffleCatSpritesPackage() { return LevelSceneBundleManager::GetWaffleCatSpritesPackage(); }
+VisitorSpritesPackage SpritesManager::GetWaffleCatSpritesPackage() {
+    return LevelSceneBundleManager::GetWaffleCatSpritesPackage();
+}
 
 std::optional<VisitorSpritesPackage> SpritesManager::GetCurrentCityBossSpritesPackage() {
     return LevelSceneBundleManager::GetCityBossPackage(CitySelecter::instance->CurrentCity());

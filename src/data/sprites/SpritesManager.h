@@ -23,7 +23,8 @@ public:
     /// The catalogue in use: the instance's, else the shipped one.
     static const purrlark::SpritesContainer& spritesContainer();
 
-    static Sprite SpriteFromType(SimpleMarkType type, ExtraMarkType extraType = ExtraMarkType::None, bool isSubMark = false, int variation = 0, bool isIce = false, bool isBubble = false);
+    static Sprite SpriteFromType(SimpleMarkType type, ExtraMarkType extraType = ExtraMarkType::None,
+                                 bool isSubMark = false, int variation = 0, bool isIce = false, bool isBubble = false);
     static Sprite OrderSpriteFromType(SimpleMarkType type);
     static Sprite dropSpriteFromType(SimpleMarkType type);
     static Sprite TextEffectSpriteeFromType(TextEffectType textEffectType);

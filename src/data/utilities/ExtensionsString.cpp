@@ -30,14 +30,24 @@ std::string_view Trim(std::string_view text) {
     return text.substr(0, text.find_last_not_of(Blanks) + 1);
 }
 
-std::string Colored(std::string_view message, Colors color) { return Colored(message, EnumName(color)); }
+std::string Colored(std::string_view message, Colors color) {
+    return Colored(message, EnumName(color));
+}
 
-std::string Colored(std::string_view message, std::string_view colorCode) { return fmt::format("<color={}>{}</color>", colorCode, message); }
+std::string Colored(std::string_view message, std::string_view colorCode) {
+    return fmt::format("<color={}>{}</color>", colorCode, message);
+}
 
-std::string Sized(std::string_view message, int size) { return fmt::format("<size={}>{}</size>", size, message); }
+std::string Sized(std::string_view message, int size) {
+    return fmt::format("<size={}>{}</size>", size, message);
+}
 
-std::string Bold(std::string_view message) { return fmt::format("<b>{}</b>", message); }
+std::string Bold(std::string_view message) {
+    return fmt::format("<b>{}</b>", message);
+}
 
-std::string Italics(std::string_view message) { return fmt::format("<i>{}</i>", message); }
+std::string Italics(std::string_view message) {
+    return fmt::format("<i>{}</i>", message);
+}
 
 } // namespace purrlark

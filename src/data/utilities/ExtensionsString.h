@@ -6,7 +6,29 @@
 namespace purrlark {
 
 /// The names that a colour tag understands.
-enum class Colors { aqua, black, blue, brown, cyan, darkblue, fuchsia, green, grey, lightblue, lime, magenta, maroon, navy, olive, purple, red, silver, teal, white, yellow };
+enum class Colors {
+    aqua,
+    black,
+    blue,
+    brown,
+    cyan,
+    darkblue,
+    fuchsia,
+    green,
+    grey,
+    lightblue,
+    lime,
+    magenta,
+    maroon,
+    navy,
+    olive,
+    purple,
+    red,
+    silver,
+    teal,
+    white,
+    yellow
+};
 
 /// Splits an identifier into words: "HTMLParserTest" gives "HTML Parser Test".
 std::string ToCamelCase(std::string_view identifier);

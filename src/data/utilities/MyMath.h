@@ -34,7 +34,8 @@ inline float NotInRange(float number, float boundA, float boundB) {
 }
 
 inline int NotInRange(int number, int boundA, int boundB) {
-    return static_cast<int>(NotInRange(static_cast<float>(number), static_cast<float>(boundA), static_cast<float>(boundB)));
+    return static_cast<int>(
+        NotInRange(static_cast<float>(number), static_cast<float>(boundA), static_cast<float>(boundB)));
 }
 
 } // namespace purrlark

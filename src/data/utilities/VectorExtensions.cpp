@@ -7,27 +7,49 @@
 
 namespace purrlark {
 
-void SetX(Object& object, float x) { object.SetPosition(SetX(object.Position(), x)); }
+void SetX(Object& object, float x) {
+    object.SetPosition(SetX(object.Position(), x));
+}
 
-void SetY(Object& object, float y) { object.SetPosition(SetY(object.Position(), y)); }
+void SetY(Object& object, float y) {
+    object.SetPosition(SetY(object.Position(), y));
+}
 
-void SetXY(Object& object, float x, float y) { object.SetPosition({x, y}); }
+void SetXY(Object& object, float x, float y) {
+    object.SetPosition({x, y});
+}
 
-void OffsetX(Object& object, float x) { OffsetXY(object, x, 0); }
+void OffsetX(Object& object, float x) {
+    OffsetXY(object, x, 0);
+}
 
-void OffsetY(Object& object, float y) { OffsetXY(object, 0, y); }
+void OffsetY(Object& object, float y) {
+    OffsetXY(object, 0, y);
+}
 
-void OffsetXY(Object& object, float x, float y) { object.SetPosition(OffsetXY(object.Position(), x, y)); }
+void OffsetXY(Object& object, float x, float y) {
+    object.SetPosition(OffsetXY(object.Position(), x, y));
+}
 
-void ClampX(Object& object, float min, float max) { object.SetPosition(ClampX(object.Position(), min, max)); }
+void ClampX(Object& object, float min, float max) {
+    object.SetPosition(ClampX(object.Position(), min, max));
+}
 
-void ClampY(Object& object, float min, float max) { object.SetPosition(ClampY(object.Position(), min, max)); }
+void ClampY(Object& object, float min, float max) {
+    object.SetPosition(ClampY(object.Position(), min, max));
+}
 
-void RoundPositionToInt(Object& object) { object.SetPosition(RoundToInt(object.Position())); }
+void RoundPositionToInt(Object& object) {
+    object.SetPosition(RoundToInt(object.Position()));
+}
 
-Vec2 SnapValue(Vec2 vector, float step) { return {Snap(vector.x, step), Snap(vector.y, step)}; }
+Vec2 SnapValue(Vec2 vector, float step) {
+    return {Snap(vector.x, step), Snap(vector.y, step)};
+}
 
-Vec2 RoundToInt(Vec2 vector) { return SnapValue(vector, 1); }
+Vec2 RoundToInt(Vec2 vector) {
+    return SnapValue(vector, 1);
+}
 
 Vec2 MinimumTreshold(Vec2 vector, float min) {
     return {std::abs(vector.x) >= min ? vector.x : 0, std::abs(vector.y) >= min ? vector.y : 0};

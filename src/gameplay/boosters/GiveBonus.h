@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/BonusType.h"
+#include "data/types/BonusType.h"
 #include "engine/scene/Component.h"
 
 namespace purrlark {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace purrlark {
+
+class Text;
+
+/// Fills a text with its key's value when it wakes. It does not follow a later change of language.
+class LocalizedText : public Component {
+public:
+    explicit LocalizedText(std::string textKey = {}) : key(std::move(textKey)) {}
+
+    /// While it is empty, so is the text.
+    std::string key;
+    /// The one on the same object, unless set.
+    Ref<Text> text;
+
+    void SetKey(std::string newKey);
+    void ResetValue();
+    std::string GetValue() const;
+
+private:
+    void Wake() override { ResetValue(); }
+};
+
+} // namespace purrlark

@@ -1,0 +1,54 @@
+#include "scenes/PersistentServices.h"
+
+#include "data/DataManager.h"
+#include "data/debug/DebugControlled.h"
+#include "data/loading/GameSetup.h"
+#include "data/localization/LocalizationManager.h"
+#include "data/progress/SerializeSystem.h"
+#include "engine/storage/Settings.h"
+#include "features/supercats/SuperCatSystem.h"
+#include "features/tasks/DailyTasksManager.h"
+#include "features/tutorial/InteractiveTutorialSystem.h"
+#include "interface/map/CitySelecter.h"
+#include "interface/sound/SoundSystem.h"
+#include "services/achievements/AchievementsSystem.h"
+#include "services/backend/FirebaseSystem.h"
+#include "services/backend/ProgressSystem.h"
+
+namespace purrlark {
+namespace {
+
+template <class Service>
+Service& AddService(std::string name) {
+    Object& object = Object::Create(std::move(name));
+    object.Persist();
+    return object.Add<Service>();
+}
+
+} // namespace
+
+void AddPersistentServices() {
+    if (DataManager::instance) {
+        return;
+    }
+
+    // They wake in the order added, and everything after these three may rely on them.
+    AddService<DebugControlled>("DebugControlled").Settings = LoadSettings<DebugSettings>("DebugSettings");
+    AddService<DataManager>("DataManager");
+    AddService<LocalizationManager>("LocalizationManager");
+
+    AddService<GameSetup>("GameSetup");
+    AddService<SerializeSystem>("SerializeSystem");
+    AddService<CitySelecter>("CitySelecter");
+    AddService<SoundSystem>("SoundSystem");
+
+    AddService<FirebaseSystem>("FirebaseSystem");
+    AddService<ProgressSystem>("ProgressSystem");
+    AddService<AchievementsSystem>("AchievementsSystem");
+
+    AddService<DailyTasksManager>("DailyTasksManager");
+    AddService<SuperCatSystem>("SuperCatSystem");
+    AddService<InteractiveTutorialSystem>("InteractiveTutorialSystem");
+}
+
+} // namespace purrlark
