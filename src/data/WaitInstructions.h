@@ -7,10 +7,10 @@ namespace purrlark {
 /// The waits that routines share, all in game time.
 struct WaitInstructions {
     /// Set from the tuning record when the data manager starts.
-    static inline Seconds WaitDieAnimation;
-    static inline Seconds WaitForChecking;
+    static inline Seconds WaitDieAnimation{0};
+    static inline Seconds WaitForChecking{0};
     /// Set by the bot at the start of a level.
-    static inline Seconds WaitLatencyBetweenSteps;
+    static inline Seconds WaitLatencyBetweenSteps{0};
 
     static constexpr Seconds WaitPingPongAnimate{0.51f};
     static constexpr Seconds WaitFeedAnimation{1};

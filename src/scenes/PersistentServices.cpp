@@ -12,6 +12,7 @@
 #include "interface/map/CitySelecter.h"
 #include "interface/sound/SoundSystem.h"
 #include "services/achievements/AchievementsSystem.h"
+#include "services/analytics/AppMetricaAnalyticsSystem.h"
 #include "services/backend/FirebaseSystem.h"
 #include "services/backend/ProgressSystem.h"
 
@@ -43,6 +44,7 @@ void AddPersistentServices() {
     AddService<SoundSystem>("SoundSystem");
 
     AddService<FirebaseSystem>("FirebaseSystem");
+    AddService<AppMetricaAnalyticsSystem>("AppMetricaAnalyticsSystem");
     AddService<ProgressSystem>("ProgressSystem");
     AddService<AchievementsSystem>("AchievementsSystem");
 
