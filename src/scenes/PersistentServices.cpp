@@ -10,6 +10,7 @@
 #include "features/tasks/DailyTasksManager.h"
 #include "features/tutorial/InteractiveTutorialSystem.h"
 #include "interface/map/CitySelecter.h"
+#include "interface/panels/PanelSystem.h"
 #include "interface/sound/SoundSystem.h"
 #include "services/achievements/AchievementsSystem.h"
 #include "services/analytics/AppMetricaAnalyticsSystem.h"
@@ -42,6 +43,7 @@ void AddPersistentServices() {
     AddService<SerializeSystem>("SerializeSystem");
     AddService<CitySelecter>("CitySelecter");
     AddService<SoundSystem>("SoundSystem");
+    AddService<PanelSystem>("PanelSystem");
 
     AddService<FirebaseSystem>("FirebaseSystem");
     AddService<AppMetricaAnalyticsSystem>("AppMetricaAnalyticsSystem");

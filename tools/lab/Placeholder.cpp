@@ -1,1 +1,0 @@
-// TODO: remove once the lab has sources.

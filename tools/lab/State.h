@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/storage/Json.h"
+
+namespace purrlark {
+
+/// What the `state` command prints and `expect` looks into.
+Json GameState();
+
+/// Its "level": null outside a level.
+Json LevelState();
+
+} // namespace purrlark
