@@ -6,18 +6,24 @@
 #include "data/settings/CommonSettings.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Settings.h"
+#include "features/promo/PromoHistory.h"
+#include "features/rewards/DailyRewardHistory.h"
+#include "features/supercats/SuperCatCatalog.h"
+#include "features/tasks/DailyTaskProgress.h"
+#include "features/tutor/TutorCatHistory.h"
+#include "gameplay/boosters/BonusHistory.h"
 
 namespace purrlark {
 namespace {
 
 template <class Record>
 Record LoadOrCreate() {
-    if (auto stored = DataFolder::Load<Record>(Record::FileName)) {
-        return std::move(*stored);
-    }
-    Record fresh;
-    fresh.SaveToJSON();
-    return fresh;
+    return DataFolder::LoadOrCreate<Record>(Record::FileName);
+}
+
+template <class Record>
+std::optional<Record> Load() {
+    return DataFolder::Load<Record>(Record::FileName);
 }
 
 /// Files from before there were cities lack their list.
@@ -55,6 +61,38 @@ ProgressFile Configurations::GetProgressFile() {
 
 RateGameHistory Configurations::GetRateGameHistory() {
     return LoadOrCreate<RateGameHistory>();
+}
+
+BonusHistory Configurations::GetBonusHistory() {
+    return LoadOrCreate<BonusHistory>();
+}
+
+PromoHistory Configurations::GetPromoHistory() {
+    return LoadOrCreate<PromoHistory>();
+}
+
+SuperCatCatalog Configurations::GetSuperCatCatalogHistory() {
+    return LoadOrCreate<SuperCatCatalog>();
+}
+
+TutorCatHistory Configurations::GetTutorCatHistory() {
+    return LoadOrCreate<TutorCatHistory>();
+}
+
+std::optional<DailyRewardHistory> Configurations::GetDailyRewardHistory() {
+    return Load<DailyRewardHistory>();
+}
+
+std::optional<CatTapProgress> Configurations::GetCatTapDailyProgress() {
+    return Load<CatTapProgress>();
+}
+
+std::optional<FirstAttemptProgress> Configurations::GetFirstAttemptDailyProgress() {
+    return Load<FirstAttemptProgress>();
+}
+
+std::optional<StarCollectProgress> Configurations::GetStarCollectDailyProgress() {
+    return Load<StarCollectProgress>();
 }
 
 } // namespace purrlark

@@ -39,6 +39,16 @@ public:
         return record;
     }
 
+    /// The same, but for a missing file a new record is saved and returned.
+    template <class Record>
+    static Record LoadOrCreate(std::string_view name) {
+        auto record = Load<Record>(name);
+        if (!record) {
+            Save(name, record.emplace());
+        }
+        return std::move(*record);
+    }
+
     template <class Record>
     static bool Save(std::string_view name, const Record& record) {
         return Write(name, ToJson(record) + '\n');

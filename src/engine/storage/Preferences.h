@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/DateTime.h"
 
 namespace purrlark {
 
@@ -14,10 +17,13 @@ public:
     static int GetInt(std::string_view key, int fallback = 0);
     static float GetFloat(std::string_view key, float fallback = 0);
     static std::string GetString(std::string_view key, std::string_view fallback = {});
+    /// Nothing for a key that is absent or holds no date, such as the empty text that a restored snapshot leaves.
+    static std::optional<DateTime> GetDate(std::string_view key) { return DateTime::Parse(GetString(key)); }
 
     static void SetInt(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
+    static void SetDate(std::string_view key, DateTime value) { SetString(key, value.ToString()); }
 
     /// Adds to a stored count, saturating, and returns the new count.
     static int Increment(std::string_view key, int amount = 1);

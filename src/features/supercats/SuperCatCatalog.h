@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/storage/Record.h"
+#include "features/supercats/SuperCatType.h"
+
+namespace purrlark {
+
+/// The player's cards of one cat.
+struct SuperCatCard {
+    static constexpr int MaxLevel = 4;
+
+    int cardCount = 0;
+    int cardLevel = 1;
+    SuperCatType type = SuperCatType::None;
+
+    PURRLARK_RECORD(cardCount, cardLevel, type)
+};
+
+/// The super cats that the player owns, and how often each one's ability has been used.
+struct SuperCatCatalog {
+    static constexpr std::string_view FileName = "SuperCatCatalog.json";
+    static constexpr int TypeCount = ToIndex(SuperCatType::Helga) + 1;
+
+    /// In the order obtained.
+    std::vector<SuperCatCard> superCats;
+    /// By SuperCatType.
+    std::vector<int> UseCatCounters = std::vector<int>(TypeCount);
+
+    /// Null for a cat that is not owned.
+    const SuperCatCard* operator[](SuperCatType type) const;
+    bool Contains(SuperCatType type) const { return (*this)[type] != nullptr; }
+    int GetCardCount(SuperCatType type) const;
+
+    /// Saves, and returns whether the cat is new. Nothing for None.
+    bool AddCard(SuperCatType type, int count);
+    /// With no cards yet. Does not save.
+    SuperCatCard& AddNewCat(SuperCatType type);
+    /// Counts one use of its ability, and saves.
+    void IncreaseCatTypeCount(SuperCatType type);
+
+    /// None when there is none.
+    SuperCatType GetRandomExistingType(bool exceptMaxCollectedCards) const;
+    /// The owned cat after or before that one, going round.
+    SuperCatType GetNextCycleCat(SuperCatType startType, bool forward) const;
+    /// The favourite cat, for the analytics.
+    std::string GetLargerCountCatName() const;
+
+    bool SaveToJSON() const;
+    void Fields(Archive& archive);
+};
+
+} // namespace purrlark
