@@ -1,11 +1,10 @@
 #pragma once
 
+#include "interface/effects/HandEffectMode.h"
+
 namespace purrlark {
 
 enum class RestartMoment { BeforeVictoryOrDefeat, AfterVictory, AfterDefeat };
-
-/// The animation of the tutorial's pointer.
-enum class HandEffectMode { None, Clicking, Swiping, Idle };
 
 /// What a tutorial sequence does to the level as it starts.
 enum class ExtraLevelInitActionType {

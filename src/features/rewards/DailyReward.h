@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/storage/Record.h"
 #include "features/supercats/SuperCatType.h"
 
 namespace purrlark {
@@ -30,6 +31,8 @@ struct DailyReward {
 
     /// None for a fridge and for several kinds of booster at once.
     VisualRewardType GetVisualType() const;
+
+    PURRLARK_RECORD(rewardType, bonusType, superCatType, count)
 };
 
 } // namespace purrlark

@@ -10,6 +10,7 @@ namespace purrlark {
 
 class BossBubble;
 class Combination;
+class FlyScript;
 class Level;
 class ObjectsPool;
 class Plate;
@@ -71,7 +72,7 @@ public:
     /// The share eaten, to two decimals.
     float CalculateOrderCompletionValue() const;
     /// The first piece that someone wants, else a random one. The list must not be empty.
-    SimpleMark& FindBestMarkForVisitors(const std::vector<Ref<SimpleMark>>& marks) const;
+    SimpleMark& FindBestMarkForVisitors(const std::vector<SimpleMark*>& marks) const;
 
 private:
     void Seat(const Object& place, Plate& plate);
@@ -79,7 +80,9 @@ private:
     void OnVisitorLeft(Visitor& sender);
     void UpdateBossProgressBar();
 
-    void SendMealsOf(const SimpleMark& mark, std::vector<int>& sentCounts);
+    /// To the first seated visitor who wants more than this group has sent it yet.
+    void SendMeal(Vec2 start, SimpleMarkType type, std::vector<int>& sentCounts);
+    FlyScript& TakeFlyingObject(Vec2 start) const;
     void CreateOneFlyingMeal(Vec2 start, SimpleMarkType type, Visitor& aimVisitor, bool showSprite);
     void SadLongWaitedVisitors();
 

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "board/Direction.h"
-#include "data/MarkTypes.h"
+#include "data/types/ExtraMarkType.h"
+#include "data/types/SimpleMarkType.h"
 #include "gameplay/combinations/PreComboType.h"
 
 namespace purrlark {

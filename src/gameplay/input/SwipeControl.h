@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "data/Container.h"
+#include "data/types/BonusType.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
-#include "gameplay/boosters/BonusType.h"
 #include "gameplay/combinations/Combination.h"
 
 namespace purrlark {
