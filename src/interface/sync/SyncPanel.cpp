@@ -1,0 +1,111 @@
+#include "interface/sync/SyncPanel.h"
+
+#include "interface/sync/SyncNoticePanel.h"
+#include "interface/sync/SyncWarningPanel.h"
+#include "services/backend/ConnectionChecker.h"
+#include "services/backend/FacebookSystem.h"
+#include "services/backend/FirebaseSystem.h"
+#include "services/backend/GooglePlayServicesSystem.h"
+#include "services/backend/ProgressSystem.h"
+
+namespace purrlark {
+
+void SyncPanel::OnEnable() {
+    ShowAuthorized();
+    loadngImage->SetActive(false);
+}
+
+void SyncPanel::ShowAuthorized() {
+    authorizedPanel->SetActive(true);
+    nonAuthorizedPanel->SetActive(false);
+}
+
+void SyncPanel::Begin(Routine operation) {
+    if (!running.IsRunning()) {
+        running = StartRoutine(RunBusy(std::move(operation)));
+    }
+}
+
+Routine SyncPanel::RunBusy(Routine operation) {
+    loadngImage->SetActive(true);
+    co_await operation;
+    loadngImage->SetActive(false);
+}
+
+Routine SyncPanel::Prepare(Container<bool> success) {
+    co_await ConnectionChecker::CheckInternetConnection(success);
+    if (success.Value() && !FirebaseSystem::instance->isAuthorized) {
+        co_await GooglePlayServicesSystem::instance->AutoAuthenticateWithFirebase(success);
+    }
+    if (success.Value()) {
+        ProgressSystem::ResetTime();
+        co_await FirebaseSystem::instance->CheckPlayedTime(success);
+    }
+    if (!success.Value()) {
+        syncNoticePanel->ShowError(SyncErrorType::NoConnection);
+    }
+}
+
+Routine SyncPanel::Save(bool ignoringDanger) {
+    const Container<bool> success;
+    co_await Prepare(success);
+    if (!success.Value()) {
+        co_return;
+    }
+    if (!ignoringDanger && !ProgressSystem::LocalTimeIsBigger(FirebaseSystem::instance->playedTime)) {
+        syncWarningPanel->ShowWarning(SyncWarningType::DangerousSaving);
+        co_return;
+    }
+    co_await ProgressSystem::SaveAndSendProgress(success);
+    if (!success.Value()) {
+        syncNoticePanel->ShowError(SyncErrorType::NoConnection);
+        co_return;
+    }
+    syncNoticePanel->ShowSuccess(SyncSuccessType::SuccessSaving);
+    if (ignoringDanger) {
+        FirebaseSystem::LogIfEnabled(AnalyticsEventType::OverwriteFullProgress);
+    }
+}
+
+Routine SyncPanel::Load(bool ignoringDanger) {
+    const Container<bool> success;
+    co_await Prepare(success);
+    if (!success.Value()) {
+        co_return;
+    }
+    const int timeInDatabase = FirebaseSystem::instance->playedTime;
+    if (timeInDatabase == 0) {
+        syncNoticePanel->ShowError(SyncErrorType::NoSave);
+        co_return;
+    }
+    if (!ignoringDanger && ProgressSystem::LocalTimeIsBigger(timeInDatabase)) {
+        syncWarningPanel->ShowWarning(SyncWarningType::DangerousLoading);
+        co_return;
+    }
+    co_await ProgressSystem::GetAndReplace(success);
+    if (!success.Value()) {
+        syncNoticePanel->ShowError(SyncErrorType::NoConnection);
+        co_return;
+    }
+    syncNoticePanel->ShowSuccess(SyncSuccessType::SuccessLoading);
+    if (ignoringDanger) {
+        FirebaseSystem::LogIfEnabled(AnalyticsEventType::OverloadFullProgress);
+    }
+}
+
+Routine SyncPanel::AuthFacebook() {
+    const Container<bool> success;
+    co_await ConnectionChecker::CheckInternetConnection(success);
+    if (!success.Value()) {
+        syncNoticePanel->ShowError(SyncErrorType::NoConnection);
+        co_return;
+    }
+    co_await FacebookSystem::instance->AutoAuthenticateWithFirebase(success);
+    if (success.Value()) {
+        ShowAuthorized();
+    } else {
+        syncNoticePanel->ShowError(SyncErrorType::NoAuthorization);
+    }
+}
+
+} // namespace purrlark

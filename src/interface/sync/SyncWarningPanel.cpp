@@ -1,0 +1,25 @@
+#include "interface/sync/SyncWarningPanel.h"
+
+#include "engine/ui/Button.h"
+#include "interface/panels/PanelControler.h"
+#include "interface/sync/SyncPanel.h"
+
+namespace purrlark {
+
+void SyncWarningPanel::ShowWarning(SyncWarningType type) {
+    const bool isSaving = type == SyncWarningType::DangerousSaving;
+    warningSaveText->SetActive(isSaving);
+    warningLoadText->SetActive(!isSaving);
+    OpenPanel(object());
+
+    yesButton->onClick.Clear();
+    yesButton->onClick.Add(syncPanel.Get(),
+                           isSaving ? &SyncPanel::TryToSaveIgnoringDanger : &SyncPanel::TryToLoadIgnoringDanger);
+    yesButton->onClick.Add(this, &SyncWarningPanel::DisablePanel);
+}
+
+void SyncWarningPanel::DisablePanel() {
+    ClosePanel(object());
+}
+
+} // namespace purrlark

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+namespace purrlark {
+
+struct FullProgress;
+
+/// Reads what the database answers, which may be anything. Both throw a DataError that names the field.
+namespace CloudDocument {
+
+inline constexpr const char* PlayedTimeKey = "timePlayedInSeconds";
+
+/// 0 for an absent node. More seconds than an int holds read as the most that it does, and so as newer than any save.
+int ParsePlayedTime(std::string_view text);
+
+/// Only a whole save, with its played seconds and with no city that the game lacks.
+std::shared_ptr<const FullProgress> Parse(std::string_view text);
+
+} // namespace CloudDocument
+
+} // namespace purrlark

@@ -1,0 +1,115 @@
+#include "services/backend/FirebaseSystem.h"
+
+#include "data/debug/DebugControlled.h"
+#include "engine/storage/Json.h"
+#include "platform/Platform.h"
+#include "services/backend/CloudDocument.h"
+
+namespace purrlark {
+namespace {
+
+Database::Path ProgressPath(const std::string& userId) {
+    return {"users", userId, "fullProgress"};
+}
+
+bool Succeeded(const Request& request, std::string_view what) {
+    if (!request.HasSucceeded()) {
+        Log::Warning("Cannot {}: {}", what, request.Error());
+    }
+    return request.HasSucceeded();
+}
+
+/// Whether the request succeeded and `read` accepted its answer.
+bool ReadAnswer(const Request& request, const std::function<void(std::string_view)>& read) {
+    if (!Succeeded(request, "read the cloud save")) {
+        return false;
+    }
+    try {
+        read(request.Body());
+        return true;
+    } catch (const DataError& error) {
+        Log::Warning("{}", error.what());
+        return false;
+    }
+}
+
+} // namespace
+
+Routine FirebaseSystem::Authorize(std::string idToken, Container<bool> success) {
+    CurrentAuthProvider = FirebaseAuthProvider::Google;
+    const Request request = Platform::Current().signIn->RequestUserId(idToken);
+    co_await request.WaitForEnd();
+    success.Value() = Succeeded(request, "sign in");
+    if (!success.Value()) {
+        co_return;
+    }
+    isAuthorized = true;
+    currentUserID = request.Body();
+    Platform::Current().database->SetToken(std::move(idToken));
+    StartSendingLocalDatas();
+
+    BackendAnalytics::SetUserId(currentUserID);
+    EngineAnalytics::SetUserId(currentUserID);
+    CrashReporter::SetUserId(currentUserID);
+    D2DAnalytics::SetUserId(currentUserID);
+    D2DAnalytics::SocialNetworkConnect("GoogleMail");
+    SetUserProperties();
+}
+
+void FirebaseSystem::CancelRequests() {
+    const bool wasFetching = fetch.IsRunning();
+    StopAllRoutines();
+    isSendingLocalData = false;
+    if (wasFetching) {
+        DebugControlled::Log("RemoteConfig : FetchTask was canceled!");
+        EndFetch(false);
+    }
+}
+
+Routine FirebaseSystem::CheckPlayedTime(Container<bool> success) {
+    if (!isAuthorized) {
+        success.Value() = false;
+        co_return;
+    }
+    Database::Path path = ProgressPath(currentUserID);
+    path.emplace_back(CloudDocument::PlayedTimeKey);
+    const Request request = Platform::Current().database->Get(path);
+    co_await request.WaitForEnd();
+    success.Value() =
+        ReadAnswer(request, [this](std::string_view text) { playedTime = CloudDocument::ParsePlayedTime(text); });
+}
+
+Routine FirebaseSystem::GetFullProgressForCurrentUser(Container<bool> success) {
+    if (!isAuthorized) {
+        success.Value() = false;
+        co_return;
+    }
+    const Request request = Platform::Current().database->Get(ProgressPath(currentUserID));
+    co_await request.WaitForEnd();
+    success.Value() =
+        ReadAnswer(request, [this](std::string_view text) { gottenProgress = CloudDocument::Parse(text); });
+    if (success.Value()) {
+        LogIfEnabled(AnalyticsEventType::LoadFullProgress);
+    }
+}
+
+Routine FirebaseSystem::SendJSONToUserDatabaseNode(std::string jsonValue, Container<bool> success) {
+    if (!isAuthorized) {
+        success.Value() = false;
+        co_return;
+    }
+    const Request request = Platform::Current().database->Put(ProgressPath(currentUserID), jsonValue);
+    co_await request.WaitForEnd();
+    success.Value() = Succeeded(request, "write the cloud save");
+    if (success.Value()) {
+        LogIfEnabled(AnalyticsEventType::SaveFullProgress);
+    }
+}
+
+void FirebaseSystem::LogIfEnabled(AnalyticsEventType type, AnalyticsParameters::Parameters parameters) {
+    if (DebugControlled::settings.enableLogEvents) {
+        instance->LogEvent(type, std::move(parameters));
+    }
+}
+
+} // namespace purrlark

@@ -1,0 +1,41 @@
+#include "services/sessions/SessionController.h"
+
+#include "data/debug/DebugControlled.h"
+#include "engine/core/Clock.h"
+#include "engine/storage/Preferences.h"
+#include "platform/analytics/Channels.h"
+#include "services/analytics/AppMetricaAnalyticsSystem.h"
+
+namespace purrlark {
+namespace {
+
+void CountActiveDay() {
+    const std::string today = Clock::Now().Date().ToString();
+    if (Preferences::GetString("LastActiveDate", DateTime().ToString()) == today) {
+        return;
+    }
+    Preferences::SetString("LastActiveDate", today);
+    const auto earlierDays = static_cast<float>(std::max(0, Preferences::GetInt("ActiveDaysCount")));
+    Preferences::Increment("ActiveDaysCount");
+    const auto victories = static_cast<float>(Preferences::GetInt("DailyLevelVictoryCount"));
+    Preferences::SetFloat("UserRate", (Preferences::GetFloat("UserRate") * earlierDays + victories) / (earlierDays + 1));
+    Preferences::SetInt("DailyLevelVictoryCount", 0);
+}
+
+} // namespace
+
+void SessionController::Start() {
+    Log::Info("SessionStarted");
+    const int sessionIndex = Preferences::Increment("SessionIndex");
+    CountActiveDay();
+
+    EngineAnalytics::CustomEvent("session_start", {{"session_index", sessionIndex}});
+    if (DebugControlled::settings.enableAppMetricaEvents) {
+        const auto& metrica = *AppMetricaAnalyticsSystem::instance;
+        metrica.SendLastSessionLengthEvent();
+        metrica.SendStartSessionAppMetricaEvent(sessionIndex);
+        metrica.SendUserPropertiesEvent();
+    }
+}
+
+} // namespace purrlark
