@@ -1,6 +1,6 @@
 #include "services/ads/AdFish.h"
 
-#include "data/types/City.h"
+#include "interface/map/CitySelecter.h"
 #include "services/backend/FirebaseSystem.h"
 
 namespace purrlark {
@@ -9,7 +9,7 @@ void AdFish::LogClickEvent() {
     OnClick.Raise();
     EngineAnalytics::CustomEvent("FishRewardAdButtonPress");
     FirebaseSystem::LogIfEnabled(AnalyticsEventType::FishRewardAdButtonPress,
-                                 {AnalyticsParameters::CityParameter(City::Village)}); // TODO: the current city
+                                 {AnalyticsParameters::CityParameter(CitySelecter::instance->CurrentCity())});
 }
 
 } // namespace purrlark
