@@ -4,12 +4,10 @@
 
 namespace purrlark {
 
-/// One recorded victory, from which a level is balanced. In a timed level the steps are seconds.
+/// One victory as it is recorded for balancing. In time mode the steps left are seconds.
 struct TestingData {
-    /// When every cat had been fed.
     int scoreBeforeFinalMode = 0;
     int stepsBeforeFinalMode = 0;
-    /// The fewest that were ever left.
     int minimalSteps = 0;
     int stepsGotFromCoffee = 0;
     int stepsSpent = 0;

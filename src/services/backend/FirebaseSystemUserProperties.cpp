@@ -1,8 +1,9 @@
 #include "data/Configurations.h"
 #include "data/DataManager.h"
-#include "data/progress/FullProgress.h"
 #include "data/progress/SerializeManager.h"
 #include "engine/storage/Preferences.h"
+#include "features/supercats/SuperCatCatalog.h"
+#include "gameplay/boosters/BonusHistory.h"
 #include "services/analytics/ValueGroups.h"
 #include "services/backend/FirebaseSystem.h"
 

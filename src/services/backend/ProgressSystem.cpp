@@ -1,6 +1,5 @@
 #include "services/backend/ProgressSystem.h"
 
-#include "data/Configurations.h"
 #include "data/progress/FullProgress.h"
 #include "data/progress/SerializeManager.h"
 #include "engine/storage/Preferences.h"
@@ -14,30 +13,6 @@ namespace purrlark {
 namespace {
 
 constexpr const char* PlayedTimeKey = "timePlayedInSeconds";
-
-FullProgress GatherProgress() {
-    FullProgress progress;
-    progress.progressFile = Configurations::GetProgressFile();
-    progress.dailyRewardHistory = Configurations::GetDailyRewardHistory();
-    progress.tutorCatHistory = Configurations::GetTutorCatHistory();
-    progress.catTapProgress = Configurations::GetCatTapDailyProgress();
-    progress.firstAttemptProgress = Configurations::GetFirstAttemptDailyProgress();
-    progress.starCollectProgress = Configurations::GetStarCollectDailyProgress();
-    progress.superCatCatalog = Configurations::GetSuperCatCatalogHistory();
-    progress.playerPrefs.emplace().AutoGet();
-    progress.timePlayedInSeconds = ProgressSystem::TimePlayedInSeconds();
-    progress.promoHistory = Configurations::GetPromoHistory();
-    progress.bonusHistory = Configurations::GetBonusHistory();
-    return progress;
-}
-
-/// Tries every section that is present, also after a failure.
-template <class... Record>
-bool SaveSections(const std::optional<Record>&... sections) {
-    bool areSaved = true;
-    ((areSaved &= !sections || sections->SaveToJSON()), ...);
-    return areSaved;
-}
 
 /// These keep their state in statics, with no lasting object that could listen.
 void ReloadStaticOwners() {
@@ -110,7 +85,7 @@ Routine ProgressSystem::SendIfNewer() {
 }
 
 Routine ProgressSystem::SaveAndSendProgress(Container<bool> success) {
-    const std::string json = ToJson(GatherProgress(), JsonStyle::Compact);
+    const std::string json = ToJson(FullProgress::Capture(TimePlayedInSeconds()), JsonStyle::Compact);
     co_await FirebaseSystem::instance->SendJSONToUserDatabaseNode(json, success);
 }
 
@@ -120,13 +95,7 @@ Routine ProgressSystem::GetAndReplace(Container<bool> success) {
 }
 
 bool ProgressSystem::ReplaceLocalProgress(const FullProgress& newProgress) {
-    bool isSaved = SaveSections(newProgress.progressFile, newProgress.dailyRewardHistory, newProgress.tutorCatHistory,
-                                newProgress.catTapProgress, newProgress.firstAttemptProgress,
-                                newProgress.starCollectProgress, newProgress.superCatCatalog);
-    if (newProgress.playerPrefs) {
-        newProgress.playerPrefs->SaveToLocal();
-    }
-    isSaved &= SaveSections(newProgress.promoHistory, newProgress.bonusHistory);
+    const bool isSaved = newProgress.SaveToLocal();
     // Half a save must not pass for the whole, or the next automatic upload would replace the whole with it.
     SetTimePlayedInSeconds(isSaved ? newProgress.timePlayedInSeconds : 0);
 

@@ -2,6 +2,7 @@
 
 #include "data/debug/DebugControlled.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 #include "platform/analytics/Channels.h"
 #include "services/analytics/AppMetricaAnalyticsSystem.h"
