@@ -13,9 +13,14 @@
 #include "interface/panels/PanelSystem.h"
 #include "interface/sound/SoundSystem.h"
 #include "services/achievements/AchievementsSystem.h"
+#include "services/ads/AdsSystem.h"
 #include "services/analytics/AppMetricaAnalyticsSystem.h"
+#include "services/backend/FacebookSystem.h"
 #include "services/backend/FirebaseSystem.h"
+#include "services/backend/GooglePlayServicesSystem.h"
 #include "services/backend/ProgressSystem.h"
+#include "services/sessions/SessionDataController.h"
+#include "services/sync/AutoSynchronization.h"
 
 namespace purrlark {
 namespace {
@@ -49,6 +54,11 @@ void AddPersistentServices() {
     AddService<AppMetricaAnalyticsSystem>("AppMetricaAnalyticsSystem");
     AddService<ProgressSystem>("ProgressSystem");
     AddService<AchievementsSystem>("AchievementsSystem");
+    AddService<GooglePlayServicesSystem>("GooglePlayServicesSystem");
+    AddService<FacebookSystem>("FacebookSystem");
+    AddService<AutoSynchronization>("AutoSynchronization");
+    AddService<AdsSystem>("AdsSystem");
+    AddService<SessionDataController>("SessionDataController");
 
     AddService<DailyTasksManager>("DailyTasksManager");
     AddService<SuperCatSystem>("SuperCatSystem");

@@ -27,7 +27,7 @@ void StartPause() {
 
 /// A stored time that cannot be read counts as none.
 bool IsPauseOver() {
-    const auto lastActivation = DateTime::Parse(Preferences::GetString(LastActivationKey));
+    const auto lastActivation = Preferences::GetDate(LastActivationKey);
     return PauseMinutes() == 0 || !lastActivation || (Clock::Now() - *lastActivation).TotalMinutes() >= PauseMinutes();
 }
 

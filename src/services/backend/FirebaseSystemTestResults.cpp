@@ -85,7 +85,8 @@ Routine FirebaseSystem::SendLocalDatas() {
             continue;
         }
         const Container<bool> isSent;
-        co_await SendTestingDataToItsNode(queued->levelIndex, queued->levelVersion, *queued->testingData, isSent, false);
+        co_await SendTestingDataToItsNode(queued->levelIndex, queued->levelVersion, *queued->testingData, isSent,
+                                          false);
         if (isSent.Value()) {
             DataFolder::Remove(name);
         }

@@ -19,7 +19,8 @@ void CountActiveDay() {
     const auto earlierDays = static_cast<float>(std::max(0, Preferences::GetInt("ActiveDaysCount")));
     Preferences::Increment("ActiveDaysCount");
     const auto victories = static_cast<float>(Preferences::GetInt("DailyLevelVictoryCount"));
-    Preferences::SetFloat("UserRate", (Preferences::GetFloat("UserRate") * earlierDays + victories) / (earlierDays + 1));
+    Preferences::SetFloat("UserRate",
+                          (Preferences::GetFloat("UserRate") * earlierDays + victories) / (earlierDays + 1));
     Preferences::SetInt("DailyLevelVictoryCount", 0);
 }
 
