@@ -17,7 +17,8 @@ TALL_NAMES = {"village": "village", "london": "london", "new_york": "newyork", "
 def foreground(stage, place):
     """A road that widens towards the viewer, between trees that grow with it."""
     rng = random.Random(place.name)
-    road = f"M520 {HORIZON}C380 800 720 900 430 1250Q220 1520 120 1920H960Q760 1560 800 1300C860 900 470 820 570 {HORIZON}Z"
+    left_edge = f"M520 {HORIZON}C380 800 720 900 430 1250Q220 1520 120 1920"
+    road = f"{left_edge}H960Q760 1560 800 1300C860 900 470 820 570 {HORIZON}Z"
     layers = [path(road, place.road, 10, ink=darker(place.road, 0.1))]
     for y in range(760, 2000, 130):
         size = 0.6 + (y - 700) / 750

@@ -9,6 +9,7 @@
 #include "features/supercats/SuperCatSystem.h"
 #include "features/tasks/DailyTasksManager.h"
 #include "features/tutorial/InteractiveTutorialSystem.h"
+#include "features/unlocks/FeatureManager.h"
 #include "interface/map/CitySelecter.h"
 #include "interface/panels/PanelSystem.h"
 #include "interface/sound/SoundSystem.h"
@@ -61,6 +62,7 @@ void AddPersistentServices() {
     AddService<SessionDataController>("SessionDataController");
 
     AddService<DailyTasksManager>("DailyTasksManager");
+    AddService<FeatureManager>("FeatureManager").settings = LoadSettings<FeauturesSettings>("FeauturesSettings");
     AddService<SuperCatSystem>("SuperCatSystem");
     AddService<InteractiveTutorialSystem>("InteractiveTutorialSystem");
 }

@@ -16,4 +16,8 @@ enum class City {
     BonusCity,
 };
 
+inline constexpr int CityCount = static_cast<int>(City::BonusCity) + 1;
+/// Those on the main road: all but the bonus city.
+inline constexpr int RegularCityCount = CityCount - 1;
+
 } // namespace purrlark
