@@ -1,9 +1,29 @@
 #include "scenes/GameScenes.h"
 
+#include "engine/scene/Scenes.h"
+#include "scenes/PersistentServices.h"
+#include "scenes/loading/LoadingScenes.h"
+
 namespace purrlark {
+namespace {
+
+// TODO: the sign-in scene takes its place.
+void BuildFirstScene() {
+    AddPersistentServices();
+    Scenes::Load("MainLoading");
+}
+
+} // namespace
 
 void RegisterGameScenes() {
-    // TODO: register the scenes.
+    // The first two are also known by their indexes.
+    Scenes::Register("Auth", BuildFirstScene);
+    Scenes::Register("MainMap", [] {}); // TODO: the map.
+
+    Scenes::Register("MainLoading", BuildMainLoadingScene);
+    Scenes::Register("LevelLoading", [] { BuildTransitScene("Level"); });
+    Scenes::Register("MapLoading", [] { BuildTransitScene("MainMap"); });
+    Scenes::Register("Ship", [] { Scenes::Load("MainLoading"); }); // TODO: the intro.
 }
 
 } // namespace purrlark
