@@ -12,7 +12,7 @@ class Table;
 /// Deals the pieces of a level.
 class MarkGenerator {
 public:
-    /// One piece on every cell. The table drives the collection from now on, so keep it as long as the table.
+    /// One piece on every cell.
     static std::unique_ptr<MarkCollection> Generate(const Template& markTemplate, const LevelSettings& levelSettings,
                                                     Table& table, ObjectsPool& subMarksPool,
                                                     ObjectsPool& placeHoldersPool);

@@ -26,7 +26,7 @@ public:
 
     /// After each physics step.
     void Step();
-    bool IsBusy() const { return !entering.empty() || (needsReview && !kept.empty()); }
+    bool IsBusy() const { return needsReview; }
 
 private:
     struct Entry {

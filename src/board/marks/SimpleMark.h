@@ -18,6 +18,7 @@ namespace purrlark {
 class Combination;
 class ScoreContainer;
 class SubMark;
+enum class MarkEffectType;
 
 /// Every piece on the board: foods, specials and blockers differ only in their fields. A piece lasts as long as the
 /// level, so the board's classes point at it plainly; a removed one takes a new type and drops in again.
@@ -131,7 +132,7 @@ public:
     bool isGrowing() const { return type == SimpleMarkType::Cake; }
     bool isLongLife() const { return type == SimpleMarkType::Box; }
 
-    // Types and looks (SimpleMarkTypes.cpp)
+    // Types and looks (SimpleMarkTypes.cpp, SimpleMarkLooks.cpp)
 
     void Initialize(MarkCollection& collection, ObjectsPool& subMarks, ObjectsPool& placeHolders) override;
 
@@ -148,6 +149,8 @@ public:
     /// Becomes its pending special, if it has one.
     bool SetNextExtraType();
     void CheckIsBreakable();
+    /// Takes the ice off without a trace.
+    void Thaw();
 
     void ResetSpritePosition();
     void ResetAnimationToIdle();
@@ -258,6 +261,9 @@ public:
     /// Out through its own cell's edge, and in to the cell at `destination`.
     Routine PassThroughPortal(Vec2 destination, Direction direction, float speed);
 
+    /// Goes straight there, and jumps the last bit once its squared distance is that small.
+    Routine TravelTo(Vec2 target, float speed, float arrivedSquared);
+
     /// These move only pictures. The first leaves its picture on the neighbour.
     Routine SmoothHalfSwap(Direction direction, float speed);
     Routine InterruptedSmoothSwap(SimpleMark* aim, Direction direction, float speed, float distance,
@@ -301,6 +307,12 @@ private:
     void OnTriggerEnter(Collider& trigger) override;
 
     void ShowPlainSprite(int variation = 0);
+    void ShowCoveredSprite(bool isIce);
+    void ShowExtraType(bool changeSprite);
+    void ShowEffect(MarkEffectType effect, unsigned rotation = 0) const;
+    void ResetSortingOrder();
+    void PlayDieAnim();
+
     void ApplyType();
     void AvoidNeighborTypes(bool useProbabilityModifiers, const TypeList* customTypeList);
 
@@ -309,12 +321,15 @@ private:
     Vec2 FindSpawnPoint();
     void Reserve(Vec2 cell);
     void DropIn(Vec2 spawnPoint, Vec2 position, float velocity);
+    void Withdraw();
 
     Routine BubbleFlying(Container<int> flyingBubblesCount);
+    Routine CrossPortal(Vec2 destination, Direction direction, float speed);
 
-    void CheckSlidePoint(const Object& slidePoint);
-    Routine MakeDiagonalSlide(Vec2 slidePointPosition, Vec2 aimPoint, float speed);
-    bool IsPlacedToSlideTo(Vec2 aimPoint) const;
+    static Vec2 SlideTarget(Vec2 from, Direction side);
+    void CheckSlidePointsHere();
+    Routine MakeDiagonalSlide(Vec2 bottomPoint, Vec2 aimPoint, float speed);
+    Routine GlideDiagonally(Vec2 aimPoint, float speed);
 
     void UseExtraBox(Combination& outCombination, bool bursts);
     void UseExtraExploderBox(Combination& outCombination);
@@ -323,6 +338,8 @@ private:
     void UseExtraLark(SimpleMarkType combinationMarksType, Combination& outCombination);
     void Light(bool bursts);
 
+    /// Plays the short reactions, on top of whatever the main animator is showing.
+    Ref<Animator> joltAnimator;
     Ref<SpriteRenderer> countRenderer;
     Ref<SpriteRenderer> chainSpriteRenderer;
     Ref<Object> selfPlaceHolder;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "board/Direction.h"
 #include "engine/scene/Component.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "board/Direction.h"
@@ -26,7 +27,8 @@ public:
 
     void Initialize(ObjectsPool& cellPool, Template ground, Template slidePoint,
                     std::vector<Ref<PlatformMark>> platforms);
-    /// The ground, the slide points and the platforms' aims; once the first deal is final.
+    /// The ground, the slide points and the platforms' aims; once the first deal is final. From then on the table
+    /// steps the collection, which must last as long as it does.
     void CreateAdditionObjects(MarkCollection& collection);
 
     /// The cells, row by row from the top.
@@ -36,6 +38,8 @@ public:
     auto end() const { return cells.end(); }
 
     bool HasPlatforms() const { return !platformMarks.empty(); }
+    /// An empty cell that pieces from that spawn point can reach.
+    static std::optional<Vec2> FindGapBelow(Vec2 spawnPoint);
     /// Some spawn point can send a piece to an empty cell. Never true of a settled board.
     static bool HasRefillableGap();
 
@@ -43,6 +47,7 @@ public:
     static Direction DirectionForSlidePoint(Vec2 cellPosition, bool ignoreStatic);
     /// A slide point's tag says its side; None for one that is switched off.
     static Direction SlideDirection(const Object& slidePoint);
+    static bool HasSlidePoint(Vec2 point, Direction direction);
     static void SetSlideDirection(Object& slidePoint, Direction direction);
     static void RemoveSlidePoint(Object& slidePoint);
 

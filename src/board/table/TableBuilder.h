@@ -23,9 +23,9 @@ public:
 
 private:
     void CheckInputParametres() const;
-    void CreateSpawnPoint(Vec2 cell) const;
+    void Furnish(int cellIndex, Vec2 cell, bool isInTopRow);
     void CreatePortals(int cellIndex, Vec2 cell) const;
-    void CreatePlatforms(int cellIndex, Vec2 cell, const std::vector<std::vector<int>>& platformIndexes);
+    void CreatePlatforms(int cellIndex, Vec2 cell);
     void CreateWalls(int cellIndex, Vec2 cell) const;
 
     const BoardTemplates& templates;
