@@ -24,8 +24,8 @@ void ApplyPair(SimpleMark& mark, const MarkTypePair& pair) {
     mark.isBubbled = pair.isBubbled;
     mark.isFlagged = pair.isFlagged;
     mark.extraAble = SimpleMark::ExtraAbleType(mark.type);
-    if (const auto extraType = static_cast<ExtraMarkType>(pair.ExtraType); extraType != ExtraMarkType::None) {
-        mark.SetExtraType(extraType, true);
+    if (pair.ExtraType != ExtraMarkType::None) {
+        mark.SetExtraType(pair.ExtraType, true);
     }
 }
 
@@ -64,7 +64,7 @@ MarkCollection::MarkCollection(ObjectsPool& poolOfMarks, ObjectsPool& subMarksPo
 
 void MarkCollection::ApplyCustomMarks(std::span<const MarkTypePair> customTypeMarkIndexes, bool makeSubMarks) {
     for (const MarkTypePair& pair : customTypeMarkIndexes) {
-        const int length = std::max(pair.Length, 1);
+        const int length = pair.CellCount();
         if (pair.Index < 0 || length > Count() - pair.Index) {
             throw NotProperInputDataException(
                 fmt::format("customTypeMarkIndexes: the line with Index {} reaches off the board", pair.Index));

@@ -31,7 +31,7 @@ std::string_view IdleLoopOf(ExtraMarkType extraType) {
 } // namespace
 
 void SimpleMark::ShowPlainSprite(int variation) {
-    spriteRenderer->sprite = SpritesManager::SpriteFromType(type, ExtraMarkType::None, false, variation, false, false);
+    spriteRenderer->sprite = SpritesManager::SpriteFromType(type, ExtraMarkType::None, false, variation);
 }
 
 void SimpleMark::ShowCoveredSprite(bool isIce) {
@@ -51,7 +51,7 @@ void SimpleMark::Thaw() {
 
 void SimpleMark::ShowExtraType(bool changeSprite) {
     if (changeSprite) {
-        spriteRenderer->sprite = SpritesManager::SpriteFromType(type, extraType, false, 0, false, false);
+        spriteRenderer->sprite = SpritesManager::SpriteFromType(type, extraType);
     }
     if (extraType == ExtraMarkType::None) {
         ResetAnimationToIdle();

@@ -30,7 +30,7 @@ void SubMark::ChangeType(SimpleMarkType newType) {
     autoSetTile->SetEnabled(isSpread);
     animator->SetController(isSpread ? AnimatorController() : waffleAnimator);
     spriteRenderer->SetEnabled(!isSpread);
-    spriteRenderer->sprite = SpritesManager::SpriteFromType(type, ExtraMarkType::None, true, 0, false, false);
+    spriteRenderer->sprite = SpritesManager::SpriteFromType(type, ExtraMarkType::None, true);
 }
 
 Routine SubMark::Die() {

@@ -86,7 +86,9 @@ void Table::RemoveSlidePoint(Object& slidePoint) {
 }
 
 Direction Table::SlideDirection(const Object& slidePoint) {
-    return slidePoint.tag == RightTag ? Direction::Right : slidePoint.tag == LeftTag ? Direction::Left : Direction::None;
+    return slidePoint.tag == RightTag  ? Direction::Right
+           : slidePoint.tag == LeftTag ? Direction::Left
+                                       : Direction::None;
 }
 
 void Table::SetSlideDirection(Object& slidePoint, Direction direction) {
@@ -122,7 +124,8 @@ std::optional<Vec2> Table::FindGapBelow(Vec2 spawnPoint) {
 }
 
 bool Table::HasRefillableGap() {
-    return std::ranges::any_of(spawnPoints, [](const Object* point) { return FindGapBelow(point->Position()).has_value(); });
+    return std::ranges::any_of(spawnPoints,
+                               [](const Object* point) { return FindGapBelow(point->Position()).has_value(); });
 }
 
 // The fixed pieces' points are placed anew, since a neighbour may have been freed or moved. All checks run side by

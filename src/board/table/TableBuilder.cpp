@@ -12,6 +12,7 @@
 #include "data/DataManager.h"
 #include "data/debug/Exceptions.h"
 #include "data/level/LevelSettings.h"
+#include "data/utilities/ListExtensions.h"
 #include "interface/effects/MaterialManager.h"
 
 namespace purrlark {
@@ -20,10 +21,6 @@ namespace {
 constexpr int FullSide = 9;
 /// Of the platform lists, which come in fours: right, left, up and down.
 constexpr std::array<float, 4> PlatformAngles{0, 180, 90, -90};
-
-bool Lists(const std::vector<int>& indexes, int index) {
-    return std::ranges::find(indexes, index) != indexes.end();
-}
 
 Object& Place(const Template& source, std::string name, Object& folder, Vec2 position, float angle = 0) {
     Object& object = Object::Instantiate(source, std::move(name), &folder);
@@ -59,7 +56,7 @@ void TableBuilder::GenerateTable(Table& table) {
         const int columnCount = settings.rowsCount[row];
         const float width = settings.areaWidth - rowSize * static_cast<float>(FullSide - columnCount);
         for (int column = 0; column < columnCount; ++column) {
-            if (!Lists(settings.exceptCellIndexes, positionIndex++)) {
+            if (!Contains(settings.exceptCellIndexes, positionIndex++)) {
                 const Vec2 cell{rowSize * static_cast<float>(column) - width / 2, heightOf(row)};
                 cellPool[cellIndex].SetPosition(cell);
                 Furnish(cellIndex++, cell, row == 0);
@@ -96,7 +93,7 @@ void TableBuilder::CheckInputParametres() const {
 }
 
 void TableBuilder::Furnish(int cellIndex, Vec2 cell, bool isInTopRow) {
-    if (isInTopRow || Lists(settings.spawnPointCellIndexes, cellIndex)) {
+    if (isInTopRow || Contains(settings.spawnPointCellIndexes, cellIndex)) {
         const Vec2 above = cell + Vec2{0, DataManager::instance->rowSize};
         Table::spawnPoints.emplace_back(Place(templates.spawnPoint, "SpawnPoint", *spawnPointsFolder, above));
     }
@@ -111,10 +108,10 @@ void TableBuilder::CreatePortals(int cellIndex, Vec2 cell) const {
         portal.portalDirection = facing;
         portal.Initialize(std::ranges::max(settings.rowsCount));
     };
-    if (Lists(settings.portalRightIndexes, cellIndex)) {
+    if (Contains(settings.portalRightIndexes, cellIndex)) {
         create(Direction::Right, 0);
     }
-    if (Lists(settings.portalLeftIndexes, cellIndex)) {
+    if (Contains(settings.portalLeftIndexes, cellIndex)) {
         create(Direction::Left, 180);
     }
 }
@@ -122,7 +119,7 @@ void TableBuilder::CreatePortals(int cellIndex, Vec2 cell) const {
 void TableBuilder::CreatePlatforms(int cellIndex, Vec2 cell) {
     const auto lists = settings.GetPlatformIndexes();
     for (std::size_t list = 0; list < lists.size(); ++list) {
-        if (Lists(lists[list], cellIndex)) {
+        if (Contains(lists[list], cellIndex)) {
             const Template& source = templates.platforms.at(list / PlatformAngles.size());
             const float angle = PlatformAngles[list % PlatformAngles.size()];
             platforms.emplace_back(Place(source, "Platform", *platformsFolder, cell, angle).Get<PlatformMark>());
@@ -132,10 +129,10 @@ void TableBuilder::CreatePlatforms(int cellIndex, Vec2 cell) {
 }
 
 void TableBuilder::CreateWalls(int cellIndex, Vec2 cell) const {
-    if (Lists(settings.wallRightIndexes, cellIndex)) {
+    if (Contains(settings.wallRightIndexes, cellIndex)) {
         Place(templates.wall, "Wall", *wallsFolder, cell);
     }
-    if (Lists(settings.wallDownIndexes, cellIndex)) {
+    if (Contains(settings.wallDownIndexes, cellIndex)) {
         Place(templates.wall, "Wall", *wallsFolder, cell, -90);
     }
 }

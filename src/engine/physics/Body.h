@@ -30,7 +30,7 @@ public:
     /// Upwards, in world units per second.
     float velocity = 0;
     /// The layers whose triggers the listener hears of.
-    int sensedLayers = 0;
+    LayerMask sensedLayers = 0;
     /// Must live as long as the body: in practice, a component of the same object.
     ContactListener* listener = nullptr;
 

@@ -9,6 +9,9 @@ namespace purrlark {
 
 class Body;
 
+/// Bit n stands for layer n.
+using LayerMask = std::uint32_t;
+
 /// A box on its object's layer, which queries find while it is live. It follows the object's place at once. It is
 /// always upright: on a turned object it is the upright box around the turned one.
 class Collider final : public Component {

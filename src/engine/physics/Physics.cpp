@@ -26,9 +26,9 @@ struct PendingEvent {
 
 struct State {
     std::array<std::unique_ptr<ColliderGrid>, 32> grids;
-    unsigned usedLayers = 0;
+    LayerMask usedLayers = 0;
     /// Every layer that has ever held a solid collider.
-    unsigned solidLayers = 0;
+    LayerMask solidLayers = 0;
 
     std::vector<Body*> bodies;
     std::vector<Body*> awake;
@@ -42,22 +42,22 @@ struct State {
 constinit State state;
 
 template <class Action>
-void ForGrids(unsigned mask, Action&& action) {
+void ForGrids(LayerMask mask, Action&& action) {
     for (mask &= state.usedLayers; mask != 0; mask &= mask - 1) {
         action(*state.grids[static_cast<std::size_t>(std::countr_zero(mask))]);
     }
 }
 
 template <class Visitor>
-void Visit(const Rect& area, unsigned mask, Visitor&& visit) {
+void Visit(const Rect& area, LayerMask mask, Visitor&& visit) {
     ForGrids(mask, [&](const ColliderGrid& grid) { grid.Visit(area, visit); });
 }
 
 } // namespace
 
-Collider* Physics::OverlapPoint(Vec2 point, int mask) {
+Collider* Physics::OverlapPoint(Vec2 point, LayerMask mask) {
     Collider* first = nullptr;
-    ForGrids(static_cast<unsigned>(mask), [&](const ColliderGrid& grid) {
+    ForGrids(mask, [&](const ColliderGrid& grid) {
         for (Collider* collider : grid.Near(point)) {
             if (collider->bounds.Contains(point) && (first == nullptr || collider->rank < first->rank)) {
                 first = collider;
@@ -67,16 +67,16 @@ Collider* Physics::OverlapPoint(Vec2 point, int mask) {
     return first;
 }
 
-std::span<Collider* const> Physics::OverlapAreaAll(const Rect& area, int mask) {
+std::span<Collider* const> Physics::OverlapAreaAll(const Rect& area, LayerMask mask) {
     state.results.clear();
-    Visit(area, static_cast<unsigned>(mask), [](Collider& collider) { state.results.push_back(&collider); });
+    Visit(area, mask, [](Collider& collider) { state.results.push_back(&collider); });
     std::ranges::sort(state.results, {}, &Collider::rank);
     return state.results;
 }
 
-Collider* Physics::OverlapBox(Vec2 centre, Vec2 size, int mask) {
+Collider* Physics::OverlapBox(Vec2 centre, Vec2 size, LayerMask mask) {
     Collider* first = nullptr;
-    Visit(Rect::Around(centre, size), static_cast<unsigned>(mask), [&](Collider& collider) {
+    Visit(Rect::Around(centre, size), mask, [&](Collider& collider) {
         if (first == nullptr || collider.rank < first->rank) {
             first = &collider;
         }

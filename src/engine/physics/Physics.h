@@ -6,7 +6,7 @@
 
 namespace purrlark {
 
-/// Queries over all live colliders, and the falling of bodies. A mask has bit n set for layer n.
+/// Queries over all live colliders, and the falling of bodies.
 ///
 /// Queries include triggers, see a moved collider at once, work while the simulation is off, and answer in the order
 /// in which the colliders woke. A returned span is valid until the next query that returns one: copy it to keep it.
@@ -19,15 +19,15 @@ public:
     static inline bool autoSimulation = true;
 
     /// The first collider at the point, or null.
-    static Collider* OverlapPoint(Vec2 point, int mask);
-    static std::span<Collider* const> OverlapAreaAll(const Rect& area, int mask);
-    static std::span<Collider* const> OverlapPointAll(Vec2 point, int mask) {
+    static Collider* OverlapPoint(Vec2 point, LayerMask mask);
+    static std::span<Collider* const> OverlapAreaAll(const Rect& area, LayerMask mask);
+    static std::span<Collider* const> OverlapPointAll(Vec2 point, LayerMask mask) {
         return OverlapAreaAll({point, point}, mask);
     }
 
     /// The first collider that touches the upright box, or null.
-    static Collider* OverlapBox(Vec2 centre, Vec2 size, int mask);
-    static std::span<Collider* const> OverlapBoxAll(Vec2 centre, Vec2 size, int mask) {
+    static Collider* OverlapBox(Vec2 centre, Vec2 size, LayerMask mask);
+    static std::span<Collider* const> OverlapBoxAll(Vec2 centre, Vec2 size, LayerMask mask) {
         return OverlapAreaAll(Rect::Around(centre, size), mask);
     }
 
