@@ -31,3 +31,4 @@ find_file(PURRLARK_FONT Comfortaa-Bold.ttf REQUIRED
     PATHS /usr/share/fonts /usr/local/share/fonts
     PATH_SUFFIXES truetype/comfortaa comfortaa TTF)
 configure_file(${PURRLARK_FONT} ${content_output}/fonts/Comfortaa-Bold.ttf COPYONLY)
+purrlark_content(audio)

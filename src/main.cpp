@@ -5,6 +5,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Window.h"
+#include "engine/audio/Speakers.h"
 #include "scenes/GameScenes.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     try {
         Application application(options);
         Window window(application, "Purrlark", Sprite("ui/app_icon"));
+        Speakers speakers;
         RegisterGameScenes();
         application.Start();
         window.Run();

@@ -5,17 +5,13 @@
 #include "engine/storage/Preferences.h"
 
 namespace purrlark {
-namespace {
 
-/// A switch starts out on.
-bool ReadSwitch(std::string_view key) {
+bool DataManager::ReadSwitch(std::string_view key) {
     if (!Preferences::HasKey(key)) {
         Preferences::SetInt(key, 1);
     }
     return Preferences::GetInt(key) == 1;
 }
-
-} // namespace
 
 void DataManager::ReadCommonSettingsFromJSON() {
     commonSettings = Configurations::GetCommonSettings();

@@ -21,6 +21,9 @@ public:
     float SpawnPositionY = 0;
     CommonSettings commonSettings;
 
+    /// Whether the preference of that key is 1. A missing one is stored as on.
+    static bool ReadSwitch(std::string_view key);
+
     void ReadCommonSettingsFromJSON();
 
 private:

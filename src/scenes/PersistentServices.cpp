@@ -5,6 +5,7 @@
 #include "data/loading/GameSetup.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/progress/SerializeSystem.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/storage/Settings.h"
 #include "features/supercats/SuperCatSystem.h"
 #include "features/tasks/DailyTasksManager.h"
@@ -33,6 +34,16 @@ Service& AddService(std::string name) {
     return object.Add<Service>();
 }
 
+void AddSoundSystem() {
+    constexpr float MusicVolume = 0.45f;
+    auto& sound = AddService<SoundSystem>("SoundSystem");
+    sound.settings = LoadSettings<SoundSettings>("SoundSettings");
+    sound.FXSource = sound.object().AddChild("Effects").Add<AudioSource>();
+    sound.ComboSequenceFxSource = sound.object().AddChild("ComboSequence").Add<AudioSource>();
+    sound.musicSource = sound.object().AddChild("Music").Add<AudioSource>();
+    sound.musicSource->SetVolume(MusicVolume);
+}
+
 } // namespace
 
 void AddPersistentServices() {
@@ -48,7 +59,7 @@ void AddPersistentServices() {
     AddService<GameSetup>("GameSetup");
     AddService<SerializeSystem>("SerializeSystem");
     AddService<CitySelecter>("CitySelecter");
-    AddService<SoundSystem>("SoundSystem");
+    AddSoundSystem();
     AddService<PanelSystem>("PanelSystem");
 
     AddService<FirebaseSystem>("FirebaseSystem");

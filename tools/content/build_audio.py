@@ -29,7 +29,7 @@ MUSIC_LOUDNESS = -20
 EFFECT_LOUDNESS = -17
 CEILING = -2.5
 
-MUSIC_FINISH = "highpass 35 treble -2 7000 reverb 42 60 70 90 12 -3"
+MUSIC_FINISH = "highpass 35 treble -6 8000 reverb 42 60 70 90 12 -3"
 TRIM_TAIL = "reverse silence 1 1s -72d fade t 0.005 reverse"
 
 
@@ -62,7 +62,7 @@ def fold(recording, seconds):
     return loop
 
 
-def master(recording, target, loop_seconds):
+def master(target, recording, loop_seconds, decibels=0):
     """Returns the length of the finished recording."""
     if loop_seconds:
         recording = fold(recording, loop_seconds)
@@ -70,7 +70,7 @@ def master(recording, target, loop_seconds):
         shortfall = MUSIC_LOUDNESS - level(recording, "RMS lev", EAR)
     else:
         shortfall = EFFECT_LOUDNESS - level(recording, "RMS Pk", f"{EAR} pad 0.5 0.5")
-    gain = min(shortfall, CEILING - level(recording, "Pk lev"))
+    gain = min(shortfall + decibels, CEILING - level(recording, "Pk lev"))
     target.parent.mkdir(parents=True, exist_ok=True)
     sox(recording, "-C", 5, target, effects=f"gain {gain:.2f} {'' if loop_seconds else TRIM_TAIL}")
     return float(run("sox", "--info", "-D", target))
@@ -107,7 +107,7 @@ def synthesise(clip, folder):
     raw.write_bytes(array("f", map((0.25 / max(map(abs, samples))).__mul__, samples)).tobytes())
     room = f"pad 0 1 reverb {clip.room} 60 45 0 8 -4" if clip.room else "pad 0 0.02"
     sox("-r", RATE, "-c", len(channels), raw, "-e", "signed", recording, effects=f"highpass 40 {room}")
-    return recording, clip.loop_seconds
+    return recording, clip.loop_seconds, clip.decibels
 
 
 def clips_of(source, file):
@@ -122,10 +122,8 @@ def make(source, file, name, target):
         folder = Path(temporary)
         try:
             if file.suffix == ".abc":
-                recording, loop_seconds = perform(file, folder)
-            else:
-                recording, loop_seconds = synthesise(clips_of(source, file)[name], folder)
-            return master(recording, target, loop_seconds)
+                return master(target, *perform(file, folder))
+            return master(target, *synthesise(clips_of(source, file)[name], folder))
         except (BuildError, OSError) as error:
             raise BuildError(f"{file}: {name}: {error}") from None
 

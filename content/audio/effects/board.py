@@ -41,7 +41,7 @@ def combination_sequence(_):
 def platform_move(rng):
     """A wooden ratchet over rollers, and the stop at its end."""
     ratchet = mix(wood(620 if tooth % 2 else 520, 0.05).at(tooth * 0.055) for tooth in range(7))
-    rollers = noise(rng, 0.42).band((220, 340, 240), 3).shaped(0, 1, 1, 0).unit()
+    rollers = noise(rng, 0.42).band((220, 340, 240), 3).below(900).shaped(0, 1, 1, 0).unit()
     return ratchet * 0.6 + rollers * 0.45 + thump(150, 0.14).at(0.4) * 0.7
 
 

@@ -68,5 +68,6 @@ def clips():
     yield from variants(button_click, (480, 520))
     yield from variants(goldfish_increment, ("E6", "G6", "A6", "D6"), room=15)
     yield effect(panel_appear)
-    for recipe in (open_level, item_buy, reward_take, fridge_open, daily_task_complete, new_achievement, victory, defeat):
+    jingles = (open_level, item_buy, reward_take, fridge_open, daily_task_complete, new_achievement, victory, defeat)
+    for recipe in jingles:
         yield effect(recipe, room=35)

@@ -39,7 +39,8 @@ def cake_connect(_, pitch):
 
 def cake_take(rng):
     """A slice is cut, and the service bell rung."""
-    return whoosh(rng, 0.12, (2400, 900)) * 0.5 + marimba("G4").at(0.08) * 0.6 + run(bell, "E6 C6 G6", 0.09, 0.6).at(0.1)
+    cut = whoosh(rng, 0.12, (2400, 900)) * 0.5 + marimba("G4").at(0.08) * 0.6
+    return cut + run(bell, "E6 C6 G6", 0.09, 0.6).at(0.1)
 
 
 def honey_spread(_, pitch):

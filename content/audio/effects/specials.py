@@ -38,7 +38,8 @@ def use_exploder(rng, pitch):
 
 
 def two_lines_explode(rng):
-    return boom(rng, 0.45, 120) * 0.7 + _rocket(rng, 392) + _rocket(rng, 587).at(0.13) + sparkle(rng, 5, 0.3).at(0.25) * 0.25
+    rockets = _rocket(rng, 392) + _rocket(rng, 587).at(0.13)
+    return boom(rng, 0.45, 120) * 0.7 + rockets + sparkle(rng, 5, 0.3).at(0.25) * 0.25
 
 
 def use_lark(rng):

@@ -55,11 +55,11 @@ def sea(rng):
         place(wave(rng), start, rng.uniform(0.1, 0.35) if index % 2 else rng.uniform(0.65, 0.9))
         place(lapping(rng) * 0.12, start + 1, rng.random())
     for start, cries, pitch, side in GULLS:
-        place(gull(rng, cries, pitch) * rng.uniform(0.22, 0.34), start, side)
+        place(gull(rng, cries, pitch) * rng.uniform(0.3, 0.42), start, side)
     for start in CREAKS:
         place(creak(rng) * 0.25, start, 0.45)
     return Signal(left), Signal(right)
 
 
 def clips():
-    yield Clip("music/ship_ambi", sea, loop_seconds=LOOP_SECONDS)
+    yield Clip("music/ship_ambi", sea, loop_seconds=LOOP_SECONDS, decibels=-7)

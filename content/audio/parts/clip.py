@@ -16,6 +16,8 @@ class Clip:
     room: int = 0
     #: Where a loop starts again. What sounds after that is folded onto its beginning.
     loop_seconds: float | None = None
+    #: How far it lies above or below the common loudness.
+    decibels: float = 0
 
     def channels(self):
         sound = self.recipe(random.Random(self.name))

@@ -64,7 +64,7 @@ def puff(rng, seconds, centre, sharpness=1.0):
 
 
 def whoosh(rng, seconds, centre, sharpness=2.0):
-    return noise(rng, seconds).band(centre, sharpness).below(5000).shaped(0, 0.45, 1, 0.55, 0.18, 0).unit()
+    return noise(rng, seconds).band(centre, sharpness).below(3600).shaped(0, 0.45, 1, 0.55, 0.18, 0).unit()
 
 
 def boom(rng, seconds, pitch):

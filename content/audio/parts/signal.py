@@ -98,7 +98,7 @@ def mix(signals):
 
 
 def tone(seconds, pitch, harmonics=(1,), vibrato=(0, 0)):
-    """`harmonics` are the strengths of the overtones from the first up; `vibrato` is a rate and a share of the pitch."""
+    """`harmonics` are strengths, from the fundamental up; `vibrato` is a rate and a share of the pitch."""
     step = math.tau / RATE
     pitches = trace(pitch, round(seconds * RATE))
     rate, depth = vibrato

@@ -40,6 +40,6 @@ def purr(rng, seconds):
             period = rng.gauss(1, 0.03) / rate
             flaps.samples += (noise(rng, period) + tone(period, 110) * 0.25).struck(0.003).samples
         chest = flaps.band(190 * colour, 2.5) + flaps.band(470 * colour, 3) * 0.8 + flaps.band(1100 * colour, 3) * 0.25
-        return chest.shaped(0, 0.9, 1, 1, 0.7, 0).unit()
+        return chest.below(1300).shaped(0, 0.9, 1, 1, 0.7, 0).unit()
 
     return breath(seconds * 0.58, 25, 1) + breath(seconds * 0.4, 28, 1.25).at(seconds * 0.6) * 0.7

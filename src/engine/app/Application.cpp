@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -64,6 +65,7 @@ void Application::Tick() {
 void Application::Pause() {
     if (!hasQuit && !std::exchange(isPaused, true)) {
         Input::QueueTouchCancel();
+        AudioOutput::SetPaused(true);
         systems->world.NotifyPause(true);
         Preferences::Flush();
     }
@@ -71,6 +73,7 @@ void Application::Pause() {
 
 void Application::Resume() {
     if (!hasQuit && std::exchange(isPaused, false)) {
+        AudioOutput::SetPaused(false);
         systems->world.NotifyPause(false);
     }
 }

@@ -8,19 +8,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
-#include "engine/storage/Preferences.h"
 
 namespace purrlark {
 namespace {
 
 constexpr float SemitoneRatio = 1.05946f;
-
-bool ReadSwitch(const char* key) {
-    if (!Preferences::HasKey(key)) {
-        Preferences::SetInt(key, 1);
-    }
-    return Preferences::GetInt(key) == 1;
-}
 
 const std::string& ChooseClip(const SoundElement& element) {
     const auto& clips = element.variousClips;
@@ -34,17 +26,17 @@ void SoundSystem::Wake() {
         return;
     }
     musicLevelVolume = musicSource->Volume();
-    SetMusicOn(ReadSwitch(MusicOnKey));
-    SetSoundOn(ReadSwitch(SoundOnKey));
+    SetMusicOn(DataManager::ReadSwitch(MusicOnKey));
+    SetSoundOn(DataManager::ReadSwitch(SoundOnKey));
     Scenes::OnLoaded.Add(this, [this](const std::string&, LoadMode) {
-        SetSoundOn(DataManager::instance->soundOn);
-        SetMusicOn(DataManager::instance->musicOn);
+        SetSoundOn(DataManager::instance->SoundOn);
+        SetMusicOn(DataManager::instance->MusicOn);
     });
 }
 
 void SoundSystem::SetSoundOn(bool isOn) {
     soundOn = isOn;
-    DataManager::instance->soundOn = isOn;
+    DataManager::instance->SoundOn = isOn;
 }
 
 void SoundSystem::SetMusicOn(bool isOn) {
@@ -53,7 +45,7 @@ void SoundSystem::SetMusicOn(bool isOn) {
     if (hasChanged) {
         musicSource->Rewind();
     }
-    DataManager::instance->musicOn = isOn;
+    DataManager::instance->MusicOn = isOn;
 }
 
 void SoundSystem::PlaySound(Sound sound) {
