@@ -23,10 +23,11 @@ void AudioSource::Play() {
     }
     endTime = loop ? std::numeric_limits<double>::infinity() : Time::RealNow() + clip->seconds / pitch;
     // One command, or a muted stream would be heard before its volume arrived.
-    AudioOutput::Send([channel = channel, file = &clip->file, loop = loop, volume = volume, pitch = pitch](Mixer& mixer) {
-        mixer.StartStream(channel, *file, loop);
-        mixer.SetStreamLevels(channel, volume, pitch);
-    });
+    AudioOutput::Send(
+        [channel = channel, file = &clip->file, loop = loop, volume = volume, pitch = pitch](Mixer& mixer) {
+            mixer.StartStream(channel, *file, loop);
+            mixer.SetStreamLevels(channel, volume, pitch);
+        });
 }
 
 void AudioSource::Stop() {

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/Application.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Enum.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
-#include "scenes/PersistentServices.h"
-#include "engine/app/Application.h"
 #include "engine/storage/TemporaryFolder.h"
+#include "scenes/PersistentServices.h"
 #include "support/Hearing.h"
 
 namespace purrlark {
@@ -39,7 +39,8 @@ protected:
 
     bool IsSounding(Music music) {
         return std::ranges::any_of(sound().GetAllAudioSources(), [&](const AudioSource* source) {
-            return source->IsPlaying() && source->clip == sound().ClipFromMusic(music) && source->Volume() == fullVolume;
+            return source->IsPlaying() && source->clip == sound().ClipFromMusic(music) &&
+                   source->Volume() == fullVolume;
         });
     }
 
