@@ -13,7 +13,9 @@
 #include "features/unlocks/FeatureManager.h"
 #include "interface/map/CitySelecter.h"
 #include "interface/panels/PanelSystem.h"
+#include "interface/rewards/RewardVisualizationSystem.h"
 #include "interface/sound/SoundSystem.h"
+#include "scenes/effects/FlyingThings.h"
 #include "services/achievements/AchievementsSystem.h"
 #include "services/ads/AdsSystem.h"
 #include "services/analytics/AppMetricaAnalyticsSystem.h"
@@ -61,6 +63,7 @@ void AddPersistentServices() {
     AddService<CitySelecter>("CitySelecter");
     AddSoundSystem();
     AddService<PanelSystem>("PanelSystem");
+    SetUpFlyingRewards(AddService<RewardVisualizationSystem>("RewardVisualizationSystem"));
 
     AddService<FirebaseSystem>("FirebaseSystem");
     AddService<AppMetricaAnalyticsSystem>("AppMetricaAnalyticsSystem");

@@ -15,6 +15,7 @@ void Slider::SetValue(float newValue) {
         const Rect area = UiRect::Of(object()).Area();
         handle->SetLocalPosition({Lerp(area.min.x, area.max.x, share), handle->LocalPosition().y});
     }
+    onValueSet.Raise(value);
 }
 
 void Slider::OnPress(Vec2 point) {

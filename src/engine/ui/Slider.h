@@ -18,6 +18,8 @@ public:
     Ref<Object> handle;
     /// Raised when the player moves it, not by SetValue().
     UiEvent<float> onValueChanged;
+    /// Raised whoever sets it.
+    Event<float> onValueSet;
 
     float Value() const { return value; }
     /// Clamps.

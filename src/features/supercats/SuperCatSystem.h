@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/Singleton.h"
 #include "features/supercats/SuperCatType.h"
+#include "interface/map/CitySelecter.h"
 
 namespace purrlark {
 
@@ -10,6 +12,15 @@ class SuperCatSystem : public Singleton<SuperCatSystem> {
 public:
     SuperCatType CurrentCatType() const { return SuperCatType::None; }
     void AddSuperCatCard(SuperCatType, int /*count*/, bool /*openNewCardPanel*/) {}
+    Object* GetFlyingCard() { return nullptr; }
+
+    /// What stands behind the cats in a level.
+    static Sprite GetCityBackground(City city) {
+        constexpr std::array Names{"village", "london", "new_york", "tokyo",  "village2",
+                                   "paris",   "pekin",  "russia",   "berlin", "bonus_city"};
+        return Sprite(std::string("backgrounds/") + Names.at(static_cast<std::size_t>(city)));
+    }
+    Sprite GetCurrentCityBackground() const { return GetCityBackground(CitySelecter::instance->CurrentCity()); }
 
 private:
     void Wake() override { ClaimPersistent(); }

@@ -18,6 +18,14 @@ public:
     void RegisterCatTap(int /*id*/) {}
     void CheckForButterfly() {}
 
+    struct CatTapCount {
+        int tapped;
+        int aim;
+    };
+
+    /// Of the first cat-tap task among the current ones, if there is any.
+    std::optional<CatTapCount> GetCatTapCount() const { return {}; }
+
 private:
     void Wake() override { ClaimPersistent(); }
 };

@@ -17,24 +17,15 @@ constexpr int PawStrokeCount = 10;
 
 MarkEffectType RemovalEffect(SimpleMarkType type) {
     switch (type) {
-    case SimpleMarkType::Brocolli:
-        return MarkEffectType::MarkDestroyBrocolli;
-    case SimpleMarkType::Cheese:
-        return MarkEffectType::MarkDestroyCheese;
-    case SimpleMarkType::Fish:
-        return MarkEffectType::MarkDestroyFish;
-    case SimpleMarkType::Raspberry:
-        return MarkEffectType::MarkDestroyRaspberry;
-    case SimpleMarkType::Meat:
-        return MarkEffectType::MarkDestroyMeat;
-    case SimpleMarkType::Milk:
-        return MarkEffectType::MarkDestroyMilk;
-    case SimpleMarkType::Yogurt:
-        return MarkEffectType::YogurtDestroy;
-    case SimpleMarkType::Mushroom:
-        return MarkEffectType::MarkDestroyMushroom;
-    default:
-        return MarkEffectType::SimpleMarkDestroy;
+    case SimpleMarkType::Brocolli: return MarkEffectType::MarkDestroyBrocolli;
+    case SimpleMarkType::Cheese: return MarkEffectType::MarkDestroyCheese;
+    case SimpleMarkType::Fish: return MarkEffectType::MarkDestroyFish;
+    case SimpleMarkType::Raspberry: return MarkEffectType::MarkDestroyRaspberry;
+    case SimpleMarkType::Meat: return MarkEffectType::MarkDestroyMeat;
+    case SimpleMarkType::Milk: return MarkEffectType::MarkDestroyMilk;
+    case SimpleMarkType::Yogurt: return MarkEffectType::YogurtDestroy;
+    case SimpleMarkType::Mushroom: return MarkEffectType::MarkDestroyMushroom;
+    default: return MarkEffectType::SimpleMarkDestroy;
     }
 }
 

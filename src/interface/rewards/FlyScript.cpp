@@ -54,7 +54,8 @@ Routine FlyScript::FollowCurve(Vec2 aim) {
     const float step = speed * tuning.flyingFoodStepSize;
     const float resizeDistance = tuning.flyingFoodResizeDistance;
     const Vec2 start = object().Position();
-    const Vec2 p1 = CalculateP(start, InsideUnitCircle(random) * tuning.flyingFoodDeviationForceP1, {0.5f, 0.5f}, false);
+    const Vec2 p1 =
+        CalculateP(start, InsideUnitCircle(random) * tuning.flyingFoodDeviationForceP1, {0.5f, 0.5f}, false);
     const Vec2 p2 = CalculateP(aim, InsideUnitCircle(random) * tuning.flyingFoodDeviationForceP2, {0, 0.25f}, true);
 
     float t = 0;

@@ -15,16 +15,11 @@ constexpr RealSeconds BetweenItems{0.05f};
 std::vector<VisualRewardType> ItemsOf(const DailyReward& reward) {
     using enum VisualRewardType;
     switch (reward.rewardType == RewardType::Bonus ? reward.bonusType : BonusRewardType::None) {
-    case BonusRewardType::BombPaw:
-        return {Bomb, Paw};
-    case BonusRewardType::BombLark:
-        return {Bomb, Purrlark};
-    case BonusRewardType::All:
-        return {Bomb, Purrlark, Paw};
-    case BonusRewardType::PawLark:
-        return {Paw, Purrlark};
-    default:
-        return {reward.GetVisualType()};
+    case BonusRewardType::BombPaw: return {Bomb, Paw};
+    case BonusRewardType::BombLark: return {Bomb, Purrlark};
+    case BonusRewardType::All: return {Bomb, Purrlark, Paw};
+    case BonusRewardType::PawLark: return {Paw, Purrlark};
+    default: return {reward.GetVisualType()};
     }
 }
 
@@ -48,22 +43,14 @@ void RewardVisualizationSystem::Send(std::vector<std::optional<DailyReward>> rew
 
 Sprite RewardVisualizationSystem::GetSpriteForReward(VisualRewardType type) {
     switch (type) {
-    case VisualRewardType::GoldFish:
-        return Sprite("icons/goldfish");
-    case VisualRewardType::Bomb:
-        return Sprite("icons/bomb");
-    case VisualRewardType::Purrlark:
-        return Sprite("icons/purrlark");
-    case VisualRewardType::Paw:
-        return Sprite("icons/paw");
-    case VisualRewardType::SuperCatCard:
-        return Sprite("icons/card");
-    case VisualRewardType::InfiniteLifes:
-        return Sprite("icons/heart_infinite");
-    case VisualRewardType::LifesRestore:
-        return Sprite("icons/heart");
-    default:
-        return {};
+    case VisualRewardType::GoldFish: return Sprite("icons/goldfish");
+    case VisualRewardType::Bomb: return Sprite("icons/bomb");
+    case VisualRewardType::Purrlark: return Sprite("icons/purrlark");
+    case VisualRewardType::Paw: return Sprite("icons/paw");
+    case VisualRewardType::SuperCatCard: return Sprite("icons/card");
+    case VisualRewardType::InfiniteLifes: return Sprite("icons/heart_infinite");
+    case VisualRewardType::LifesRestore: return Sprite("icons/heart");
+    default: return {};
     }
 }
 

@@ -6,28 +6,18 @@ namespace purrlark {
 
 Color EffectColors::Of(SimpleMarkType food) {
     switch (food) {
-    case SimpleMarkType::Brocolli:
-        return Color::Hex(0x5fbf3f);
-    case SimpleMarkType::Fish:
-        return Color::Hex(0x3fa9f5);
-    case SimpleMarkType::Raspberry:
-        return Color::Hex(0xec4aa0);
-    case SimpleMarkType::Meat:
-        return Color::Hex(0xe8602f);
-    case SimpleMarkType::Milk:
-        return Color::Hex(0x8fe6dc);
+    case SimpleMarkType::Brocolli: return Color::Hex(0x5fbf3f);
+    case SimpleMarkType::Fish: return Color::Hex(0x3fa9f5);
+    case SimpleMarkType::Raspberry: return Color::Hex(0xec4aa0);
+    case SimpleMarkType::Meat: return Color::Hex(0xe8602f);
+    case SimpleMarkType::Milk: return Color::Hex(0x8fe6dc);
     case SimpleMarkType::Yogurt:
-    case SimpleMarkType::Cake:
-        return Color::Hex(0xffa3bc);
-    case SimpleMarkType::Mushroom:
-        return Color::Hex(0x9a62e8);
-    case SimpleMarkType::TimeMark:
-        return Color::Hex(0x8a5433);
+    case SimpleMarkType::Cake: return Color::Hex(0xffa3bc);
+    case SimpleMarkType::Mushroom: return Color::Hex(0x9a62e8);
+    case SimpleMarkType::TimeMark: return Color::Hex(0x8a5433);
     case SimpleMarkType::Fodder:
-    case SimpleMarkType::Waffle:
-        return Color::Hex(0xe09a3e);
-    default:
-        return Gold;
+    case SimpleMarkType::Waffle: return Color::Hex(0xe09a3e);
+    default: return Gold;
     }
 }
 

@@ -82,8 +82,8 @@ void BuildFlyingCard(Object& item, const Template& buildCard) {
     item.Add<FlyUI>(Seconds);
 }
 
-void BuildRewardVisualization(Object& service) {
-    auto& system = service.Add<RewardVisualizationSystem>();
+void SetUpFlyingRewards(RewardVisualizationSystem& system) {
+    Object& service = system.object();
     system.rewardPrefab = BuildFlyingReward;
     system.upPoint = service.AddChild("UpPoint", {0, 4.6f});
     system.downPoint = service.AddChild("DownPoint", {0, -4.5f});

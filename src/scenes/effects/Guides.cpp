@@ -15,7 +15,9 @@ Clip& Press(Clip& clip, float down, float up) {
     const Sprite pressed("icons/hand_pressed");
     return clip.On("Finger")
         .Scale({{0, 1.15f}, {down, 0.95f}, {up, 0.95f}, {1, 1.15f}})
-        .Drive([=](Object& finger, float t) { finger.Get<SpriteRenderer>()->sprite = t > down && t < up ? pressed : raised; })
+        .Drive([=](Object& finger, float t) {
+            finger.Get<SpriteRenderer>()->sprite = t > down && t < up ? pressed : raised;
+        })
         .On("Ripple")
         .Scale({{down, 0}, {down + 0.4f, 1, Ease::OutCubic}})
         .Fade({{down + 0.1f, 1}, {down + 0.4f, 0}})
@@ -67,7 +69,8 @@ LeftCat& AddLeftCat(Object& canvas) {
     object.Add<Animator>(AnimatorController{Clip("Hidden").Fade(0, 0),
                                             Clip("Appear", 0.4f).MoveX(Away, 0, Ease::OutCubic),
                                             Clip("Disappear", 0.35f).MoveX(0, Away, Ease::In).Then("Hidden")});
-    object.Add<Animator>(AnimatorController{Clip("Wave", 0.8f).Frames({"mascots/left_cat", "mascots/left_cat_2"}).Loop()});
+    object.Add<Animator>(
+        AnimatorController{Clip("Wave", 0.8f).Frames({"mascots/left_cat", "mascots/left_cat_2"}).Loop()});
 
     auto& cat = object.Add<LeftCat>();
     cat.progressText = AddText(object, "Progress", "", {265, -120}, {170, 90}, TextStyles::Title);

@@ -47,12 +47,12 @@ Template Breakage(std::string_view bits, int count, Color dust) {
 
 Template Explosion(float size, std::vector<Color> sparks) {
     const int count = ToInt(size / 36);
-    return Particles({Flash("glow", Colors::Gold, size * 1.7f, 0.4f), Shockwave(Colors::Orange, size * 1.35f, 0.45f),
-                      Puffs(Colors::Smoke, count, size * 0.42f, size * 0.32f),
-                      Streaks({Colors::Gold, Colors::Orange}, count, size * 0.7f),
-                      Flash("explosion", Colors::White, size, 0.42f), Flash("flash", Colors::White, size * 0.8f, 0.18f),
-                      Sparks(std::move(sparks), count, size * 0.65f, 60)},
-                     EffectOrder::Blast);
+    return Particles(
+        {Flash("glow", Colors::Gold, size * 1.7f, 0.4f), Shockwave(Colors::Orange, size * 1.35f, 0.45f),
+         Puffs(Colors::Smoke, count, size * 0.42f, size * 0.32f),
+         Streaks({Colors::Gold, Colors::Orange}, count, size * 0.7f), Flash("explosion", Colors::White, size, 0.42f),
+         Flash("flash", Colors::White, size * 0.8f, 0.18f), Sparks(std::move(sparks), count, size * 0.65f, 60)},
+        EffectOrder::Blast);
 }
 
 /// A ray to both sides, with a paw racing ahead of either end.

@@ -72,10 +72,11 @@ Object& AddShow(Object& canvas, const Clip& clip) {
 }
 
 Image& AddBanner(Object& canvas) {
-    Object& banner = AddShow(canvas, Clip("Banner", EffectManager::BannerSeconds)
-                                         .Scale({{0, 0}, {0.22f, 1, Ease::OutBack}, {0.82f, 1.04f}, {1, 1.3f, Ease::In}})
-                                         .Turn({{0, 14}, {0.25f, -3, Ease::Out}, {0.85f, 1}})
-                                         .Fade({{0.84f, 1}, {1, 0}}));
+    Object& banner =
+        AddShow(canvas, Clip("Banner", EffectManager::BannerSeconds)
+                            .Scale({{0, 0}, {0.22f, 1, Ease::OutBack}, {0.82f, 1.04f}, {1, 1.3f, Ease::In}})
+                            .Turn({{0, 14}, {0.25f, -3, Ease::Out}, {0.85f, 1}})
+                            .Fade({{0.84f, 1}, {1, 0}}));
     banner.Add<ParticleSystem>(Sparks(EffectColors::Rainbow(), 26, 620, 80));
     return banner.Add<Image>();
 }
@@ -113,7 +114,8 @@ void AddLevelEffects() {
 
     manager.cellFrameObject = AddCellFrame(object, "board/cell_frame", {});
     for (int i = 0; i < ColouredFrameCount; ++i) {
-        manager.colouredCellFrameObjects.emplace_back(AddCellFrame(object, "board/cell_frame_white", EffectColors::Sky));
+        manager.colouredCellFrameObjects.emplace_back(
+            AddCellFrame(object, "board/cell_frame_white", EffectColors::Sky));
     }
 
     Object& canvas = Canvas::Create("Banners", EffectOrder::Banner, &object);
