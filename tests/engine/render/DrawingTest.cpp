@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/Font.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/backend/FrameDrawer.h"
+#include "engine/render/backend/Glyphs.h"
+#include "engine/render/backend/SoftwarePainter.h"
+#include "engine/scene/World.h"
+
+namespace purrlark {
+namespace {
+
+constexpr std::uint32_t Black = 0xff000000;
+constexpr std::uint32_t Red = 0xff0000ff;
+constexpr std::uint32_t Green = 0xff00ff00;
+
+class DrawingTest : public testing::Test {
+protected:
+    /// Two world units square.
+    static SpriteRenderer& AddSquare(Object* parent, Color color, int order) {
+        auto& square = Object::Create("Square", parent).Add<SpriteRenderer>(Sprite("ui/white"), order);
+        square.size = Vec2{384, 384};
+        square.color = color;
+        return square;
+    }
+
+    std::uint32_t DrawnAt(Vec2 point) {
+        drawer.Draw();
+        const Vec2 share = Camera::WorldToViewport(point);
+        return painter.picture.Row(ToInt((1 - share.y) * 192))[ToInt(share.x * 108)];
+    }
+
+    World world;
+    SoftwarePainter painter{108, 192};
+    FrameDrawer drawer{painter};
+};
+
+TEST_F(DrawingTest, SortsByOrderThenTreeAndKeepsAGroupTogether) {
+    AddSquare(nullptr, {1, 0, 0}, 5);
+    Object& holder = Object::Create("Group");
+    auto& group = holder.Add<RenderGroup>(4);
+    AddSquare(&holder, {0, 1, 0}, 100);
+    AddSquare(&holder, {0, 0, 1}, 99);
+    EXPECT_EQ(DrawnAt({}), Red);
+    group.order = 5;
+    EXPECT_EQ(DrawnAt({}), Green);
+    group.opacity = 0;
+    EXPECT_EQ(DrawnAt({}), Red);
+}
+
+TEST_F(DrawingTest, ClipsAndMasksCutWhatIsDrawn) {
+    Object& holder = Object::Create("Group");
+    holder.Add<RenderGroup>().clip = Rect{{-500, -500}, {500, 96}};
+    SpriteRenderer& square = AddSquare(&holder, {1, 0, 0}, 0);
+    square.clip = Rect{{-5, -5}, {0.5f, 5}};
+    square.isCutByMasks = true;
+    holder.AddChild("Hole", {-0.5f, -0.5f}).Add<SpriteMask>(Vec2{96, 96});
+    EXPECT_EQ(DrawnAt({0.3f, 0.3f}), Red);
+    for (const Vec2 hidden : {Vec2{0, 0.7f}, Vec2{0.7f, 0}, Vec2{-0.5f, -0.5f}}) {
+        EXPECT_EQ(DrawnAt(hidden), Black);
+    }
+}
+
+TEST_F(DrawingTest, ATurnedTranslucentQuadHasNoSeamAndSurvivesARelease) {
+    SpriteRenderer& square = AddSquare(nullptr, {1, 1, 1, 0.5f}, 0);
+    square.object().SetRotation(31);
+    const std::uint32_t grey = DrawnAt({0.3f, 0});
+    EXPECT_NEAR(grey & 0xff, 128, 2);
+    for (int y = 86; y < 106; ++y) {
+        EXPECT_EQ(std::count(painter.picture.Row(y) + 44, painter.picture.Row(y) + 64, grey), 20);
+    }
+
+    square.SetEnabled(false);
+    Screen::ReleaseUnusedTextures();
+    EXPECT_EQ(DrawnAt({}), Black);
+    square.SetEnabled(true);
+    EXPECT_EQ(DrawnAt({}), grey);
+}
+
+TEST_F(DrawingTest, AnUnknownSpriteIsAnErrorAndDrawsNothing) {
+    Object::Create("Ghost").Add<SpriteRenderer>(Sprite("no/such_picture"));
+    EXPECT_EQ(Log::ErrorCount(), 1);
+    EXPECT_EQ(DrawnAt({}), Black);
+}
+
+TEST(Glyphs, StandOnTheBaselineInBothAlphabetsAndOutlinesSurroundThem) {
+    for (const char32_t letter : {U'H', U'Ж'}) {
+        const Rect plain = RasteriseGlyph(letter, 100, 0).bounds;
+        EXPECT_NEAR(plain.min.y, -1, 2);
+        EXPECT_NEAR(plain.max.y, Font::CapHeight() * 100 + 1, 2);
+        EXPECT_EQ(RasteriseGlyph(letter, 100, 6).bounds, (Rect{plain.min - Vec2{6, 6}, plain.max + Vec2{6, 6}}));
+    }
+}
+
+} // namespace
+} // namespace purrlark
