@@ -20,18 +20,24 @@ namespace {
 using RealClock = std::chrono::steady_clock;
 using Duration = std::chrono::duration<double>;
 
+/// Keeps SDL to the displays that the environment names. Left alone, it would fall back on a driver that shows nothing.
+bool HasDisplay() {
+    const bool hasX = SDL_getenv("DISPLAY") != nullptr;
+    const bool hasWayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, hasWayland ? "x11,wayland" : "x11");
+    return hasX || hasWayland || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+}
+
 struct Video {
     Video() {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        if (!HasDisplay()) {
+            throw std::runtime_error("cannot open a window: there is no display");
+        }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             ThrowSdlError("open a window");
-        }
-        // Without a display SDL falls back on drivers that show nothing.
-        if (const std::string_view driver = SDL_GetCurrentVideoDriver(); driver == "offscreen" || driver == "dummy") {
-            SDL_Quit();
-            throw std::runtime_error("cannot open a window: there is no display");
         }
     }
 
