@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "scenes/PersistentServices.h"
+#include "scenes/level/LevelScene.h"
 #include "scenes/loading/LoadingScenes.h"
 
 namespace purrlark {
@@ -22,6 +23,7 @@ void RegisterGameScenes() {
 
     Scenes::Register("MainLoading", BuildMainLoadingScene);
     Scenes::Register("LevelLoading", [] { BuildTransitScene("Level"); });
+    Scenes::Register("Level", BuildLevelScene);
     Scenes::Register("MapLoading", [] { BuildTransitScene("MainMap"); });
     Scenes::Register("Ship", [] { Scenes::Load("MainLoading"); }); // TODO: the intro.
 }

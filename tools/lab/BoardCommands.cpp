@@ -1,16 +1,129 @@
+#include "board/level/Level.h"
+#include "board/marks/SimpleMark.h"
+#include "data/DataManager.h"
+#include "data/progress/SerializeManager.h"
+#include "engine/core/Enum.h"
+#include "gameplay/bar/Bar.h"
+#include "gameplay/input/SwipeControl.h"
+#include "gameplay/score/ScoreManager.h"
+#include "gameplay/score/StepManager.h"
+#include "lab/BoardView.h"
+#include "lab/LevelControl.h"
 #include "lab/Script.h"
 #include "lab/State.h"
 
 namespace purrlark {
+namespace {
 
-// TODO: until settled, level, swipe, tap, bot.
-Commands BoardCommands() {
-    return {};
+void UntilSettled(Driver& driver) {
+    driver.Until(IsSettled, "the board to settle");
 }
 
-// TODO
+BoardView::Cell ReadCell(const BoardView& board, Arguments& line) {
+    const int row = line.Integer();
+    const int col = line.Integer();
+    const BoardView::Cell* cell = board.Find(row, col);
+    return cell != nullptr ? *cell : throw CommandFailure(fmt::format("row {} has no cell at position {}", row, col));
+}
+
+void Tap(Driver& driver, Arguments& line) {
+    driver.Touch(Driver::ToScreen(ReadCell(BoardView(CurrentLevel()), line).centre));
+}
+
+/// To go through a portal, name the cell at its other end or the position beyond the edge.
+void Swipe(Driver& driver, Arguments& line) {
+    const BoardView board(CurrentLevel());
+    const BoardView::Cell from = ReadCell(board, line);
+    const int row = line.Integer();
+    const int col = line.Integer();
+    const float rowSize = DataManager::instance->rowSize;
+    Vec2 way = Vec2{static_cast<float>(col - from.col), static_cast<float>(from.row - row)} * rowSize;
+    if (const BoardView::Cell* to = board.Find(row, col)) {
+        way = to->centre - from.centre;
+        const SimpleMark* piece = from.Piece();
+        if (piece != nullptr && to->Piece() != nullptr && way.Length() > 1.5f * rowSize &&
+            piece->neighbors.isPortalCompanion(to->Piece())) {
+            way = -way.Normalized() * rowSize;
+        }
+    }
+    driver.Drag(Driver::ToScreen(from.centre), Driver::ToScreen(from.centre + way));
+}
+
+void Bot(Driver& driver, Arguments& line) {
+    const int moves = line.Integer();
+    Level& level = CurrentLevel();
+    UntilSettled(driver);
+    for (int move = 0; move < moves && !level.HasEnded(); ++move) {
+        // A try comes to nothing when it picks a piece that the hint is nudging.
+        const int spent = StepManager::SpentSteps;
+        const auto hasMoved = [&] {
+            if (!level.HasEnded() && StepManager::SpentSteps == spent && IsSettled()) {
+                StartBotMove(level);
+            }
+            return level.HasEnded() || StepManager::SpentSteps != spent;
+        };
+        driver.Until(hasMoved, "the bot to move");
+        UntilSettled(driver);
+    }
+}
+
+Json OrdersState(const Bar& bar) {
+    Json orders = Json::array();
+    for (const auto& order : bar.Orders()) {
+        if (!order->isCompleted()) {
+            orders.push_back({{"type", EnumName((*order)[0].Type)}, {"left", order->GetFirstValue()}});
+        }
+    }
+    return orders;
+}
+
+Json PiecesState(const Level& level) {
+    Json pieces = Json::array();
+    const BoardView board(level);
+    for (const BoardView::Cell& cell : board.Cells()) {
+        if (const SimpleMark* piece = cell.Piece()) {
+            pieces.push_back({{"row", cell.row},
+                              {"col", cell.col},
+                              {"type", EnumName(piece->type)},
+                              {"extra", EnumName(piece->extraType)},
+                              {"sub", EnumName(piece->subType())},
+                              {"lives", piece->lifes},
+                              {"chained", piece->isChained},
+                              {"iced", piece->isBreakable},
+                              {"bubbled", piece->isBubbled}});
+        }
+    }
+    return pieces;
+}
+
+} // namespace
+
+Commands BoardCommands() {
+    return {
+        {"until settled", [](Driver& driver, Arguments&) { UntilSettled(driver); }},
+        {"level", [](Driver& driver, Arguments& line) { OpenLevel(driver, line.Integer()); }},
+        {"swipe", Swipe},
+        {"tap", Tap},
+        {"bot", Bot},
+        {"board", [](Driver&, Arguments&) { fmt::print(stderr, "{}", BoardView(CurrentLevel()).Draw()); }},
+    };
+}
+
 Json LevelState() {
-    return nullptr;
+    const Level* level = Level::level;
+    if (level == nullptr) {
+        return nullptr;
+    }
+    const Json left = StepManager::StepsOrSecondsLeft();
+    return {{"index", SerializeManager::levelIndex()},
+            {"playable", level->swipeControl->isPlayable},
+            {"finished", Level::isFinished},
+            {"won", Level::isFinished && level->bar->isCompleted()},
+            {"score", level->scoreManager->GetScoreCount()},
+            {"moves", StepManager::TimeMode() ? Json() : left},
+            {"seconds", StepManager::TimeMode() ? left : Json()},
+            {"orders", OrdersState(*level->bar)},
+            {"pieces", PiecesState(*level)}};
 }
 
 } // namespace purrlark

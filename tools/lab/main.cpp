@@ -1,7 +1,9 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <thread>
 
 #include "lab/Script.h"
+#include "lab/play/Play.h"
 
 namespace {
 
@@ -30,6 +32,24 @@ void AddRun(CLI::App& app, LabOptions& options) {
     run.callback([file, &options] { RunScriptFile(file->as<std::string>(), options); });
 }
 
+void AddPlay(CLI::App& app, LabOptions& options, PlayOptions& games) {
+    CLI::App& play = AddCommand(app, options, "play", "Lets the bot play levels, and prints a line for each");
+    const auto setLevels = [&games](const std::string& text) { games.levels = ParseLevelList(text); };
+    play.add_option_function<std::string>("--levels", setLevels, "Such as 1-270,1001")->required();
+    play.add_option("--runs", games.runs, "Games of each level")->required()->check(CLI::Range(1, 1'000'000));
+    games.jobs = std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
+    play.add_option("--jobs", games.jobs, "Games at a time (default: one for each core)")->check(CLI::Range(1, 256));
+    play.add_option("--limit", games.rules.limit, "Moves or seconds, in place of the level's own")
+        ->check(CLI::Range(1, 9000));
+    play.add_option("--think", games.rules.thinkSeconds, "Seconds before each move (default 0.15)")
+        ->check(CLI::Range(0.0f, 30.0f));
+    play.add_flag("--skip-final-mode", games.rules.skipsFinalMode, "Takes the predicted score instead");
+    play.add_flag("--records", games.printsRecords, "Also prints a line for each game");
+    play.add_option("--shots", games.rules.shotsFolder, "A folder for pictures of stuck and broken boards")
+        ->check(CLI::ExistingDirectory);
+    play.callback([&options, &games] { PrintPlay(options, games, std::cout); });
+}
+
 int Report(const std::exception& error, int exitCode) {
     std::cerr << "purrlark-lab: " << error.what() << '\n';
     return exitCode;
@@ -40,9 +60,11 @@ int Report(const std::exception& error, int exitCode) {
 /// A command's callback fails by throwing: a UsageError for bad arguments, anything else for exit code 1.
 int main(int argc, char** argv) {
     LabOptions options;
+    PlayOptions games;
     CLI::App app("Runs Purrlark without a window, as fast as it can.", "purrlark-lab");
     app.require_subcommand(1);
     AddRun(app, options);
+    AddPlay(app, options, games);
 
     try {
         app.parse(argc, argv);

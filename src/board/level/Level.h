@@ -12,6 +12,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "gameplay/combinations/Combination.h"
+#include "interface/effects/HandEffectMode.h"
 
 namespace purrlark {
 
@@ -91,6 +92,8 @@ public:
     void StopPhysics();
     void OnPlayable();
     void OffPlayable();
+    /// After a refused swap: opens the input, and sees to whatever came due while it was closed.
+    void ResumePlay();
     void SwipeControlSetActive(bool value);
 
     void SetAllNeighbors();
@@ -133,6 +136,8 @@ public:
 
     // The end
 
+    /// The victory panel or the offer to continue has opened.
+    bool HasEnded() const;
     void SkipFinalMode();
     int GetStarsCount(int totalScore) const;
     /// Records a lost attempt.
@@ -174,39 +179,43 @@ public:
     bool AllCellsHasMarks() const;
 
 private:
+    void FindSiblings();
+    void ResetPlayState();
     void OnApplicationPause(bool isPaused) override;
     void OnApplicationQuit() override;
     void OnDestroy() override;
     bool AttemptOwesLife() const;
-    void ReportStart() const;
+    void ReturnHeldLife();
 
     Routine MainCheckingProcess();
     Routine CheckingPass();
     Routine RemovalPass(Routine removal);
     Routine WaitForFlyingMeals();
-    Routine NoPrecombinationsCoroutine();
     bool IsDisturbed() const;
     void Settle();
     void CountDownModes();
     Routine RequestAutoPlayStep();
 
+    bool HasPossibleMove();
+    Routine NoPrecombinationsCoroutine();
+    void GiveBombForWantOfMoves();
+
     void CheckEndOfGame();
     void BeginFinalMode();
+    void AdvanceFinalMode();
     void GiveExtraFromSteps();
     void GiveLastStepVictoryAchievement() const;
     void OpenVictoryPanel();
     void OpenDefeatPanel();
-    void TryToSendTestingData() const;
     void Victory();
-    void StorePlayedTime();
-    void CountFirstVictory();
-    void ReportVictory(int score, int stars, bool isFirstPlaying) const;
-    void ReportDefeat(int score, int stars) const;
+    void StorePlayedTime() const;
+    static void CountVictory();
+    void SyncIfDue();
 
     void ApplyBlockMode();
     std::optional<Combination> ProcessMarksBlockMode();
     std::optional<Combination> SelectForBlockMode();
-    std::optional<Combination> GetBestPLPreCombo() const;
+    std::optional<Combination> GetBestPLPreCombo();
     std::optional<Combination> GetCakePreCombo() const;
     void ProcessHandEffectMode(const Combination& selection);
 
@@ -219,16 +228,13 @@ private:
     bool checkIsRunning = false;
     bool needRechecking = false;
     bool isDeleting = false;
-    bool physicsIsEnabled = true;
     bool containsIce = false;
-    /// Starts true, so that the landing of the first deal moves no platform.
+    /// Starts true, so that the check of the first deal moves no platform.
     bool platformsWereMoved = true;
 
     double startPlayTime = 0;
-    float PlayedTime = 0;
     bool wasGivenExtraForSteps = false;
     bool firstCheckingAfterFinish = false;
-    bool wasContinued = false;
     bool fiveStepsAfterVictoryMode = false;
     bool lifeWasTaken = false;
     bool lifeIsHeldByPause = false;

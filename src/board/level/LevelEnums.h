@@ -18,7 +18,4 @@ enum class ExtraLevelInitActionType {
     SpeedUpAbilityFilling
 };
 
-/// The mode that a level's button on the map shows. The level itself does not read it.
-enum class LevelModeType { None, Classic, Boss, Time, BusinessCat, Birthday, Honey, Waffles };
-
 } // namespace purrlark

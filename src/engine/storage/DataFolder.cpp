@@ -23,6 +23,7 @@ struct OpenFolder {
     std::unique_ptr<FileHandle> lock;
     /// Damaged files that could not be moved aside. They are never overwritten.
     std::set<fs::path> stranded;
+    bool isFrozen = false;
 };
 
 std::optional<OpenFolder> current;
@@ -68,6 +69,10 @@ void DataFolder::Open(const fs::path& folder) {
         throw DataError(fmt::format("Purrlark is already running with the data folder {}", folder.string()));
     }
     current = OpenFolder{fs::absolute(folder), std::move(lock), {}};
+}
+
+void DataFolder::Freeze() {
+    current.value().isFrozen = true;
 }
 
 void DataFolder::Close() {
@@ -128,6 +133,9 @@ void DataFolder::Read(std::string_view name, const std::function<void(const std:
 
 bool DataFolder::Write(std::string_view name, std::string_view bytes) {
     const fs::path path = Path(name);
+    if (current->isFrozen) {
+        return true;
+    }
     try {
         if (current->stranded.contains(path) && Exists(name) && !MoveAside(path)) {
             throw DataError(fmt::format("{}: cannot write: the damaged file cannot be moved aside", path.string()));

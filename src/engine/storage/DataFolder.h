@@ -23,6 +23,8 @@ public:
     static void Open(const std::filesystem::path& folder);
     static void Close();
     static bool IsOpen();
+    /// Until it is closed, writes are dropped as if they had worked. For the lab, whose games share one folder.
+    static void Freeze();
 
     /// Throws for a name that would lead out of the folder.
     static std::filesystem::path Path(std::string_view name = {});

@@ -2,11 +2,13 @@
 
 #include <optional>
 
+#include "board/Direction.h"
 #include "engine/scene/Component.h"
 
 namespace purrlark {
 
 class Level;
+class SimpleMark;
 
 /// Makes moves through the same routines as the player. It sits on the level's main object.
 class AutoPlayer : public Component {
@@ -15,8 +17,9 @@ public:
     float latencyBetweenSteps = 0.15f;
     /// Prefers moves that involve food which the seated visitors want.
     bool preferInOrderCombinations = true;
-    /// Also merges neighbouring cakes, without which it cannot win a level that orders them. Only the lab sets it.
-    bool mergesCakes = false;
+    /// For the lab, whose player must be able to finish any level: merges neighbouring cakes while a cat wants one,
+    /// and swaps two Purrlark specials when there is no other move.
+    bool isThorough = false;
 
     /// Waits until the board is playable, then makes one move if it finds any.
     Routine PlayStep();
@@ -31,6 +34,9 @@ private:
     std::optional<Routine> FindBomb();
     std::optional<Routine> FindPurrlark();
     std::optional<Routine> FindCakeMerge();
+    std::optional<Routine> FindPurrlarkPair();
+    std::optional<Routine> FindPair(bool (*qualifies)(const SimpleMark&));
+    Routine Swipe(SimpleMark* mark, SimpleMark* partner, Direction direction);
 
     Ref<Level> level;
     bool onWaiting = false;

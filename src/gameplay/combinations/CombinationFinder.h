@@ -56,13 +56,13 @@ public:
     SimpleMark* GetCustomExtraMark(MarkCollection& markCollection, ExtraMarkType extraType, bool randomStart);
 
 private:
-    Routine DeleteCombination(MarkCollection* markCollection, Combination combination,
-                              Container<ScoreContainer> scoreContainer, Ref<Bar> bar);
+    /// Returns the deaths that it has started.
+    std::vector<RoutineHandle> HitAll(const Combination& combination, const Container<ScoreContainer>& scoreContainer,
+                                      Bar& bar);
     std::optional<Combination> FindMatch(MarkCollection& markCollection, const Combination* exceptCombination) const;
     std::optional<Combination> FindSingleMatch(SimpleMark& mark) const;
 
     bool isDeleting = false;
-    bool isDeletingAll = false;
 };
 
 } // namespace purrlark

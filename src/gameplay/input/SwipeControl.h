@@ -14,6 +14,7 @@
 namespace purrlark {
 
 class Level;
+struct SpecialPair;
 
 /// The level's input, and the runner of every move: the player's, the bot's and the super cats'. It sits on the level's
 /// main object. Its routines take plain pointers to pieces, which last as long as it does; start them on this component
@@ -72,6 +73,7 @@ public:
     /// Chooses the booster that the next tap applies.
     void SetBonusMode(BonusType type) { bonusMode = type; }
     BonusType BonusMode() const { return bonusMode; }
+    static bool BonusAppliesTo(BonusType bonusType, const SimpleMark& target);
     /// Applies a booster free of charge, and leaves the chosen one chosen.
     void UseCustomBonus(BonusType bonusType, SimpleMark& mark);
     /// Removes the piece with its special's blast; with `autoMakeBomb` also with a bomb's.
@@ -91,7 +93,7 @@ public:
     Routine UseAngledExploder(SimpleMark* mark);
 
 private:
-    /// Closes the input, and counts as a move under way for as long as it lives.
+    /// Closes the input; and for as long as it lives, counts as a move under way and holds the physics still.
     class MoveScope {
     public:
         explicit MoveScope(SwipeControl& owner);
@@ -109,12 +111,16 @@ private:
         bool wholeRows = false;
         std::function<bool(const SimpleMark&)> predicate;
         std::vector<SimpleMark*> chosenMarks;
+
+        bool Accepts(const SimpleMark& mark) const;
     };
 
     void Wake() override;
     void Update() override;
     void OnDestroy() override;
 
+    bool AcceptsMoves() const;
+    Direction SwipeDirectionTo(Vec2 point) const;
     void TouchBegan(Vec2 point);
     void TouchMoved(Vec2 point);
     void TouchEnded(Vec2 point);
@@ -123,38 +129,43 @@ private:
     void DoTapPlayMode(SimpleMark& mark);
     void ChoiceMark(SimpleMark& mark);
 
-    Routine SmoothControlledSwap(SimpleMark* mark, SimpleMark* partner, Direction direction, Container<bool> success,
-                                 bool isPortal);
-    void FinishMove(ScoreContainer& scoreContainer);
-    void Refuse();
+    static float SwapSpeed();
+    Routine ShowAcceptedSwap(SimpleMark* mark, SimpleMark* partner, Direction direction, bool isPortal);
+    Routine ShowRefusedSwap(SimpleMark* mark, SimpleMark* partner, Direction direction, bool isPortal);
+    Routine SpendMoveOn(Routine removal, Container<ScoreContainer> score, bool isBooster);
 
     bool PurrlarkProcessing(SimpleMark& mark, SimpleMark& partner, Direction direction, bool isPortal);
     void UseExtraCombo(SimpleMark& mark, Direction direction, SimpleMark& partner, bool isPortal);
-    void UseExtraBonusCombo(ExtraMarkType booster, SimpleMark& target);
-    Routine ExtraCombo(ExtraMarkType kind, SimpleMark* mark, Direction direction, SimpleMark* partner, bool isPortal);
+    /// `mark` is null when a booster stands in for it.
+    Routine ExtraCombo(const SpecialPair* pair, SimpleMark* mark, Direction direction, SimpleMark* partner,
+                       bool isPortal);
     void ClearBoardWithPurrlarks(const SimpleMark& origin);
     Routine SlideOnto(SimpleMark* mark, SimpleMark* partner, Direction direction, bool isPortal);
+    Routine RunClew(SimpleMark* mark, SimpleMark* partner, Direction direction, bool isPortal, Combination taken);
 
+    /// Returns whether the booster applied.
     bool UseBonus(BonusType bonusType, SimpleMark& target);
+    void UsePawBonus(SimpleMark& target);
+    void UsePurrlarkBonus(SimpleMark& target);
+    void UseBombBonus(SimpleMark& target);
     void ExplodeChosenBomb(SimpleMark& bomb);
+    /// Adds the blast of a special that the piece does not carry, and so does not keep if it survives.
+    static void FireAs(ExtraMarkType kind, SimpleMark& mark, Combination& blast);
 
     void DoMarkChooseMode(SimpleMark& mark);
     bool TryToUnchoose(SimpleMark& mark);
 
     Ref<Level> level;
     int movesUnderWay = 0;
-    bool isProcessing = false;
     BonusType bonusMode = BonusType::None;
     std::optional<MarkChooseMode> markChooseMode;
     int finalModeTapCount = 0;
 
-    /// The piece under the start of the present touch.
+    /// The piece under the start of the present touch, until that touch has made its swipe.
     SimpleMark* heldMark = nullptr;
     SimpleMark* lastSwappedMark = nullptr;
     SimpleMark* tapPlayModeFirstMark = nullptr;
     Vec2 touchStartInWorld;
-    /// The present touch has already made its swipe.
-    bool SwapInProgress = false;
 };
 
 } // namespace purrlark

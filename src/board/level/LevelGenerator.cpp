@@ -1,0 +1,157 @@
+#include "board/level/LevelGenerator.h"
+
+#include <stdexcept>
+
+#include "board/level/Level.h"
+#include "board/marks/MarkCollection.h"
+#include "board/marks/MarkGenerator.h"
+#include "board/marks/SimpleMark.h"
+#include "board/table/Table.h"
+#include "board/table/TableBuilder.h"
+#include "data/Configurations.h"
+#include "data/DataManager.h"
+#include "data/debug/DebugControlled.h"
+#include "data/level/LevelData.h"
+#include "data/progress/SerializeManager.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Scenes.h"
+#include "features/tutorial/InteractiveTutorialSystem.h"
+#include "gameplay/bot/AutoPlayer.h"
+#include "gameplay/combinations/CombinationFinder.h"
+#include "gameplay/hint/Prompter.h"
+#include "gameplay/score/StepManager.h"
+
+namespace purrlark {
+namespace {
+
+constexpr int MaxDeals = 300;
+/// With few foods a deal holds more matches than the usual tries can break up, so later deals are given more.
+constexpr int PlainDeals = 50;
+constexpr int PatienceFactor = 20;
+
+} // namespace
+
+LevelGenerator::LevelGenerator() = default;
+LevelGenerator::~LevelGenerator() = default;
+
+void LevelGenerator::Wake() {
+    CreateCatalogs();
+    try {
+        ReadLevelSettingsFromJSON(SerializeManager::levelIndex());
+    } catch (const std::exception& error) {
+        levelSettings.reset();
+        GiveUp(error);
+    }
+    combinationFinder = object().Add<CombinationFinder>();
+    object().Add<Bar>();
+    if (DebugControlled::settings.prompterEnabled) {
+        object().Add<Prompter>();
+    }
+    object().Add<AutoPlayer>();
+}
+
+void LevelGenerator::Start() {
+    if (!levelSettings || !templates.cell || !templates.ground) {
+        return;
+    }
+    try {
+        BuildBoard();
+    } catch (const std::exception& error) {
+        GiveUp(error);
+        return;
+    }
+    StartLevel();
+}
+
+void LevelGenerator::OnDestroy() {
+    OnLevelGenerationCompleted.Clear();
+}
+
+void LevelGenerator::CreateCatalogs() {
+    InGameObjectsCatalog = Object::Create("InGameObjects");
+    PoolsCatalog = InGameObjectsCatalog->AddChild("Pools");
+}
+
+void LevelGenerator::ReadLevelSettingsFromJSON(int levelIndex) {
+    levelSettings = Configurations::GetLevelSettings(levelIndex);
+    if (adjustSettings) {
+        adjustSettings(*levelSettings);
+    }
+    StepManager::defaultNumSteps = levelSettings->DefaultNumSteps;
+}
+
+void LevelGenerator::GiveUp(const std::exception& reason) {
+    Log::Error("Level {} cannot be played: {}", SerializeManager::levelIndex(), reason.what());
+    Scenes::Load("MapLoading");
+}
+
+void LevelGenerator::BuildBoard() {
+    // The start position is judged with this level's walls, not the last one's.
+    SimpleMark::levelContainsSubMarks = levelSettings->ScanForSubMarksMechanics();
+    SimpleMark::levelContainsWalls = levelSettings->ScanForMechanic(LevelMechanicType::Wall);
+
+    table = object().Add<Table>();
+    TableBuilder(templates, *levelSettings).GenerateTable(*table);
+    submarksPool.emplace(templates.subMark, table->Count(), false, PoolsCatalog, "SubMark_");
+    placeHoldersPool.emplace(templates.placeHolder, table->Count(), false, PoolsCatalog, "PlaceHolder_");
+    markCollection = MarkGenerator::Generate(templates.mark, *levelSettings, *table, *submarksPool, *placeHoldersPool);
+    flyingMealPool.emplace(flyingMealPrefab, markCollection->Count(), true, PoolsCatalog, "FlyingMeal_");
+
+    FindStartPosition();
+    markCollection->CheckPostGenerateThings();
+    table->CreateAdditionObjects(*markCollection);
+    markCollection->CheckSlidePointOnStaticMarks();
+}
+
+/// One without a match and with a move.
+void LevelGenerator::FindStartPosition() {
+    const int tries = DataManager::instance->commonSettings.NumberOfTryBeforeRegenerate;
+    bool wasFreeOfMatches = false;
+    for (int deal = 0; deal < MaxDeals; ++deal) {
+        if (BreakUpMatches(deal < PlainDeals ? tries : tries * PatienceFactor)) {
+            if (combinationFinder->CheckPreCombinations(*markCollection)) {
+                return;
+            }
+            wasFreeOfMatches = true;
+        }
+        MarkGenerator::Regenerate(*markCollection, levelSettings->customTypeMarkIndexes,
+                                  levelSettings->GetStartFilteredSimpleTypeList());
+    }
+    throw std::runtime_error(wasFreeOfMatches
+                                 ? "no deal has a possible move"
+                                 : "every deal holds a match: its placed pieces make one, or it has too few foods");
+}
+
+bool LevelGenerator::BreakUpMatches(int maxTries) {
+    const auto startTypes = levelSettings->GetStartFilteredSimpleTypeList();
+    for (int tries = 0; const auto match = combinationFinder->GetCombination(*markCollection, true); ++tries) {
+        if (tries >= maxTries) {
+            return false;
+        }
+        SimpleMark& mark = *(*match)[Random::Range(0, match->Length())];
+        if (!mark.isCustomized) {
+            mark.ChangeType(SimpleMarkType::None, false, true, &startTypes);
+        }
+    }
+    return true;
+}
+
+void LevelGenerator::StartLevel() {
+    Level& level = object().Add<Level>();
+    level.Initialize(*this, LevelData(table, markCollection.get(), combinationFinder, levelSettings->firstRowY,
+ levelSettings->GetStartFilteredSimpleTypeList(), levelSettings->GetProcessFilteredSimpleTypeList(), levelSettings->starsCost, superCatAbilityButton, *levelSettings));
+
+    barSetup.visitorsOnTableCount = levelSettings->visitorsOnTableCount;
+    barSetup.orders = levelSettings->GetOrders();
+    barSetup.level = level;
+    barSetup.flyingMealPool = &*flyingMealPool;
+    level.bar->Initialize(std::move(barSetup));
+
+    if (const int tutorial = levelSettings->interactiveTutorialIndex; tutorial >= 0) {
+        StartRoutine(InteractiveTutorialSystem::instance->EnableInteractiveTutorial(tutorial, false));
+    }
+    OnLevelGenerationCompleted.Raise();
+    level.StartMoveChecking();
+}
+
+} // namespace purrlark

@@ -1,0 +1,156 @@
+#include "gameplay/input/SwipeControl.h"
+
+#include "board/level/Level.h"
+#include "board/marks/SimpleMark.h"
+#include "data/DataManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "gameplay/boosters/BonusManager.h"
+#include "gameplay/combinations/CombinationFinder.h"
+#include "interface/effects/EffectManager.h"
+#include "interface/level/PauseMenu.h"
+#include "interface/sound/SoundSystem.h"
+
+namespace purrlark {
+
+void SwipeControl::Wake() {
+    Level::OnLevelInitialized.Add(this, [this](Level& sender) { level = sender; });
+}
+
+void SwipeControl::OnDestroy() {
+    OnPlayerAction.Clear();
+    OnStableState.Clear();
+    OnMarksChosenInMarkChooseMode.Clear();
+}
+
+void SwipeControl::Update() {
+    if (!level) {
+        return;
+    }
+    if (Input::BackReleased()) {
+        level->pauseMenu->PauseGame();
+    }
+    const auto& touch = Input::FirstTouch();
+    if (!touch || Level::onPaused) {
+        return;
+    }
+    switch (touch->phase) {
+    case TouchPhase::Began: TouchBegan(touch->worldPosition); break;
+    case TouchPhase::Moved: TouchMoved(touch->worldPosition); break;
+    case TouchPhase::Ended: TouchEnded(touch->worldPosition); break;
+    case TouchPhase::Stationary:
+    case TouchPhase::Canceled: break;
+    }
+}
+
+bool SwipeControl::AcceptsMoves() const {
+    return isPlayable && !IsBusy();
+}
+
+Direction SwipeControl::SwipeDirectionTo(Vec2 point) const {
+    return DirectionMethods::Calculate(touchStartInWorld, point, DataManager::instance->commonSettings.swipeDeadZone);
+}
+
+void SwipeControl::TouchBegan(Vec2 point) {
+    // The end of the last touch may have gone unseen, behind the pause menu or a tutorial step.
+    heldMark = nullptr;
+    if (AcceptsMoves()) {
+        touchStartInWorld = point;
+        heldMark = SimpleMark::At(point);
+        if (heldMark != nullptr) {
+            lastSwappedMark = heldMark;
+        } else {
+            BreakTapPlayMode();
+        }
+    } else if (level->combinationFinder->FinalMode && !level->gameIsFinished) {
+        TapInFinalMode();
+    }
+}
+
+void SwipeControl::TouchMoved(Vec2 point) {
+    if (markChooseMode || !AcceptsMoves() || heldMark == nullptr) {
+        return;
+    }
+    const Direction direction = SwipeDirectionTo(point);
+    if (direction == Direction::None) {
+        return;
+    }
+    // Letting go of the piece uses the touch up.
+    SimpleMark& mark = *std::exchange(heldMark, nullptr);
+    BreakTapPlayMode();
+    if (bonusMode != BonusType::None) {
+        return;
+    }
+    if (SimpleMark* beyondPortal = mark.neighbors.GetMarkFromPortal(direction)) {
+        CheckSwapPossibilites(mark, beyondPortal, direction, true);
+    } else {
+        CheckSwapPossibilites(mark, mark.neighbors.FromDirection(direction), direction, false);
+    }
+}
+
+void SwipeControl::TouchEnded(Vec2 point) {
+    SimpleMark* mark = std::exchange(heldMark, nullptr);
+    if (mark != nullptr && AcceptsMoves() && SwipeDirectionTo(point) == Direction::None) {
+        Tap(*mark);
+    }
+}
+
+void SwipeControl::TapInFinalMode() {
+    const CommonSettings& settings = DataManager::instance->commonSettings;
+    Time::scale = settings.FinalModeTimeScale;
+    if (++finalModeTapCount == settings.finalModeTapCount) {
+        level->SkipFinalMode();
+    }
+}
+
+void SwipeControl::Tap(SimpleMark& mark) {
+    if (markChooseMode) {
+        DoMarkChooseMode(mark);
+    } else if (bonusMode == BonusType::None) {
+        DoTapPlayMode(mark);
+    } else {
+        const BonusType booster = bonusMode;
+        BonusManager::SpendBonus(UseBonus(booster, mark) ? booster : BonusType::None);
+        bonusMode = BonusType::None;
+    }
+}
+
+void SwipeControl::DoTapPlayMode(SimpleMark& mark) {
+    if (!mark.isInteractive()) {
+        return;
+    }
+    if (SimpleMark* selected = tapPlayModeFirstMark) {
+        BreakTapPlayMode();
+        if (selected == &mark) {
+            return;
+        }
+        const bool isNeighbor = selected->neighbors.isNeighborFor(&mark);
+        if (isNeighbor || selected->neighbors.isPortalCompanion(&mark)) {
+            const Direction towards = DirectionMethods::Calculate(selected->Position(), mark.Position(), 0);
+            lastSwappedMark = selected;
+            CheckSwapPossibilites(*selected, &mark, isNeighbor ? towards : DirectionMethods::Inverse(towards),
+                                  !isNeighbor);
+            return;
+        }
+    }
+    if (mark.extraType == ExtraMarkType::Bomb) {
+        ExplodeChosenBomb(mark);
+    } else {
+        ChoiceMark(mark);
+    }
+}
+
+void SwipeControl::ChoiceMark(SimpleMark& mark) {
+    EffectManager& effects = *EffectManager::instance;
+    if (effects.MoveCellFrameAtMarkPlace(effects.cellFrameObject, mark)) {
+        SoundSystem::instance->PlaySound(Sound::Click);
+        tapPlayModeFirstMark = &mark;
+    }
+}
+
+void SwipeControl::BreakTapPlayMode() {
+    tapPlayModeFirstMark = nullptr;
+    EffectManager::instance->HideCellFrame();
+}
+
+} // namespace purrlark

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace purrlark {
+
+class Driver;
+class Level;
+
+/// Opens that level as its map button would, but without the loading scene, and returns once it is built.
+Level& OpenLevel(Driver& driver, int index);
+
+/// Throws a CommandFailure outside a level.
+Level& CurrentLevel();
+
+/// The board is playable with nothing moving or flying, or the level has ended in one of its two panels.
+bool IsSettled();
+
+/// Starts one move of the lab's player on a settled board.
+void StartBotMove(Level& level);
+
+} // namespace purrlark
