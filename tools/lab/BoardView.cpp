@@ -31,7 +31,8 @@ BoardView::BoardView(const Level& viewed) : level(viewed) {
 }
 
 const BoardView::Cell* BoardView::Find(int row, int col) const {
-    const auto found = std::ranges::find_if(cells, [=](const Cell& cell) { return cell.row == row && cell.col == col; });
+    const auto found =
+        std::ranges::find_if(cells, [=](const Cell& cell) { return cell.row == row && cell.col == col; });
     return found != cells.end() ? &*found : nullptr;
 }
 

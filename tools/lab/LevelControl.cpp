@@ -35,10 +35,9 @@ bool IsSettled() {
     if (level == nullptr) {
         return false;
     }
-    return level->HasEnded() ||
-           (level->swipeControl->isPlayable && !level->swipeControl->IsBusy() && !level->IsChecking() &&
-            !level->markCollection->hasMovingMarks() && !level->bar->isAwaitingFlyingMeals() &&
-            !level->bar->HasFlyingTimers());
+    return level->HasEnded() || (level->swipeControl->isPlayable && !level->swipeControl->IsBusy() &&
+                                 !level->IsChecking() && !level->markCollection->hasMovingMarks() &&
+                                 !level->bar->isAwaitingFlyingMeals() && !level->bar->HasFlyingTimers());
 }
 
 void StartBotMove(Level& level) {

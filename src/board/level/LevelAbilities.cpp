@@ -14,8 +14,9 @@ namespace purrlark {
 void Level::UseRandomBonusOnRandomMark(const Curve& probabilityCurve) {
     const auto booster = static_cast<BonusType>(RoundToInt(probabilityCurve.Evaluate(Random::Value())));
     if (booster < BonusType::Bomb || booster > BonusType::Paw) {
-        throw std::out_of_range("Неверная настройка кривой вероятности распределения типов бонусов для способности "
-                                "кота-помощника Эммы!");
+        throw std::out_of_range(
+            "Неверная настройка кривой вероятности распределения типов бонусов для способности "
+            "кота-помощника Эммы!");
     }
     const auto accepts = [booster](const SimpleMark& mark) { return SwipeControl::BonusAppliesTo(booster, mark); };
     for (SimpleMark* target : markCollection->GetRandomMarksWhich(1, accepts)) {

@@ -70,12 +70,12 @@ void LevelAnalytics::ReportStart() {
 
 void LevelAnalytics::ReportSpecialPair(ExtraMarkType a, ExtraMarkType b, bool byBonus) {
     FirebaseSystem::LogIfEnabled(byBonus ? AnalyticsEventType::ExtraBonusCombo : AnalyticsEventType::ExtraCombo,
-             AnalyticsParameters::CombineExtraParameter(SerializeManager::levelIndex(), a, b));
+                                 AnalyticsParameters::CombineExtraParameter(SerializeManager::levelIndex(), a, b));
 }
 
 void LevelAnalytics::ReportLongCombo(int cascades) {
     FirebaseSystem::LogIfEnabled(AnalyticsEventType::LongCombo,
-             AnalyticsParameters::LongComboParameters(SerializeManager::levelIndex(), cascades));
+                                 AnalyticsParameters::LongComboParameters(SerializeManager::levelIndex(), cascades));
 }
 
 void LevelAnalytics::ReportStepsEnd(const Level& level) {

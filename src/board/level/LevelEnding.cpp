@@ -20,8 +20,8 @@
 #include "interface/level/VictoryPanel.h"
 #include "interface/sound/SoundSystem.h"
 #include "services/achievements/AchievementsSystem.h"
-#include "services/sync/AutoSynchronization.h"
 #include "services/economy/CoinsManager.h"
+#include "services/sync/AutoSynchronization.h"
 #include "testing/FinalModePredictor.h"
 
 namespace purrlark {

@@ -139,7 +139,9 @@ bool LevelGenerator::BreakUpMatches(int maxTries) {
 void LevelGenerator::StartLevel() {
     Level& level = object().Add<Level>();
     level.Initialize(*this, LevelData(table, markCollection.get(), combinationFinder, levelSettings->firstRowY,
- levelSettings->GetStartFilteredSimpleTypeList(), levelSettings->GetProcessFilteredSimpleTypeList(), levelSettings->starsCost, superCatAbilityButton, *levelSettings));
+                                      levelSettings->GetStartFilteredSimpleTypeList(),
+                                      levelSettings->GetProcessFilteredSimpleTypeList(), levelSettings->starsCost,
+                                      superCatAbilityButton, *levelSettings));
 
     barSetup.visitorsOnTableCount = levelSettings->visitorsOnTableCount;
     barSetup.orders = levelSettings->GetOrders();

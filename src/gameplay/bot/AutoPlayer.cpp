@@ -54,8 +54,8 @@ std::optional<Routine> AutoPlayer::ChooseMove() {
 }
 
 std::optional<Routine> AutoPlayer::FindSwap() {
-    const auto move = level->GetPreCombination(preferInOrderCombinations ? std::optional(level->bar->GetOrderTypes())
-                                                                         : std::nullopt);
+    const auto move =
+        level->GetPreCombination(preferInOrderCombinations ? std::optional(level->bar->GetOrderTypes()) : std::nullopt);
     if (!move) {
         return std::nullopt;
     }

@@ -92,15 +92,8 @@ TEST_F(MatchTest, FindsTheMoveOfEachKind) {
 TEST_F(MatchTest, KnowsWhatIsAPossibleMove) {
     settings.wallRightIndexes = {3 * 9 + 2};
     const std::pair<const char*, bool> boards[] = {
-        {"", false},
-        {"f . f / . f", true},
-        {"f f . f#", false},
-        {"f^ f . f", false},
-        {". / . / . / f f . f", false},
-        {"f*", true},
-        {"f*#", false},
-        {"S@", true},
-        {"S@ B / m#", false},
+        {"", false},  {"f . f / . f", true}, {"f f . f#", false}, {"f^ f . f", false},  {". / . / . / f f . f", false},
+        {"f*", true}, {"f*#", false},        {"S@", true},        {"S@ B / m#", false},
     };
     for (const auto& [sketch, hasMove] : boards) {
         SCOPED_TRACE(sketch);

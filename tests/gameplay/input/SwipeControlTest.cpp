@@ -42,10 +42,8 @@ TEST_F(SwipeControlTest, ThePurrlarkSpecialTakesItsPartnersFood) {
         int score;
         int fish;
     } swaps[] = {
-        {"S@ f / . / f . . f", 60, 3},
-        {"f S@ / . / f . . f", 60, 3},
-        {"f- S@ / . / f . . f", 190, 3},
-        {"S@ f- / . / f# . . f", 160, 2}, // The chained fish stays, and stays plain.
+        {"S@ f / . / f . . f", 60, 3},   {"f S@ / . / f . . f", 60, 3},
+        {"f- S@ / . / f . . f", 190, 3}, {"S@ f- / . / f# . . f", 160, 2}, // The chained fish stays, and stays plain.
         {"S@ S@ / B", 840, 0},
     };
     for (const auto& swap : swaps) {
@@ -71,21 +69,14 @@ TEST_F(SwipeControlTest, EachBoosterActsOrIsRefusedUnspent) {
         int moves;
         const char* specials = "";
     } uses[] = {
-        {Paw, "f", true, 10, 1, 0},
-        {Paw, "f-", true, 110, 1, 0},
+        {Paw, "f", true, 10, 1, 0},        {Paw, "f-", true, 110, 1, 0},
         {Paw, "f#", true, 0, 0, 0}, // Nothing falls, and the board must still come back.
-        {Paw, "S@", false, 0, 0, 0, "S@"},
-        {Paw, "f^", false, 0, 0, 0},
-        {Bomb, "f", true, 90, 1, 0},
-        {Bomb, "B", true, 80, 0, 0}, // The box survives, and is no bomb afterwards.
-        {Bomb, "f*", true, 230, 1, 1},
-        {Bomb, "f|", true, 290, 1, 1},
-        {Bomb, "f#", false, 0, 0, 0},
-        {Purrlark, "f . f", true, 20, 2, 0},
-        {Purrlark, "f#", true, 0, 0, 0},
-        {Purrlark, "f-", true, 110, 1, 0},
-        {Purrlark, "S@", true, 830, 0, 1},
-        {Purrlark, "B", false, 0, 0, 0},
+        {Paw, "S@", false, 0, 0, 0, "S@"}, {Paw, "f^", false, 0, 0, 0},
+        {Bomb, "f", true, 90, 1, 0},       {Bomb, "B", true, 80, 0, 0}, // The box survives, and is no bomb afterwards.
+        {Bomb, "f*", true, 230, 1, 1},     {Bomb, "f|", true, 290, 1, 1},
+        {Bomb, "f#", false, 0, 0, 0},      {Purrlark, "f . f", true, 20, 2, 0},
+        {Purrlark, "f#", true, 0, 0, 0},   {Purrlark, "f-", true, 110, 1, 0},
+        {Purrlark, "S@", true, 830, 0, 1}, {Purrlark, "B", false, 0, 0, 0},
     };
     for (const auto& use : uses) {
         SCOPED_TRACE(fmt::format("booster {} on {}", static_cast<int>(use.booster), use.target));

@@ -111,7 +111,8 @@ private:
         fmt::print(stderr, "level {}, seed {}, after move {}: {}\n{}", result.level, result.seed,
                    StepManager::SpentSteps, fault, board.Draw());
         if (!rules.shotsFolder.empty()) {
-            driver.Game().Screenshot(rules.shotsFolder / fmt::format("level-{}-seed-{}.png", result.level, result.seed));
+            driver.Game().Screenshot(rules.shotsFolder /
+                                     fmt::format("level-{}-seed-{}.png", result.level, result.seed));
         }
     }
 
