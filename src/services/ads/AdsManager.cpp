@@ -22,7 +22,7 @@ int PauseMinutes() {
 }
 
 void StartPause() {
-    Preferences::SetString(LastActivationKey, Clock::Now().ToString());
+    Preferences::SetDate(LastActivationKey, Clock::Now());
 }
 
 /// A stored time that cannot be read counts as none.

@@ -38,7 +38,7 @@ void AdsSystem::ShowRewardBasedAd() {
     if (RewardedBasedVideoIsLoaded()) {
         Preferences::Increment("WatchAds");
         Platform::Current().video.Show(
-            "rewardedVideo", [self = Ref<AdsSystem>(this)](ShowResult result) { self->HandleShowResult(result); });
+            "rewardedVideo", [self = Ref<AdsSystem>(this)](ShowResult result) { if (self) { self->HandleShowResult(result); } });
     }
 }
 

@@ -1,7 +1,8 @@
-#include "interface/sync/SyncPanel.h"
+#include "interface/online/SyncPanel.h"
 
-#include "interface/sync/SyncNoticePanel.h"
-#include "interface/sync/SyncWarningPanel.h"
+#include "interface/online/SyncNoticePanel.h"
+#include "interface/online/SyncWarningPanel.h"
+#include "interface/panels/PanelControler.h"
 #include "services/backend/ConnectionChecker.h"
 #include "services/backend/FacebookSystem.h"
 #include "services/backend/FirebaseSystem.h"
@@ -22,6 +23,8 @@ void SyncPanel::ShowAuthorized() {
 
 void SyncPanel::Begin(Routine operation) {
     if (!running.IsRunning()) {
+        // A warning can outlive the panel, which the player closed just as it came.
+        OpenPanel(object());
         running = StartRoutine(RunBusy(std::move(operation)));
     }
 }

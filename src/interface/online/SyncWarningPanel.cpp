@@ -1,8 +1,8 @@
-#include "interface/sync/SyncWarningPanel.h"
+#include "interface/online/SyncWarningPanel.h"
 
 #include "engine/ui/Button.h"
 #include "interface/panels/PanelControler.h"
-#include "interface/sync/SyncPanel.h"
+#include "interface/online/SyncPanel.h"
 
 namespace purrlark {
 

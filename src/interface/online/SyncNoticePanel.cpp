@@ -1,4 +1,4 @@
-#include "interface/sync/SyncNoticePanel.h"
+#include "interface/online/SyncNoticePanel.h"
 
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
