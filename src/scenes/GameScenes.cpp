@@ -4,17 +4,9 @@
 #include "scenes/PersistentServices.h"
 #include "scenes/level/LevelScene.h"
 #include "scenes/loading/LoadingScenes.h"
+#include "scenes/online/OnlineScreens.h"
 
 namespace purrlark {
-namespace {
-
-// TODO: the sign-in scene takes its place.
-void BuildFirstScene() {
-    AddPersistentServices();
-    Scenes::Load("MainLoading");
-}
-
-} // namespace
 
 void RegisterGameScenes() {
     // The first two are also known by their indexes.

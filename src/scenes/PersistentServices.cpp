@@ -12,10 +12,12 @@
 #include "features/tutorial/InteractiveTutorialSystem.h"
 #include "features/unlocks/FeatureManager.h"
 #include "interface/map/CitySelecter.h"
+#include "interface/online/ServiceScreens.h"
 #include "interface/panels/PanelSystem.h"
 #include "interface/rewards/RewardVisualizationSystem.h"
 #include "interface/sound/SoundSystem.h"
 #include "scenes/effects/FlyingThings.h"
+#include "scenes/online/OnlineScreens.h"
 #include "services/achievements/AchievementsSystem.h"
 #include "services/ads/AdsSystem.h"
 #include "services/analytics/AppMetricaAnalyticsSystem.h"
@@ -74,6 +76,7 @@ void AddPersistentServices() {
     AddService<AutoSynchronization>("AutoSynchronization");
     AddService<AdsSystem>("AdsSystem");
     AddService<SessionDataController>("SessionDataController");
+    SetUpServiceScreens(AddService<ServiceScreens>("ServiceScreens"));
 
     AddService<DailyTasksManager>("DailyTasksManager");
     AddService<FeatureManager>("FeatureManager").settings = LoadSettings<FeauturesSettings>("FeauturesSettings");

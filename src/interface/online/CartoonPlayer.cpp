@@ -20,7 +20,7 @@ Routine CartoonPlayer::Play() {
     co_await RealSeconds(Length);
     platform->video.End(ShowResult::Finished);
     // The screen stays covered until the reward is paid, so the player cannot leave the scene that pays it.
-    constexpr float LastLook = 0.2f;
+    constexpr float LastLook = 0.5f;
     co_await RealSeconds(LastLook);
     ClosePanel(object());
 }

@@ -1,8 +1,8 @@
 #include "interface/online/SyncWarningPanel.h"
 
 #include "engine/ui/Button.h"
-#include "interface/panels/PanelControler.h"
 #include "interface/online/SyncPanel.h"
+#include "interface/panels/PanelControler.h"
 
 namespace purrlark {
 

@@ -49,6 +49,12 @@ Object& AddSparkles(Object& parent, Vec2 position, Vec2 area) {
                          .isPrewarmed = true});
 }
 
+Object& AddSpinner(Object& parent, Vec2 position, float diameter) {
+    Object& spinner = AddIcon(parent, "ui/spinner", position, diameter).object();
+    Animate(spinner, Clip("Spin", 1.1f).Turn(0, -360, Ease::Linear).Loop());
+    return spinner;
+}
+
 Object& AddStarBurst(Object& parent, Vec2 position) {
     return AddParticles(parent, "StarBurst", position,
                         {.sprites = {Sprite("fx/star"), Sprite("fx/spark")},

@@ -15,6 +15,8 @@ Object& AddMascot(Object& parent, std::string_view pose, Vec2 feet, float scale 
 Object& AddRays(Object& parent, Vec2 position, float diameter, Color color = Palette::Gold);
 /// Stars that twinkle within an area for as long as it is active.
 Object& AddSparkles(Object& parent, Vec2 position, Vec2 area);
+/// Turns for as long as it is active: something is being waited for.
+Object& AddSpinner(Object& parent, Vec2 position, float diameter);
 /// These two play once, each time they become active.
 Object& AddStarBurst(Object& parent, Vec2 position = {});
 Object& AddConfetti(Object& parent);

@@ -24,15 +24,15 @@ AdFish& AddFish(Object& place, AdsManager& manager) {
 }
 
 Object& AddOfferPanel(Object& canvas, AdsManager& manager, AdFish& fish) {
-    const Panel panel = AddPanel(
-        canvas, "AdOfferPanel",
-        {.heading = "video.offer", .size = {880, 1060}, .ribbon = Ribbon::Purple, .hasPeekingCat = true});
+    const Panel panel =
+        AddPanel(canvas, "AdOfferPanel",
+                 {.heading = "video.offer", .size = {880, 1060}, .ribbon = Ribbon::Purple, .hasPeekingCat = true});
     panel.closeButton->onClick.Wire(manager, &AdsManager::LogCloseAdPanelEvent);
     AddRays(panel.body, {0, 170}, 560);
     Bob(AddIcon(panel.body, "icons/goldfish_pile_3", {0, 190}, 340).object());
     AddSparkles(panel.body, {0, 180}, {460, 340});
-    AddText(panel.body, "Reward", fmt::format("X{}", AdsSystem::instance->adsSettings.fishRewardAmount),
-            {0, -10}, {400, 110}, TextStyles::Score);
+    AddText(panel.body, "Reward", fmt::format("X{}", AdsSystem::instance->adsSettings.fishRewardAmount), {0, -10},
+            {400, 110}, TextStyles::Score);
 
     auto& offer = panel.root.Add<AdOfferPanel>();
     offer.fish = fish.object();

@@ -9,6 +9,9 @@ class AdFish;
 class ServiceScreens;
 struct Notice;
 
+/// Starts the persistent services and the session, and signs in.
+void BuildFirstScene();
+
 /// With its notice and its warning.
 Object& AddSyncPanel(Object& canvas);
 

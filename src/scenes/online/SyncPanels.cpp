@@ -47,7 +47,8 @@ SyncWarningPanel& AddWarningPanel(Object& canvas, SyncPanel& sync) {
     warning.warningLoadText = AddMessage(panel.body, "sync.warning_load", "icons/warning");
     AddButton(panel.body, "NoSyncWarning", "common.no", {-185, AnswerY}, Tone::Blue, SmallButtonSize)
         .onClick.Wire(warning, &SyncWarningPanel::DisablePanel);
-    warning.yesButton = AddButton(panel.body, "YesSyncWarning", "common.yes", {185, AnswerY}, Tone::Red, SmallButtonSize);
+    warning.yesButton =
+        AddButton(panel.body, "YesSyncWarning", "common.yes", {185, AnswerY}, Tone::Red, SmallButtonSize);
     return warning;
 }
 

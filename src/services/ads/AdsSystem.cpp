@@ -37,8 +37,11 @@ bool AdsSystem::RewardedBasedVideoIsLoaded() {
 void AdsSystem::ShowRewardBasedAd() {
     if (RewardedBasedVideoIsLoaded()) {
         Preferences::Increment("WatchAds");
-        Platform::Current().video.Show(
-            "rewardedVideo", [self = Ref<AdsSystem>(this)](ShowResult result) { if (self) { self->HandleShowResult(result); } });
+        Platform::Current().video.Show("rewardedVideo", [self = Ref<AdsSystem>(this)](ShowResult result) {
+            if (self) {
+                self->HandleShowResult(result);
+            }
+        });
     }
 }
 

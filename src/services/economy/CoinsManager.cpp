@@ -8,6 +8,7 @@
 #include "interface/rewards/RewardVisualizationSystem.h"
 #include "interface/sound/SoundSystem.h"
 #include "platform/analytics/Channels.h"
+#include "services/ads/AdsSystem.h"
 
 namespace purrlark {
 namespace {
@@ -24,7 +25,7 @@ void CoinsManager::Wake() {
 
 void CoinsManager::Start() {
     if (rewardOnAdRewarded) {
-        // TODO: AdsSystem::OnVideoReward.Add(this, &CoinsManager::Reward);
+        AdsSystem::OnVideoReward.Add(this, &CoinsManager::Reward);
     }
 }
 
@@ -88,8 +89,7 @@ void CoinsManager::ResetCoins() {
 }
 
 void CoinsManager::Reward() {
-    const int amount = 0; // TODO: AdsSystem::instance->adsSettings.fishRewardAmount
-    Add(amount);
+    const int amount = AdsSystem::instance->adsSettings.fishRewardAmount Add(amount);
     SendFlyFish(amount);
 }
 
