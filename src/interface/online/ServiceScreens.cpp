@@ -1,6 +1,7 @@
 #include "interface/online/ServiceScreens.h"
 
 #include "data/localization/LocalizationManager.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/ui/Canvas.h"
 #include "interface/online/AchievementCatalog.h"
 #include "interface/panels/PanelControler.h"
@@ -17,6 +18,9 @@ void ServiceScreens::Wake() {
     platform.video.OnPlayRequested.Add(this, [this] { Open(cartoonCanvas, addCartoon); });
     Desktop::OnCopied.Add(this, [this](const std::string&) {
         Post({"icons/check_green", Localize("notice.copied"), Localize("notice.copied_text")});
+    });
+    DataFolder::OnWriteFailed.Add(this, [this](const std::string&) {
+        Post({"icons/warning", Localize("notice.not_saved"), Localize("notice.not_saved_text")});
     });
 }
 

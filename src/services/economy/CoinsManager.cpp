@@ -89,7 +89,8 @@ void CoinsManager::ResetCoins() {
 }
 
 void CoinsManager::Reward() {
-    const int amount = AdsSystem::instance->adsSettings.fishRewardAmount Add(amount);
+    const int amount = AdsSystem::instance->adsSettings.fishRewardAmount;
+    Add(amount);
     SendFlyFish(amount);
 }
 
