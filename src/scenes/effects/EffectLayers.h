@@ -18,7 +18,7 @@ struct EffectColors {
     static constexpr Color Sky = Color::Hex(0x6fd0ff);
     static constexpr Color Mint = Color::Hex(0x6fdc6a);
     static constexpr Color Dust = Color::Hex(0xe8c9a0);
-    static constexpr Color Smoke = Color::Hex(0xb59a92);
+    static constexpr Color Smoke = Color::Hex(0xffe0c2);
 
     static std::vector<Color> Rainbow() { return {Pink, Orange, Gold, Mint, Sky, Violet}; }
     static Color Of(SimpleMarkType food);

@@ -38,7 +38,7 @@ Template FoodBurst(SimpleMarkType food, std::initializer_list<std::string_view> 
     const Color color = Colors::Of(food);
     const Color pale = Lerp(color, Colors::White, 0.45f);
     return Particles({Flash("glow", pale, 230), Shockwave(color, 170, 0.32f),
-                      Debris(EffectSprites(bits), {color, color, pale}, 9, 42), Sparks({Colors::White}, 3, 70)});
+                      Debris(EffectSprites(bits), {color, color, pale}, 9, 54), Sparks({Colors::White}, 3, 70)});
 }
 
 Template Breakage(std::string_view bits, int count, Color dust) {
