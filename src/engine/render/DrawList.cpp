@@ -124,8 +124,7 @@ void DrawList::Glyph(char32_t character, Vec2 pen, float size, Color color, floa
     const float wanted = std::clamp(size * Magnification() * 1.5f, SmallestGlyph, LargestGlyph);
     const int pixels = RoundToInt(std::exp2(std::round(std::log2(wanted) * GlyphSizesPerOctave) / GlyphSizesPerOctave));
     const float scale = size / static_cast<float>(pixels);
-    const auto glyph =
-        textures.FindGlyph(character, pixels, outline > 0 ? std::max(RoundToInt(outline / scale), 1) : 0);
+    const auto glyph = textures.FindGlyph(character, pixels, std::round(outline / scale * 4) / 4);
     AddQuad(glyph.region, {pen + glyph.bounds.min * scale, pen + glyph.bounds.max * scale}, WholeSprite, color);
 }
 

@@ -83,12 +83,13 @@ GlyphPicture Trimmed(const Bitmap& bitmap, Vec2 topLeft) {
 
 /// Sweeps a round, soft-edged brush over the ink. Unlike a stroke along the contours it leaves no gaps in tight
 /// corners.
-GlyphPicture Fattened(const GlyphPicture& glyph, int radius) {
+GlyphPicture Fattened(const GlyphPicture& glyph, float width) {
+    const int radius = ToInt(std::ceil(width));
     const Bitmap& thin = glyph.bitmap;
     Bitmap fat(thin.width + 2 * radius, thin.height + 2 * radius);
     for (int dy = -radius; dy <= radius; ++dy) {
         for (int dx = -radius; dx <= radius; ++dx) {
-            const auto beyond = static_cast<float>(std::hypot(dx, dy) - radius);
+            const auto beyond = static_cast<float>(std::hypot(dx, dy) - width);
             const auto gap = static_cast<int>(std::max(beyond, 0.0f) * 255);
             for (int y = 0; gap < 255 && y < thin.height; ++y) {
                 std::uint32_t* row = fat.Row(y + radius + dy) + radius + dx;
@@ -136,7 +137,7 @@ bool Font::HasGlyph(char32_t character) {
     return TTF_GlyphIsProvided32(Measuring(), character) != 0;
 }
 
-GlyphPicture RasteriseGlyph(char32_t character, int size, int outline) {
+GlyphPicture RasteriseGlyph(char32_t character, int size, float outline) {
     TTF_Font* face = OpenFaces().drawing.get();
     TTF_SetFontSize(face, size);
     int left = 0;

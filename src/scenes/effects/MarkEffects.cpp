@@ -16,7 +16,7 @@ using Colors = EffectColors;
 
 constexpr float BeamSeconds = 0.5f;
 /// The table's near edge: beams pass under it rather than over the cats.
-constexpr Rect BelowTheTable{Camera::WorldBounds.min, {Camera::WorldBounds.max.x, 1.25f}};
+constexpr Rect BelowTheTable{Camera::WorldBounds.min, {Camera::WorldBounds.max.x, 1.4f}};
 
 Template Particles(Layers layers, int order = EffectOrder::Burst, float leastSeconds = 0) {
     std::vector<std::shared_ptr<const ParticleStyle>> styles;

@@ -15,7 +15,7 @@ namespace {
 constexpr std::array<float, 3> SeatPlaces{-325, 0, 325};
 
 void AddWaitingSign(Object& canvas, ScoreRenderer& scoreRenderer) {
-    Object& sign = AddPicture(canvas, "ui/pill", {484, BarTableTop - 48}, {104, 54}).object();
+    Object& sign = AddPicture(canvas, "ui/pill", {482, BarTableTop - 76}, {104, 54}).object();
     sign.name = "VisitorsTable";
     AddPicture(sign, "icons/user", {-24, 0}, {52, 52});
     scoreRenderer.VisitorsText = AddText(sign, "Count", "", {24, 0}, {44, 48}, TextStyles::Body.Sized(36));

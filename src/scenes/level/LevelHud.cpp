@@ -22,10 +22,10 @@ constexpr float BoosterHeight = -868;
 
 /// A card in the top left corner. Returns the number, whose parent is the card.
 Text& AddCornerCounter(Object& canvas, std::string name, std::string captionKey, float numberSize) {
-    Object& card = AddBox(canvas, std::move(name), {-404, 858});
-    AddPicture(card, "ui/panel", {}, {236, 178}).borderScale = 0.6f;
-    AddLabel(card, std::move(captionKey), {0, 46}, {180, 44}, TextStyles::Note);
-    return AddText(card, "Count", "", {0, -16}, {190, 110}, TextStyles::Score.Sized(numberSize));
+    Object& card = AddBox(canvas, std::move(name), {-408, 871});
+    AddPicture(card, "ui/panel", {}, {236, 160}).borderScale = 0.5f;
+    AddLabel(card, std::move(captionKey), {0, 42}, {180, 42}, TextStyles::Note.Sized(32));
+    return AddText(card, "Count", "", {0, -14}, {184, 100}, TextStyles::Score.Sized(numberSize));
 }
 
 void AddMoveCounter(Object& canvas, ScoreRenderer& score, TimeModeManager& timeMode) {
@@ -38,14 +38,14 @@ void AddMoveCounter(Object& canvas, ScoreRenderer& score, TimeModeManager& timeM
                 number.Get<Text>()->style.color = Lerp(Palette::Gold, Color::Hex(0xff5a5a), alarm);
             }),
     };
-    Text& moves = AddCornerCounter(canvas, "StepCounter", "hud.moves", 88);
+    Text& moves = AddCornerCounter(canvas, "StepCounter", "hud.moves", 80);
     score.StepsText = moves;
     score.StepsTextAnimator = moves.object().Add<Animator>(clips);
     score.StepsCounterObject = timeMode.stepCounter = moves.object().Parent();
 }
 
 void AddClock(Object& canvas, TimeModeManager& timeMode) {
-    Text& time = AddCornerCounter(canvas, "Timer", "hud.time", 72);
+    Text& time = AddCornerCounter(canvas, "Timer", "hud.time", 60);
     Object& card = *time.object().Parent();
     card.SetActive(false);
     timeMode.levelTimer = card.Add<LevelTimer>();
@@ -55,7 +55,7 @@ void AddClock(Object& canvas, TimeModeManager& timeMode) {
 void AddStarBar(Object& canvas, ScoreManager& score) {
     constexpr Vec2 Size{590, 56};
     constexpr Vec2 FillSize = Size - Vec2{20, 20};
-    Object& bar = AddPicture(canvas, "ui/bar_frame", {34, 822}, Size).object();
+    Object& bar = AddPicture(canvas, "ui/bar_frame", {34, 834}, Size).object();
     AddBox(bar, "Fill", {}, FillSize).Add<StarBar>(Sprite("ui/bar_fill_gold")).scoreManager = score;
 
     for (const float place : StarBar::StarPlaces) {
@@ -99,9 +99,9 @@ LevelHud AddLevelHud(Object& main) {
     Object& canvas = Canvas::Create("Hud", CanvasOrder::Hud);
     AddMoveCounter(canvas, score, timeMode);
     AddClock(canvas, timeMode);
-    score.PointsText = AddText(canvas, "Score", "0", {34, 906}, {500, 76}, TextStyles::Label);
+    score.PointsText = AddText(canvas, "Score", "0", {34, 914}, {500, 76}, TextStyles::Label);
     AddStarBar(canvas, *main.Get<ScoreManager>());
-    Button& pause = AddRoundButton(canvas, "Pause", "icons/pause", {448, 860}, Tone::Green);
+    Button& pause = AddRoundButton(canvas, "Pause", "icons/pause", {452, 872}, Tone::Green);
 
     Object& row = AddRow(canvas, "Boosters", {0, BoosterHeight}, 36);
     main.Get<BonusManager>()->BonusButtons = {AddBooster(row, BonusType::Bomb, "icons/bomb"),

@@ -5,7 +5,7 @@
 namespace purrlark {
 
 /// The table's far edge, behind which the cats sit, in design pixels above the middle of the screen.
-inline constexpr float BarTableTop = 340;
+inline constexpr float BarTableTop = 368;
 inline constexpr int BarTableOrder = 60;
 inline constexpr int OrderBubbleOrder = 90;
 

@@ -13,6 +13,6 @@ struct GlyphPicture {
 };
 
 /// Both measures are in pixels.
-GlyphPicture RasteriseGlyph(char32_t character, int size, int outline);
+GlyphPicture RasteriseGlyph(char32_t character, int size, float outline);
 
 } // namespace purrlark

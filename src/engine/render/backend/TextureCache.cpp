@@ -49,7 +49,7 @@ TextureRegion TextureCache::Find(Sprite sprite, float magnification, bool isGrey
     return Use(found->second).region;
 }
 
-TextureCache::Glyph TextureCache::FindGlyph(char32_t character, int size, int outline) {
+TextureCache::Glyph TextureCache::FindGlyph(char32_t character, int size, float outline) {
     const auto [entry, isNew] = glyphs.try_emplace({character, size, outline});
     if (isNew) {
         if (const GlyphPicture glyph = RasteriseGlyph(character, size, outline); !glyph.bitmap.pixels.empty()) {

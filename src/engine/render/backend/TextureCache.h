@@ -30,7 +30,7 @@ public:
 
     /// `magnification` is the target's pixels per design pixel of the sprite. No sprite gives plain white.
     TextureRegion Find(Sprite sprite, float magnification, bool isGrey);
-    Glyph FindGlyph(char32_t character, int size, int outline);
+    Glyph FindGlyph(char32_t character, int size, float outline);
 
     /// Frees what has been unused for longest while there is too much, or all that is unused when Screen asks.
     void EndFrame();
@@ -58,7 +58,7 @@ private:
 
     /// The sprite's name, whose address is its identity; how often it was halved; whether it is grey.
     using SpriteKey = std::tuple<const std::string*, int, bool>;
-    using GlyphKey = std::tuple<char32_t, int, int>;
+    using GlyphKey = std::tuple<char32_t, int, float>;
 
     void Load(Sprite sprite, int halvings, bool isGrey);
     Slot Store(const Bitmap& bitmap);
