@@ -82,6 +82,7 @@ void LevelGenerator::ReadLevelSettingsFromJSON(int levelIndex) {
 
 void LevelGenerator::GiveUp(const std::exception& reason) {
     Log::Error("Level {} cannot be played: {}", SerializeManager::levelIndex(), reason.what());
+    InGameObjectsCatalog->SetActive(false);
     Scenes::Load("MapLoading");
 }
 

@@ -31,7 +31,7 @@ TEST_F(MatchTest, EachShapeScoresFeedsAndEarnsItsSpecial) {
         {"a square beats a four", ". . f / f f . f / . f f", "swipe 0 2 1 2", 80, 6, "f*"},
         {"a column exploder fires", "f| f . f", "swipe 0 3 0 2", 130, 3, ""},
         {"a bomb fires", "f* f . f", "swipe 0 3 0 2", 70, 3, ""},
-        {"one special fires another", "f- f . f . . r|", "swipe 0 3 0 2", 210, 3, ""},
+        {"one special fires another", "f- f . f . . u|", "swipe 0 3 0 2", 210, 3, ""},
         {"a swapped special fires and is replaced", "f f . f / . . f-", "swipe 1 2 0 2", 110, 4, "f|"},
         {"a chain only comes off", "f# f . f", "swipe 0 3 0 2", 20, 2, ""},
         {"boxes beside it are hit", "f f . f / L B", "swipe 0 3 0 2", 40, 3, ""},
@@ -49,6 +49,7 @@ TEST_F(MatchTest, EachShapeScoresFeedsAndEarnsItsSpecial) {
 }
 
 TEST_F(MatchTest, ACascadeScoresMoreButLeavesNoMultiplierOnSurvivors) {
+    settings.usingMarks = {{.type = SimpleMarkType::Cake}}; // Refills that match nothing.
     // The milk drops three rows, into a line with a chained one and above fodder.
     Open("k / . f / f / f k k# / . . F");
     const SimpleMark& chained = PieceAt({3, 2});
@@ -93,7 +94,7 @@ TEST_F(MatchTest, KnowsWhatIsAPossibleMove) {
     settings.wallRightIndexes = {3 * 9 + 2};
     const std::pair<const char*, bool> boards[] = {
         {"", false},  {"f . f / . f", true}, {"f f . f#", false}, {"f^ f . f", false},  {". / . / . / f f . f", false},
-        {"f*", true}, {"f*#", false},        {"S@", true},        {"S@ B / m#", false},
+        {"f*", true}, {"f*#", false},        {"S@", true},        {"S@ B / u#", false},
     };
     for (const auto& [sketch, hasMove] : boards) {
         SCOPED_TRACE(sketch);
