@@ -44,7 +44,7 @@ TEST_F(PlayTest, ALimitReplacesTheLevelsMovesOrSeconds) {
     EXPECT_FALSE(runs[0].won);
     EXPECT_EQ(runs[0].movesUsed, 2);
     EXPECT_FALSE(runs[1].won);
-    EXPECT_LT(runs[1].secondsUsed, 15);
+    EXPECT_LT(runs[1].secondsUsed, 10 + runs[1].gotFromCoffee);
 }
 
 TEST_F(PlayTest, NoticesAStuckGameAndABrokenBoard) {

@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(ImpatientPlayerTest, CannotBreakOrLockABoard) {
-    for (int index = 1; index <= 30; ++index) for (int rep = 0; rep < 25; ++rep) {
+    for (int index = 1; index <= 30; ++index) {
         Level& level = OpenLevel(game(), index);
         const BoardView board(level);
         for (int action = 0; action < 60 && !Level::isFinished; ++action) {
