@@ -1,7 +1,6 @@
 #include "scenes/GameScenes.h"
 
 #include "engine/scene/Scenes.h"
-#include "scenes/PersistentServices.h"
 #include "scenes/level/LevelScene.h"
 #include "scenes/loading/LoadingScenes.h"
 #include "scenes/online/OnlineScreens.h"

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Json.h"
 #include "platform/Deployment.h"
 #include "platform/database/FolderDatabase.h"
 #include "platform/database/RestDatabase.h"
@@ -46,6 +47,10 @@ bool Database::IsReachable(const Request& ping) {
     // A host may well refuse or redirect a request for its bare address: it has answered all the same.
     constexpr int FirstServerError = 500;
     return ping.HasSucceeded() || (ping.Status() > 0 && ping.Status() < FirstServerError);
+}
+
+bool Database::IsStored(const Request& write) {
+    return write.HasSucceeded() && (write.Body().empty() || Json::accept(write.Body()));
 }
 
 Request Database::Submit(Operation operation, const Path& path, const std::string& json) {

@@ -38,6 +38,8 @@ public:
     Request Put(const Path& path, const std::string& json) { return Submit(Operation::Put, path, json); }
     /// Adds a child under a new key.
     Request Push(const Path& path, const std::string& json) { return Submit(Operation::Push, path, json); }
+    /// Reads the answer to a write. A page of something else, as a hotel's network sends, is no confirmation.
+    static bool IsStored(const Request& write);
 
 protected:
     enum class Operation { Get, Put, Push };

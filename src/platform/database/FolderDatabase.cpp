@@ -41,7 +41,7 @@ Request FolderDatabase::Run(Operation operation, const Path& path, const std::st
             file /= RandomKey();
         }
         WriteFileAtomically(file += ".json", json);
-        return Request::Completed(json);
+        return Request::Completed();
     } catch (const std::runtime_error& error) {
         return Request::Faulted(error.what());
     }

@@ -100,7 +100,7 @@ Routine FirebaseSystem::SendJSONToUserDatabaseNode(std::string jsonValue, Contai
     }
     const Request request = Platform::Current().database->Put(ProgressPath(currentUserID), jsonValue);
     co_await request.WaitForEnd();
-    success.Value() = Succeeded(request, "write the cloud save");
+    success.Value() = Succeeded(request, "write the cloud save") && Database::IsStored(request);
     if (success.Value()) {
         LogIfEnabled(AnalyticsEventType::SaveFullProgress);
     }

@@ -55,7 +55,7 @@ Routine FirebaseSystem::SendTestingDataToItsNode(int levelIndex, int levelVersio
                                   fmt::format("version_{}", levelVersion)};
         const Request request = Platform::Current().database->Push(path, ToJson(testingData, JsonStyle::Compact));
         co_await request.WaitForEnd();
-        isSent = request.HasSucceeded();
+        isSent = Database::IsStored(request);
     }
     success.Value() = isSent;
     if (isSent) {

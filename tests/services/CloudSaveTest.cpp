@@ -1,0 +1,310 @@
+#include <cstdlib>
+
+#include "data/progress/SerializeManager.h"
+#include "data/types/BonusType.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
+#include "gameplay/boosters/BonusManager.h"
+#include "interface/panels/PanelControler.h"
+#include "platform/Platform.h"
+#include "scenes/online/OnlineScreens.h"
+#include "services/backend/FirebaseSystem.h"
+#include "services/backend/ProgressSystem.h"
+#include "services/economy/CoinsManager.h"
+#include "services/economy/LifeController.h"
+#include "services/sync/AutoSynchronization.h"
+#include "support/LoopbackServer.h"
+#include "support/OnlineTest.h"
+
+namespace purrlark {
+namespace {
+
+using namespace testing;
+using Fault = LoopbackServer::Fault;
+
+constexpr const char* ProgressPointer = "/users/tom/fullProgress";
+constexpr int CloudGoldfish = 777;
+constexpr int LocalGoldfish = 55;
+
+class CloudSaveTest : public OnlineTest {
+protected:
+    CloudSaveTest() { deployment["databaseUrl"] = server.Url(); }
+
+    void BootWithPanel() {
+        syncPanel = AddSyncPanel(Boot());
+        OpenPanel(*syncPanel);
+        AutoSynchronization::instance->AutoSyncSettings.IsActive = true;
+    }
+
+    virtual void PutInCloud(const std::string& json) { server.Set(ProgressPointer, json); }
+    virtual Json Cloud() const { return Json::parse(server.Get(ProgressPointer)); }
+
+    /// The two saves are told apart by their goldfish. With no seconds the cloud holds no save. Played time stops.
+    void Arrange(int cloudSeconds, int localSeconds) {
+        const Json save{{"playerPrefs", {{"CoinsCount", CloudGoldfish}}}, {"timePlayedInSeconds", cloudSeconds}};
+        PutInCloud(cloudSeconds > 0 ? save.dump() : "null");
+        ProgressSystem::instance->StopAllRoutines();
+        ProgressSystem::SetTimePlayedInSeconds(localSeconds);
+        Preferences::SetInt("CoinsCount", LocalGoldfish);
+    }
+
+    /// "up", "down" or "none".
+    std::string Transfer() const {
+        if (Preferences::GetInt("CoinsCount") != LocalGoldfish) {
+            return "down";
+        }
+        return Cloud().is_object() && Cloud()["playerPrefs"]["CoinsCount"] == LocalGoldfish ? "up" : "none";
+    }
+
+    /// Presses the button and returns the message that ends the operation.
+    std::string Operate(const std::string& button) {
+        Run("click " + button);
+        game().Until([] { return OpenPanels().size() > 1 && !Shows("sync.busy"); }, "an answer");
+        game().Wait(0.5);
+        for (const char* message : {"no_connection", "no_save", "saved", "loaded", "warning_save", "warning_load"}) {
+            if (Shows(std::string("sync.") + message)) {
+                return message;
+            }
+        }
+        return "no message";
+    }
+
+    /// Says yes to a warning, and tells all that happened.
+    std::string ByHand(const std::string& button) {
+        std::string story = Operate(button);
+        if (story.starts_with("warning")) {
+            story += " " + Transfer() + ", ";
+            story += Operate("YesSyncWarning");
+        }
+        // Not by its button, which after a load leaves for the map.
+        Object::Find("SyncNoticePanel")->SetActive(false);
+        return story + " " + Transfer();
+    }
+
+    void SendOwedProgress() {
+        ProgressSystem::instance->SendOwedProgress();
+        game().Wait(1);
+    }
+
+    std::string Automatically() {
+        Await(AutoSynchronization::instance->AutoSync());
+        if (!ProgressSystem::instance->needSaveAndSend) {
+            return Transfer();
+        }
+        const std::string before = Transfer();
+        SendOwedProgress();
+        return before + ", on the map " + Transfer();
+    }
+
+    LoopbackServer server;
+    Ref<Object> syncPanel;
+};
+
+enum class Store { Folder, Server };
+
+class EitherCloudTest : public CloudSaveTest, public WithParamInterface<Store> {
+protected:
+    EitherCloudTest() {
+        if (GetParam() == Store::Folder) {
+            deployment.erase("databaseUrl");
+            deployment["cloudFolder"] = folder.Path().string();
+        }
+    }
+
+    void PutInCloud(const std::string& json) override {
+        GetParam() == Store::Folder ? WriteFileAtomically(file, json) : CloudSaveTest::PutInCloud(json);
+    }
+
+    Json Cloud() const override {
+        return GetParam() == Store::Folder ? Json::parse(ReadFile(file)) : CloudSaveTest::Cloud();
+    }
+
+    TemporaryFolder folder;
+    std::filesystem::path file = folder.Path() / "users/tom/fullProgress.json";
+};
+
+INSTANTIATE_TEST_SUITE_P(, EitherCloudTest, Values(Store::Folder, Store::Server),
+                         [](const auto& test) { return std::string(EnumName(test.param)); });
+
+TEST_P(EitherCloudTest, TheLongerPlayedSaveWinsUnlessThePlayerInsists) {
+    const struct {
+        int cloud;
+        int local;
+        const char* automatic;
+        const char* save;
+        const char* load;
+    } rows[] = {
+        {0, 90, "none, on the map up", "saved up", "no_save none"},
+        {0, 0, "none", "saved up", "no_save none"},
+        {60, 90, "up", "saved up", "warning_load none, loaded down"},
+        {90, 90, "none", "saved up", "warning_load none, loaded down"},
+        {120, 90, "none", "warning_save none, saved up", "loaded down"},
+    };
+    BootWithPanel();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(fmt::format("cloud {} s, local {} s", row.cloud, row.local));
+        Arrange(row.cloud, row.local);
+        EXPECT_EQ(Automatically(), row.automatic);
+        Arrange(row.cloud, row.local);
+        EXPECT_EQ(ByHand("SaveToCloud"), row.save);
+        Arrange(row.cloud, row.local);
+        EXPECT_EQ(ByHand("LoadFromCloud"), row.load);
+    }
+    EXPECT_THAT(Events("D2D", "OverwriteFullProgress"), SizeIs(1));
+    EXPECT_THAT(Events("D2D", "OverloadFullProgress"), SizeIs(2));
+}
+
+TEST_P(EitherCloudTest, ASecondComputerLoadsTheSaveAndKeepsIt) {
+    BootWithPanel();
+    ProgressFile({0, 1}, {1, 2, 31}).SaveToJSON();
+    Preferences::SetInt("CoinsCount", 321);
+    Preferences::SetInt("PawBonusCount", 7);
+    Preferences::SetInt("LifesCount", 2);
+    Preferences::SetInt("IsAutoSynchActive", 1);
+    game().Wait(65);
+    EXPECT_EQ(Operate("SaveToCloud"), "saved");
+    Quit();
+
+    options.dataDir /= "Second";
+    BootWithPanel();
+    AutoSynchronization::instance->AutoSyncSettings.IsActive = false;
+    CoinsManager::LoadDataFromPlayerPrefs();
+    EXPECT_EQ(Operate("LoadFromCloud"), "loaded");
+
+    // Before any scene has reloaded, what is in memory is already the loaded save.
+    CoinsManager::Add(1);
+    BonusManager::Add(BonusType::Paw, 1);
+    EXPECT_EQ(Preferences::GetInt("CoinsCount"), 322);
+    EXPECT_EQ(Preferences::GetInt("PawBonusCount"), 8);
+    EXPECT_EQ(LifeController::LifesCount(), 2);
+    EXPECT_EQ(SerializeManager::GetLastOpenedIndex(), 31);
+    EXPECT_EQ(ProgressSystem::TimePlayedInSeconds(), 60);
+    EXPECT_TRUE(AutoSynchronization::instance->AutoSyncSettings.IsActive);
+    Run("click OkSyncNotice\nuntil scene MainMap");
+}
+
+TEST_F(CloudSaveTest, NoUploadRestsOnAnEarlierRead) {
+    BootWithPanel();
+    Arrange(60, 90);
+    ASSERT_EQ(Automatically(), "up");
+    Arrange(600, 120);
+    EXPECT_EQ(Automatically(), "none") << "another device has saved since";
+
+    Arrange(60, 90);
+    ASSERT_EQ(Automatically(), "up");
+    Arrange(600, 120);
+    server.SetFault(Fault::ServerError, "GET");
+    EXPECT_EQ(Automatically(), "none") << "the read failed";
+
+    for (const Fault fault : {Fault::ServerError, Fault::None}) {
+        server.SetFault(fault, "GET");
+        ProgressSystem::instance->needSaveAndSend = true;
+        SendOwedProgress();
+        EXPECT_EQ(Transfer(), "none") << "an owed upload";
+    }
+}
+
+TEST_F(CloudSaveTest, AutomaticSyncTriesThreeReadsARun) {
+    BootWithPanel();
+    Arrange(60, 90);
+    server.SetFault(Fault::ServerError);
+    EXPECT_EQ(Automatically(), "none");
+    server.SetFault(Fault::None);
+    EXPECT_EQ(Automatically(), "none");
+    EXPECT_THAT(server.Requests(), SizeIs(3));
+}
+
+TEST_F(CloudSaveTest, AFaultyServerEndsInANoticeAndCostsNothing) {
+    deployment["requestTimeoutInSec"] = 0.4;
+    BootWithPanel();
+    const auto expectFailure = [this](const char* button) {
+        Arrange(120, button == std::string("SaveToCloud") ? 150 : 90);
+        EXPECT_EQ(ByHand(button), "no_connection none") << button;
+    };
+    for (const Fault fault : EnumValues<Fault>()) {
+        // Everything; the played seconds; the document itself.
+        for (const char* pattern : {"GET", "timePlayedInSeconds", "fullProgress.json"}) {
+            if (fault != Fault::None) {
+                SCOPED_TRACE(fmt::format("{} at {}", EnumName(fault), pattern));
+                server.SetFault(fault, pattern);
+                expectFailure("LoadFromCloud");
+            }
+        }
+    }
+    for (const Fault fault : {Fault::Hang, Fault::ServerError, Fault::Forbidden, Fault::Garbage}) {
+        server.SetFault(fault, "PUT");
+        expectFailure("SaveToCloud");
+    }
+    server.Stop();
+    expectFailure("SaveToCloud");
+    expectFailure("LoadFromCloud");
+    EXPECT_THAT(Events("D2D", "LoadFullProgress"), IsEmpty());
+    EXPECT_THAT(Events("D2D", "SaveFullProgress"), IsEmpty());
+}
+
+TEST_F(CloudSaveTest, ADocumentWithOneBadFieldIsNotAppliedAtAll) {
+    BootWithPanel();
+    const std::pair<const char*, Json> damage[] = {{"/bonusHistory", "text"},
+                                                   {"/progressFile/openCitiesIndexes", {0, 99}},
+                                                   {"/playerPrefs/CityIndex", -1},
+                                                   {"/timePlayedInSeconds", -5},
+                                                   {"/timePlayedInSeconds", (1LL << 32) + 5}};
+    for (const auto& [field, value] : damage) {
+        Arrange(120, 90);
+        server.Set(ProgressPointer + std::string(field), value.dump());
+        EXPECT_EQ(ByHand("LoadFromCloud"), "no_connection none") << field;
+        EXPECT_EQ(Automatically(), "none") << field;
+        EXPECT_EQ(ProgressSystem::TimePlayedInSeconds(), 90);
+    }
+}
+
+TEST_F(CloudSaveTest, AForcedLoadFromACloudThatHasEmptiedLoadsAndReportsNothing) {
+    BootWithPanel();
+    Arrange(60, 90);
+    ASSERT_EQ(Operate("LoadFromCloud"), "warning_load");
+    PutInCloud("null");
+    EXPECT_EQ(Operate("YesSyncWarning"), "no_save");
+    EXPECT_THAT(Events("D2D", "OverloadFullProgress"), IsEmpty());
+}
+
+TEST_F(CloudSaveTest, ALoadThatCannotBeWrittenIsNoSuccessAndIsNeverUploaded) {
+    BootWithPanel();
+    Arrange(120, 90);
+    server.Set(ProgressPointer + std::string("/dailyRewardHistory"), R"({"unknown": 1})");
+    std::filesystem::create_directories(DataFolder::Path("DailyRewardHistory.json/InTheWay"));
+    EXPECT_EQ(Operate("LoadFromCloud"), "no_connection");
+    EXPECT_TRUE(Shows("notice.not_saved"));
+    EXPECT_LT(ProgressSystem::TimePlayedInSeconds(), 120);
+}
+
+TEST_F(CloudSaveTest, ClosingABusyPanelLeavesItUsable) {
+    BootWithPanel();
+    Arrange(60, 90);
+    server.SetFault(Fault::Hang);
+    Run("click SaveToCloud");
+    EXPECT_TRUE(Shows("sync.busy"));
+    Run("click CloseSyncPanel\nwait 0.5");
+    server.SetFault(Fault::None);
+    OpenPanel(*syncPanel);
+    EXPECT_EQ(ByHand("SaveToCloud"), "saved up");
+}
+
+TEST_F(CloudSaveTest, TheTokenReachesTheServerAndNeitherTheLogNorTheDisk) {
+    setenv("PURRLARK_AUTH_TOKEN", "catnip", 1);
+    internal::CaptureStderr();
+    BootWithPanel();
+    Arrange(60, 90);
+    server.SetFault(Fault::ServerError, "PUT");
+    ByHand("SaveToCloud");
+    Quit();
+
+    EXPECT_THAT(internal::GetCapturedStderr(), AllOf(HasSubstr("500"), Not(HasSubstr("catnip"))));
+    EXPECT_THAT(server.Requests(), Contains("PUT /users/tom/fullProgress.json?auth=catnip"));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(options.dataDir)) {
+        EXPECT_FALSE(entry.is_regular_file() && ReadFile(entry).find("catnip") != std::string::npos) << entry;
+    }
+}
+
+} // namespace
+} // namespace purrlark

@@ -1,0 +1,52 @@
+#include "support/OnlineTest.h"
+
+#include <fstream>
+
+#include "data/localization/LocalizationManager.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Canvas.h"
+#include "platform/Platform.h"
+#include "platform/analytics/EventFile.h"
+
+namespace purrlark {
+
+void OnlineTest::Launch() {
+    WriteFileAtomically(options.dataDir / "Deployment.json", deployment.dump());
+    game();
+    Preferences::SetInt("notFirstStart", 2);
+    Preferences::SetInt("oldPlayerWasResetted", 2);
+    Preferences::SetInt("GoldfishDenomination", 1);
+}
+
+Object& OnlineTest::Boot() {
+    Launch();
+    game().UntilScene("MainLoading");
+    Scenes::Register("Empty", [] {});
+    Scenes::Load("Empty");
+    game().UntilScene("Empty");
+    return Canvas::Create("Test", 0);
+}
+
+void OnlineTest::Await(Routine routine) {
+    const RoutineHandle handle = Platform::Current().StartRoutine(std::move(routine));
+    game().Until([&] { return !handle.IsRunning(); }, "a routine");
+}
+
+bool OnlineTest::Shows(std::string_view textKey) {
+    return std::ranges::count(VisibleTexts(), Localize(textKey)) > 0;
+}
+
+std::vector<Json> OnlineTest::Events(std::string_view channel, std::string_view name) {
+    std::vector<Json> events;
+    std::ifstream file(EventFile{channel}.Path());
+    for (std::string line; std::getline(file, line);) {
+        if (const Json record = Json::parse(line); record["kind"] == "event" && record["name"] == name) {
+            events.push_back(record["parameters"]);
+        }
+    }
+    return events;
+}
+
+} // namespace purrlark

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Object.h"
+#include "engine/storage/Json.h"
+#include "support/GameTest.h"
+
+namespace purrlark {
+
+/// The game's persistent services in an otherwise empty scene, so that nothing on the map gets in a test's way.
+class OnlineTest : public GameTest {
+protected:
+    /// Written to the data folder by Launch().
+    Json deployment = {{"userId", "tom"}};
+
+    /// Starts a returning player's game, without a tick.
+    void Launch();
+    /// Launches, passes the first scene and stops in the empty one. Returns its canvas.
+    Object& Boot();
+
+    /// Runs it to its end.
+    void Await(Routine routine);
+    static bool Shows(std::string_view textKey);
+
+    /// The parameters of each event of that name in a channel's file, oldest first.
+    static std::vector<Json> Events(std::string_view channel, std::string_view name);
+};
+
+} // namespace purrlark
