@@ -2,6 +2,7 @@
 #include <iostream>
 #include <thread>
 
+#include "lab/Bench.h"
 #include "lab/Script.h"
 #include "lab/play/Play.h"
 
@@ -50,6 +51,13 @@ void AddPlay(CLI::App& app, LabOptions& options, PlayOptions& games) {
     play.callback([&options, &games] { PrintPlay(options, games, std::cout); });
 }
 
+void AddBench(CLI::App& app, LabOptions& options) {
+    CLI::App& bench = AddCommand(app, options, "bench", "Measures frame times, level loading and memory");
+    const CLI::Option* level =
+        bench.add_option("--level", "The level that the bot plays")->default_val(1)->check(CLI::PositiveNumber);
+    bench.callback([level, &options] { PrintBench(options, level->as<int>(), std::cout); });
+}
+
 int Report(const std::exception& error, int exitCode) {
     std::cerr << "purrlark-lab: " << error.what() << '\n';
     return exitCode;
@@ -65,6 +73,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     AddRun(app, options);
     AddPlay(app, options, games);
+    AddBench(app, options);
 
     try {
         app.parse(argc, argv);

@@ -133,7 +133,7 @@ void Visitor::DecrementOrderCounter() {
 
 // The label counts the meals that land, but a pass may feed a cat with meals that flew to its neighbour.
 void Visitor::CorrectOrderCounter() {
-    if (!AwaitingFlyingMeal && std::exchange(wasFedSinceCorrection, false)) {
+    if (mealsInFlight == 0 && std::exchange(wasFedSinceCorrection, false)) {
         ShowOrderCount(order->GetFirstValue());
     }
 }
@@ -197,7 +197,13 @@ Vec2 Visitor::GetPositionForFlyingFood() const {
     return plate->aimForFlyingFood->Position();
 }
 
+void Visitor::AwaitFlyingMeal(Object& meal) {
+    AwaitingFlyingMeal = meal;
+    ++mealsInFlight;
+}
+
 void Visitor::OnFlyingFoodReachedAction(Object& meal, SimpleMarkType type) {
+    --mealsInFlight;
     if (AwaitingFlyingMeal == &meal) {
         AwaitingFlyingMeal = nullptr;
     }

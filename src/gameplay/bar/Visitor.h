@@ -59,7 +59,7 @@ public:
     void ForceLeave();
 
     /// Its leave waits until the last meal sent has landed.
-    virtual void AwaitFlyingMeal(Object& meal) { AwaitingFlyingMeal = meal; }
+    virtual void AwaitFlyingMeal(Object& meal);
     Vec2 GetPositionForFlyingFood() const;
     virtual void OnFlyingFoodReachedAction(Object& meal, SimpleMarkType type);
 
@@ -106,6 +106,8 @@ private:
 
     int shownCount = 0;
     bool wasFedSinceCorrection = false;
+    /// The meal sent last, which is the awaited one, need not be the last to land.
+    int mealsInFlight = 0;
     bool wasFedAtLeastOne = false;
     Ref<Object> AwaitingFlyingMeal;
     double feedAnimationEnd = 0;

@@ -39,7 +39,8 @@ void BuildFlyingMeal(Object& meal) {
     meal.Add<TrailClear>();
 
     Object& picture = meal.AddChild("Sprite");
-    picture.SetScale(3.2f);
+    picture.SetScale(2.4f);
+    picture.SetRotation(90);
     picture.Add<SpriteRenderer>(Sprite(), EffectOrder::FlyingMeal + 1);
     meal.Add<DestroyDelay>(trails.front()->life.max).particlesTransform = meal;
     meal.Add<FlyScript>();
