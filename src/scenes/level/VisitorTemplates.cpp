@@ -11,6 +11,7 @@
 #include "engine/ui/UiRect.h"
 #include "gameplay/bar/BirthdayVisitor.h"
 #include "gameplay/bar/Plate.h"
+#include "scenes/kit/Styles.h"
 
 namespace purrlark {
 namespace {
@@ -23,7 +24,7 @@ constexpr int PlateOrder = BarTableOrder + 12;
 constexpr float HiddenDepth = -390;
 constexpr float SeatSpacing = 300;
 
-Object& AddPicture(Object& parent, std::string name, Vec2 pixels, Sprite sprite, int order) {
+Object& AddSprite(Object& parent, std::string name, Vec2 pixels, Sprite sprite, int order) {
     Object& picture = parent.AddChild(std::move(name), pixels / Camera::PixelsPerUnit);
     picture.Add<SpriteRenderer>(sprite, order);
     return picture;
@@ -107,18 +108,18 @@ const AnimatorController& CatClips() {
 
 void BuildOrderCount(Object& label) {
     label.Add<UiRect>(Vec2{104, 80});
-    label.Add<Text>("", TextStyle{.size = 58, .color = Color::Hex(0x4a2a22), .wraps = false});
+    label.Add<Text>("", TextStyles::Title);
 }
 
 /// Returns the object that moves with the cat's head.
 Object& BuildCat(Object& cat, float scale) {
     Object& body = cat.AddChild("Body");
     body.SetScale(scale);
-    AddPicture(body, "VisitorSprite", {}, {}, CatOrder);
-    AddPicture(cat, "Paws", {}, {}, PawsOrder).SetScale(scale);
+    AddSprite(body, "VisitorSprite", {}, {}, CatOrder);
+    AddSprite(cat, "Paws", {}, {}, PawsOrder).SetScale(scale);
 
-    Object& bubble = AddPicture(cat, "Bubble", {0, 340}, Sprite("ui/order_bubble"), OrderBubbleOrder);
-    AddPicture(bubble, "MarkSprite", {-50, 15}, {}, OrderBubbleOrder + 1).SetScale(0.78f);
+    Object& bubble = AddSprite(cat, "Bubble", {0, 340}, Sprite("ui/order_bubble"), OrderBubbleOrder);
+    AddSprite(bubble, "MarkSprite", {-50, 15}, {}, OrderBubbleOrder + 1).SetScale(0.78f);
 
     auto& visitor = cat.Add<Visitor>();
     visitor.OrderCounterText = BuildOrderCount;
@@ -141,7 +142,7 @@ Object& AddHeap(Object& dish, std::string name, const std::array<Sprite, 3>& hel
     constexpr std::array<Vec2, 3> Places{{{0, 30}, {-30, 14}, {30, 14}}};
     Object& heap = dish.AddChild(std::move(name));
     for (std::size_t i = 0; i < Places.size(); ++i) {
-        AddPicture(heap, "Helping", Places[i], helpings[i], PlateOrder + 1).SetScale(0.48f);
+        AddSprite(heap, "Helping", Places[i], helpings[i], PlateOrder + 1).SetScale(0.48f);
     }
     heap.SetActive(false);
     return heap;
@@ -166,7 +167,7 @@ void BuildBirthdayGroup(Object& group) {
     for (const float side : {-1.0f, 1.0f}) {
         Object& guest = group.AddChild("Guest", {side * SeatSpacing / Camera::PixelsPerUnit, 0});
         Object& body = BuildCat(guest, 0.9f);
-        AddPicture(body, "Hat", {side * 12, 222}, Sprite("cats/party_hat"), CatOrder + 4).SetRotation(-side * 10);
+        AddSprite(body, "Hat", {side * 12, 222}, Sprite("cats/party_hat"), CatOrder + 4).SetRotation(-side * 10);
         HideBelowTable(body);
         birthday.otherVisitors.emplace_back(guest.Get<Visitor>());
     }
@@ -181,9 +182,9 @@ void BuildPlate(Object& object) {
     plate.plateSpriteAnimator = object.Add<Animator>(clips);
     plate.aimForFlyingFood = object.AddChild("Aim", Vec2{0, 20} / Camera::PixelsPerUnit);
 
-    plate.plateSprites = AddPicture(object, "Dish", {}, Sprite("board/plate"), PlateOrder);
+    plate.plateSprites = AddSprite(object, "Dish", {}, Sprite("board/plate"), PlateOrder);
     plate.plateSprites->SetScale(0.8f);
-    plate.platterSprites = AddPicture(object, "Platter", {}, Sprite("board/plate"), PlateOrder);
+    plate.platterSprites = AddSprite(object, "Platter", {}, Sprite("board/plate"), PlateOrder);
     plate.platterSprites->SetScale({1.15f, 1});
     plate.platterSprites->SetActive(false);
 
