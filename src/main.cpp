@@ -6,6 +6,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Window.h"
 #include "engine/audio/Speakers.h"
+#include "engine/scene/Scenes.h"
 #include "scenes/GameScenes.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
         .add_option("--content", options.contentOverride, "Files here replace the shipped ones of the same path")
         ->type_name("DIR");
     commandLine.add_option("--seed", options.seed, "Deal the same boards every time")->type_name("N");
+    bool opensBalancingTool = false;
+    commandLine.add_flag("--balance", opensBalancingTool, "Open the tool that balances a level's moves and stars");
     commandLine.footer("Drag with the mouse to swap pieces. Esc goes back; the wheel zooms the map.");
     CLI11_PARSE(commandLine, argc, argv);
 
@@ -28,6 +31,9 @@ int main(int argc, char** argv) {
         Speakers speakers;
         RegisterGameScenes();
         application.Start();
+        if (opensBalancingTool) {
+            Scenes::Load("TestingScene");
+        }
         window.Run();
     } catch (const std::exception& error) {
         fmt::print(stderr, "purrlark: {}\n", error.what());

@@ -4,6 +4,7 @@
 #include "scenes/level/LevelScene.h"
 #include "scenes/loading/LoadingScenes.h"
 #include "scenes/online/OnlineScreens.h"
+#include "scenes/testing/BalanceScene.h"
 
 namespace purrlark {
 
@@ -15,6 +16,7 @@ void RegisterGameScenes() {
     Scenes::Register("MainLoading", BuildMainLoadingScene);
     Scenes::Register("LevelLoading", [] { BuildTransitScene("Level"); });
     Scenes::Register("Level", BuildLevelScene);
+    Scenes::Register("TestingScene", BuildBalanceScene);
     Scenes::Register("MapLoading", [] { BuildTransitScene("MainMap"); });
     Scenes::Register("Ship", [] { Scenes::Load("MainLoading"); }); // TODO: the intro.
 }

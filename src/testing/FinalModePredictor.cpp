@@ -5,14 +5,14 @@
 #include "data/level/LevelSettings.h"
 #include "data/settings/CommonSettings.h"
 #include "engine/core/Random.h"
-#include "testing/BoardShape.h"
+#include "testing/ComplexityCalculator.h"
 
 namespace purrlark {
 namespace {
 
 constexpr int BombPieces = 8;
 /// The level on which every leftover move is taken to make a match: a full 9 x 9 board with seven foods.
-constexpr float ReferencePlaces = 768;
+constexpr float ReferencePlaces = ComplexityCalculator::MaxPreComboPlaces;
 constexpr float ReferenceFoods = 7;
 /// Beyond this many moves, as a tutorial's unlimited ones would be, the simulation stops.
 constexpr int MaxSteps = 10'000;
@@ -69,7 +69,7 @@ int FinalModePredictor::GetFinalModePredictedScore(const LevelSettings& levelSet
                         .line = GetGeomScore(levelSettings, commonSettings),
                         .bomb = BombPieces * commonSettings.DefaultSimpleMarkCost,
                         .clew = GetClewScore(levelSettings, commonSettings)};
-    const auto places = static_cast<float>(BoardShape(levelSettings).CountPreComboPlaces());
+    const auto places = static_cast<float>(ComplexityCalculator::CalculatePreComboPlacesCount(levelSettings));
     const auto foods = static_cast<float>(levelSettings.GetProcessFilteredSimpleTypeList().size());
     const float matchChance = (places / ReferencePlaces) / (foods / ReferenceFoods);
 

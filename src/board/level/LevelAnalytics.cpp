@@ -19,6 +19,7 @@
 #include "services/backend/FirebaseSystem.h"
 #include "services/economy/CoinsManager.h"
 #include "testing/TestingData.h"
+#include "testing/TestingSystem.h"
 
 namespace purrlark {
 namespace {
@@ -127,16 +128,21 @@ void LevelAnalytics::ReportRecordedDefeat(const Level& level) {
 }
 
 void LevelAnalytics::TryToSendTestingData(const Level& level) {
-    if (level.continuationCounter > 0 || !DebugControlled::settings.autoSendTestingDatas ||
-        Preferences::GetInt("cheatsWereUsed") != 0) {
+    if (level.continuationCounter > 0 || Preferences::GetInt("cheatsWereUsed") != 0) {
         return;
     }
-    FirebaseSystem::instance->SendTestingData(SerializeManager::levelIndex(), level.currentSettings->version,
-                                              {.scoreBeforeFinalMode = level.scoreBeforeFinalMode,
-                                               .stepsBeforeFinalMode = level.stepsBeforeFinalMode,
-                                               .minimalSteps = StepManager::MinimalStepsCount,
-                                               .stepsGotFromCoffee = StepManager::StepsGotFromCoffee,
-                                               .stepsSpent = StepManager::SpentSteps});
+    const TestingData record{.scoreBeforeFinalMode = level.scoreBeforeFinalMode,
+                             .stepsBeforeFinalMode = level.stepsBeforeFinalMode,
+                             .minimalSteps = StepManager::MinimalStepsCount,
+                             .stepsGotFromCoffee = StepManager::StepsGotFromCoffee,
+                             .stepsSpent = StepManager::SpentSteps};
+    if (DebugControlled::settings.autoSendTestingDatas) {
+        FirebaseSystem::instance->SendTestingData(SerializeManager::levelIndex(), level.currentSettings->version,
+                                                  record);
+    }
+    if (TestingSystem::instance) {
+        TestingSystem::instance->OnLevelVictory(record, level.currentSettings->version);
+    }
 }
 
 } // namespace purrlark

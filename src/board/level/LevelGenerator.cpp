@@ -20,6 +20,7 @@
 #include "gameplay/combinations/CombinationFinder.h"
 #include "gameplay/hint/Prompter.h"
 #include "gameplay/score/StepManager.h"
+#include "testing/TestingSystem.h"
 
 namespace purrlark {
 namespace {
@@ -74,6 +75,9 @@ void LevelGenerator::CreateCatalogs() {
 
 void LevelGenerator::ReadLevelSettingsFromJSON(int levelIndex) {
     levelSettings = Configurations::GetLevelSettings(levelIndex);
+    if (TestingSystem::instance) {
+        TestingSystem::instance->PrepareLevel(*levelSettings);
+    }
     if (adjustSettings) {
         adjustSettings(*levelSettings);
     }

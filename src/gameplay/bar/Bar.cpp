@@ -82,6 +82,9 @@ void Bar::OnVisitorLeft(Visitor& sender) {
         Seat(sender.object(), *sender.plate);
     }
     hasEveryoneLeft = visitorsOnTable.empty();
+    if (hasEveryoneLeft) {
+        setup.bossBubble->object().SetActive(false);
+    }
     if (sender.needToBeDeactivatedAfterLeave) {
         sender.object().SetActive(false);
     }

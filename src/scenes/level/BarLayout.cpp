@@ -6,6 +6,7 @@
 #include "gameplay/bar/Plate.h"
 #include "gameplay/score/ScoreRenderer.h"
 #include "interface/level/BossBubble.h"
+#include "interface/scenery/ProgressBarImageMutator.h"
 #include "scenes/kit/Widgets.h"
 #include "scenes/level/VisitorTemplates.h"
 
@@ -22,10 +23,13 @@ void AddWaitingSign(Object& canvas, ScoreRenderer& scoreRenderer) {
 }
 
 void AddBossProgress(Object& canvas, BarInitData& bar) {
-    Image& fill = AddProgressBar(canvas, "BossProgress", {-355, BarTableTop + 150}, {320, 72}, "ui/bar_fill_green");
+    Image& fill = AddProgressBar(canvas, "BossProgress", {-355, BarTableTop + 150}, {320, 72}, "ui/bar_fill");
     auto& progress = fill.object().Parent()->Add<Slider>();
     progress.interactable = false;
     progress.fill = fill;
+    auto& colouring = progress.object().Add<ProgressBarImageMutator>();
+    colouring.imageToChange = fill;
+    colouring.changeGradient = {{{0, Color::Hex(0xff7a45)}, {0.5f, Palette::Gold}, {1, Color::Hex(0x7ad943)}}};
     bar.bossProgressBar = progress;
     bar.bossProgressBarText = AddText(progress.object(), "Count", "", {}, {280, 60}, TextStyles::Number.Sized(40));
     progress.object().SetActive(false);

@@ -91,6 +91,7 @@ TEST_F(EconomyTest, TheWalletRefusesNegativePricesAndNeverWraps) {
 
 TEST_F(EconomyTest, BoostersAreAddedToWhatIsStored) {
     Preferences::SetInt("PawBonusCount", 3);
+    BonusManager::LoadBonusesCount();
     BonusManager::Add(BonusType::All, 2);
     BonusManager::Add(BonusType::None, 5);
     BonusManager::Add(BonusType::Bomb, -1);

@@ -1,0 +1,53 @@
+#include "testing/TestingScene.h"
+
+#include <charconv>
+
+#include "data/localization/LocalizationManager.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "testing/TestingSystem.h"
+
+namespace purrlark {
+namespace {
+
+/// The whole text must be one finite number, no smaller than `least`.
+template <class Number>
+bool Parse(const std::string& text, Number least, Number& number) {
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    return error == std::errc() && stop == end && number >= least && std::isfinite(static_cast<double>(number));
+}
+
+} // namespace
+
+std::optional<TestingSettings> TestingScene::ReadFields() const {
+    const auto read = [this](const InputField& field, auto least, auto& number) {
+        const bool isRead = Parse(field.Value(), least, number);
+        messageText->text = isRead ? "" : Localize("balance.not_a_number");
+        messageText->Replace("{0}", field.Value());
+        return isRead;
+    };
+    constexpr float LeastFactor = 0.01f;
+    TestingSettings settings;
+    if (read(*levelIndexField, 0, settings.levelIndex) && read(*defeatPercentField, 0, settings.defeatPercent) &&
+        read(*stepsModifierField, LeastFactor, settings.stepsModifier) &&
+        read(*starsModifierField, LeastFactor, settings.starsModifier) &&
+        read(*timeScaleOnNotTimeLevels, LeastFactor, settings.timeScale)) {
+        return settings;
+    }
+    return std::nullopt;
+}
+
+void TestingScene::StartTesting() {
+    if (const auto settings = ReadFields()) {
+        TestingSystem::instance->Initialize(*settings, std::nullopt);
+    }
+}
+
+void TestingScene::ImportAndCalculate() {
+    if (const auto settings = ReadFields()) {
+        TestingSystem::instance->ImportAndCalculate(*settings);
+    }
+}
+
+} // namespace purrlark
