@@ -17,6 +17,8 @@ namespace {
 constexpr int HighestLevel = 99'999;
 /// The first run has the lab's own seed, so any run can be replayed alone. Neighbouring seeds share no runs.
 constexpr std::uint64_t SeedStride = 1'000'003;
+/// A fresh process spends a game's worth of time on page faults, so it plays several.
+constexpr std::size_t BatchSize = 20;
 
 std::optional<int> ParseLevel(std::string_view text) {
     int level = -1;
@@ -93,7 +95,8 @@ void PlayLevels(const LabOptions& lab, const PlayOptions& options,
     DataFolder::Freeze();
 
     std::vector<Playthrough> levelRuns;
-    Workers workers(options.jobs, [&](const Playthrough& run) {
+    const auto play = [&](const Playthrough& game) { return PlayOnce(driver, game.level, game.seed, options.rules); };
+    Workers workers(options.jobs, play, [&](const Playthrough& run) {
         if (run.HasFault()) {
             fmt::print(stderr, "to replay: play --levels {} --runs 1 --seed {}\n", run.level, run.seed);
         }
@@ -103,9 +106,12 @@ void PlayLevels(const LabOptions& lab, const PlayOptions& options,
         }
     });
     for (const int level : options.levels) {
+        std::vector<Playthrough> batch;
         for (int run = 0; run < options.runs; ++run) {
-            const std::uint64_t seed = lab.seed + static_cast<std::uint64_t>(run) * SeedStride;
-            workers.Start({.level = level, .seed = seed}, [&] { return PlayOnce(driver, level, seed, options.rules); });
+            batch.push_back({.level = level, .seed = lab.seed + static_cast<std::uint64_t>(run) * SeedStride});
+            if (batch.size() == BatchSize || run + 1 == options.runs) {
+                workers.Start(std::exchange(batch, {}));
+            }
         }
     }
     workers.Finish();

@@ -22,9 +22,9 @@ struct PlayOptions {
 /// Reads "1-270,1001". Throws a UsageError.
 std::vector<int> ParseLevelList(std::string_view text);
 
-/// Plays every run in a process of its own, each forked from the same freshly started game, so that a result depends
-/// only on its level and seed. Hands over each level's runs, in order, as soon as they are all in. It starts the game
-/// itself, so no other may be running.
+/// Plays in worker processes, each forked from the same freshly started game; a result depends only on its level and
+/// seed. Hands over each level's runs, in order, as soon as they are all in. It starts the game itself, so no other may
+/// be running.
 void PlayLevels(const LabOptions& lab, const PlayOptions& options,
                 const std::function<void(const std::vector<Playthrough>&)>& onLevel);
 

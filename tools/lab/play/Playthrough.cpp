@@ -1,5 +1,7 @@
 #include "lab/play/Playthrough.h"
 
+#include <ctime>
+
 #include "board/level/Level.h"
 #include "board/level/LevelGenerator.h"
 #include "board/marks/MarkCollection.h"
@@ -29,6 +31,7 @@ void Prepare(const PlayRules& rules) {
     debug.autoSendTestingDatas = false;
     debug.enableLogEvents = debug.enableD2DEvents = debug.enableAppMetricaEvents = false;
     HingeWorld::isEnabled = false;
+    DebugControlled::SetTimeScale();
     LevelGenerator::adjustSettings = [limit = rules.limit](LevelSettings& settings) {
         settings.interactiveTutorialIndex = -1;
         int& ownLimit = settings.timeMode ? settings.DefaultTime : settings.DefaultNumSteps;
@@ -95,9 +98,9 @@ private:
             progressTime = Time::Now();
         } else if (Time::Now() - progressTime > StuckSeconds) {
             result.stuck = true;
-            Report(fmt::format("stuck (playable {}, moving {}, checking {}, pieces moving {}, cats leaving {})",
+            Report(fmt::format("stuck (playable {}, moving {}, checking {}, pieces moving {}, cats leaving {}, cascades {})",
                                level.swipeControl->isPlayable, level.swipeControl->IsBusy(), level.IsChecking(),
-                               level.markCollection->hasMovingMarks(), level.bar->isAwaitingFlyingMeals()));
+                               level.markCollection->hasMovingMarks(), level.bar->isAwaitingFlyingMeals(), Level::ComboCounter - 1));
         }
     }
 
@@ -136,6 +139,7 @@ Playthrough PlayOnce(Driver& driver, int level, std::uint64_t seed, const PlayRu
     Playthrough result{.level = level, .seed = seed};
     const int errorsBefore = Log::ErrorCount();
     const auto firstFrame = Time::Frame();
+    const std::clock_t cpuBefore = std::clock();
     Guarded([&] {
         Prepare(rules);
         Random::Seed(seed);
@@ -147,6 +151,7 @@ Playthrough PlayOnce(Driver& driver, int level, std::uint64_t seed, const PlayRu
     });
     result.frames = Time::Frame() - firstFrame;
     result.errors = Log::ErrorCount() - errorsBefore;
+    result.cpuSeconds = static_cast<double>(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
     return result;
 }
 

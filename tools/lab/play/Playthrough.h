@@ -49,8 +49,8 @@ struct Playthrough {
     bool HasFault() const { return stuck || broken || errors > 0; }
 };
 
-/// Plays the level to its victory panel or its first offer to continue, and describes any fault on stderr. It leaves
-/// the game changed for good, so each call needs a process of its own.
+/// Plays the level to its victory panel or its first offer to continue, and describes any fault on stderr. It changes
+/// the game's switches for good.
 Playthrough PlayOnce(Driver& driver, int level, std::uint64_t seed, const PlayRules& rules);
 
 } // namespace purrlark

@@ -2,59 +2,37 @@
 
 #include <fmt/core.h>
 #include <poll.h>
-#include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <climits>
 #include <csignal>
 #include <system_error>
-#include <vector>
 
 #include "engine/core/Log.h"
 
 namespace purrlark {
 namespace {
 
-/// A game takes a fraction of a second, also under the sanitizers.
-constexpr rlimit CpuSecondsLimit{.rlim_cur = 120, .rlim_max = 125};
+/// In processor time. A game takes a fraction of a second, also under the sanitizers.
+constexpr itimerval HangLimit{.it_value = {.tv_sec = 60}};
 
-template <class Result>
-Result Checked(Result result, const char* call) {
+// A write this small reaches the other end of a pipe whole.
+static_assert(std::is_trivially_copyable_v<Playthrough> && sizeof(Playthrough) <= PIPE_BUF);
+
+int Checked(int result, const char* call) {
     return result >= 0 ? result : throw std::system_error(errno, std::generic_category(), call);
-}
-
-double SecondsOf(timeval time) {
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
-}
-
-/// Leaves without destructors, which would take the parent's temporary folder with them.
-[[noreturn]] void Work(const std::function<Playthrough()>& play, int pipe) {
-    static_assert(std::is_trivially_copyable_v<Playthrough>);
-    setrlimit(RLIMIT_CPU, &CpuSecondsLimit);
-    bool isSent = false;
-    Guarded([&] {
-        const Playthrough result = play();
-        isSent = write(pipe, &result, sizeof result) == sizeof result;
-    });
-    _exit(isSent ? 0 : 1);
 }
 
 } // namespace
 
-void Workers::Start(const Playthrough& blank, const std::function<Playthrough()>& play) {
+void Workers::Start(std::vector<Playthrough> games) {
     while (running >= limit) {
         AwaitAny();
     }
-    std::array<int, 2> ends{};
-    Checked(pipe(ends.data()), "pipe");
-    const pid_t process = Checked(fork(), "fork");
-    if (process == 0) {
-        Work(play, ends[1]);
-    }
-    close(ends[1]);
-    jobs.push_back({blank, process, ends[0]});
-    ++running;
+    Fork(jobs.emplace_back(Job{std::move(games)}));
 }
 
 void Workers::Finish() {
@@ -63,47 +41,72 @@ void Workers::Finish() {
     }
 }
 
+void Workers::Fork(Job& job) {
+    std::array<int, 2> ends{};
+    Checked(pipe(ends.data()), "pipe");
+    job.process = Checked(fork(), "fork");
+    if (job.process == 0) {
+        close(ends[0]);
+        Work(job, ends[1]);
+    }
+    close(ends[1]);
+    job.pipe = ends[0];
+    ++running;
+}
+
+/// Leaves without destructors, which would take the parent's temporary folder with them.
+void Workers::Work(const Job& job, int pipe) const {
+    Guarded([&] {
+        for (std::size_t index = job.played; index < job.games.size(); ++index) {
+            setitimer(ITIMER_VIRTUAL, &HangLimit, nullptr);
+            const Playthrough result = play(job.games[index]);
+            Checked(static_cast<int>(write(pipe, &result, sizeof result)), "write");
+        }
+    });
+    _exit(0);
+}
+
 void Workers::AwaitAny() {
     std::vector<pollfd> pipes;
     std::vector<Job*> waiting;
     for (Job& job : jobs) {
-        if (!job.isDone) {
+        if (job.pipe >= 0) {
             pipes.push_back({.fd = job.pipe, .events = POLLIN});
             waiting.push_back(&job);
         }
     }
-    if (const int ready = poll(pipes.data(), pipes.size(), -1); ready < 0 && errno != EINTR) {
+    if (const int ready = poll(pipes.data(), pipes.size(), -1); errno != EINTR) {
         Checked(ready, "poll");
     }
     for (std::size_t index = 0; index < pipes.size(); ++index) {
         if (pipes[index].revents != 0) {
-            Collect(*waiting[index]);
-            --running;
+            Receive(*waiting[index]);
         }
     }
-    for (; !jobs.empty() && jobs.front().isDone; jobs.pop_front()) {
-        deliver(jobs.front().result);
+    for (; !jobs.empty() && jobs.front().pipe < 0; jobs.pop_front()) {
+        std::ranges::for_each(jobs.front().games, deliver);
     }
 }
 
-void Workers::Collect(Job& job) {
-    Playthrough sent;
-    const bool hasResult = read(job.pipe, &sent, sizeof sent) == sizeof sent;
-    close(job.pipe);
-    int status = 0;
-    rusage usage{};
-    Checked(wait4(job.process, &status, 0, &usage), "wait4");
-
-    if (hasResult) {
-        job.result = sent;
-    } else {
-        job.result.stuck = WIFSIGNALED(status) && WTERMSIG(status) == SIGXCPU;
-        job.result.errors = job.result.stuck ? 0 : 1;
-        fmt::print(stderr, "level {}, seed {}: the game {}\n", job.result.level, job.result.seed,
-                   job.result.stuck ? "hung" : "crashed");
+void Workers::Receive(Job& job) {
+    if (Playthrough result; read(job.pipe, &result, sizeof result) == sizeof result) {
+        job.games.at(job.played++) = result;
+        return;
     }
-    job.result.cpuSeconds = SecondsOf(usage.ru_utime) + SecondsOf(usage.ru_stime);
-    job.isDone = true;
+    close(std::exchange(job.pipe, -1));
+    --running;
+    int status = 0;
+    Checked(waitpid(job.process, &status, 0), "waitpid");
+
+    if (job.played < job.games.size()) {
+        Playthrough& lost = job.games[job.played++];
+        lost.stuck = WIFSIGNALED(status) && WTERMSIG(status) == SIGVTALRM;
+        lost.errors = lost.stuck ? 0 : 1;
+        fmt::print(stderr, "level {}, seed {}: the game {}\n", lost.level, lost.seed, lost.stuck ? "hung" : "crashed");
+    }
+    if (job.played < job.games.size()) {
+        Fork(job);
+    }
 }
 
 } // namespace purrlark

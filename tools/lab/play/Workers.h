@@ -4,34 +4,43 @@
 
 #include <deque>
 #include <functional>
+#include <vector>
 
 #include "lab/play/Playthrough.h"
 
 namespace purrlark {
 
-/// Plays games in forked processes, so many at a time, and hands their results over in the order started. A process
-/// that crashes counts as an error, and one that never finishes a tick as stuck.
+/// Plays batches of games in forked processes, so many at a time, and hands the results over in the order started.
+/// A game that crashes counts as an error and one that hangs as stuck; the rest of its batch goes to a new process.
 class Workers {
 public:
-    Workers(int jobs, std::function<void(const Playthrough&)> onResult) : limit(jobs), deliver(std::move(onResult)) {}
+    using Player = std::function<Playthrough(const Playthrough&)>;
+    using Receiver = std::function<void(const Playthrough&)>;
 
-    /// Waits for a free place first. `blank` stands in for the result if none comes.
-    void Start(const Playthrough& blank, const std::function<Playthrough()>& play);
+    Workers(int jobCount, Player player, Receiver receiver)
+        : limit(jobCount), play(std::move(player)), deliver(std::move(receiver)) {}
+
+    /// Each game names its level and seed. Waits for a free place first.
+    void Start(std::vector<Playthrough> games);
     void Finish();
 
 private:
     struct Job {
-        Playthrough result;
-        pid_t process;
-        int pipe;
-        bool isDone = false;
+        std::vector<Playthrough> games;
+        std::size_t played = 0;
+        pid_t process = 0;
+        /// Negative once the job is done.
+        int pipe = -1;
     };
 
+    void Fork(Job& job);
+    [[noreturn]] void Work(const Job& job, int pipe) const;
     void AwaitAny();
-    static void Collect(Job& job);
+    void Receive(Job& job);
 
     int limit;
-    std::function<void(const Playthrough&)> deliver;
+    Player play;
+    Receiver deliver;
     std::deque<Job> jobs;
     int running = 0;
 };
