@@ -98,9 +98,10 @@ private:
             progressTime = Time::Now();
         } else if (Time::Now() - progressTime > StuckSeconds) {
             result.stuck = true;
-            Report(fmt::format("stuck (playable {}, moving {}, checking {}, pieces moving {}, cats leaving {}, cascades {})",
-                               level.swipeControl->isPlayable, level.swipeControl->IsBusy(), level.IsChecking(),
-                               level.markCollection->hasMovingMarks(), level.bar->isAwaitingFlyingMeals(), Level::ComboCounter - 1));
+            Report(fmt::format(
+                "stuck (playable {}, moving {}, checking {}, pieces moving {}, cats leaving {}, cascades {})",
+                level.swipeControl->isPlayable, level.swipeControl->IsBusy(), level.IsChecking(),
+                level.markCollection->hasMovingMarks(), level.bar->isAwaitingFlyingMeals(), Level::ComboCounter - 1));
         }
     }
 
