@@ -1,6 +1,8 @@
 #include "scenes/PersistentServices.h"
 
 #include "data/DataManager.h"
+#include "data/behaviours/DenominationScript.h"
+#include "data/behaviours/DragThresholdAdapter.h"
 #include "data/debug/DebugControlled.h"
 #include "data/loading/GameSetup.h"
 #include "data/localization/LocalizationManager.h"
@@ -61,6 +63,8 @@ void AddPersistentServices() {
     AddService<LocalizationManager>("LocalizationManager");
 
     AddService<GameSetup>("GameSetup");
+    AddService<DragThresholdAdapter>("DragThresholdAdapter");
+    AddService<DenominationScript>("DenominationScript");
     AddService<SerializeSystem>("SerializeSystem");
     AddService<CitySelecter>("CitySelecter");
     AddSoundSystem();

@@ -4,6 +4,7 @@
 
 #include "lab/Bench.h"
 #include "lab/Script.h"
+#include "lab/check/ContentCheck.h"
 #include "lab/play/Play.h"
 
 namespace {
@@ -58,6 +59,19 @@ void AddBench(CLI::App& app, LabOptions& options) {
     bench.callback([level, &options] { PrintBench(options, level->as<int>(), std::cout); });
 }
 
+void AddCheck(CLI::App& app, LabOptions& options) {
+    AddCommand(app, options, "check", "Validates all content, and lists its faults").callback([&options] {
+        Content::SetOverrideFolder(options.content);
+        const std::vector<std::string> faults = CheckContent();
+        for (const std::string& fault : faults) {
+            std::cout << fault << '\n';
+        }
+        if (!faults.empty()) {
+            throw CommandFailure("faults in the content: " + std::to_string(faults.size()));
+        }
+    });
+}
+
 int Report(const std::exception& error, int exitCode) {
     std::cerr << "purrlark-lab: " << error.what() << '\n';
     return exitCode;
@@ -74,6 +88,7 @@ int main(int argc, char** argv) {
     AddRun(app, options);
     AddPlay(app, options, games);
     AddBench(app, options);
+    AddCheck(app, options);
 
     try {
         app.parse(argc, argv);

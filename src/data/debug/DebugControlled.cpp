@@ -9,6 +9,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
+#include "interface/map/MapReferences.h"
+#include "interface/panels/PanelControler.h"
 #include "platform/analytics/Channels.h"
 
 namespace purrlark {
@@ -53,7 +55,7 @@ void DebugControlled::SetTimeScale() {
 }
 
 void DebugControlled::ShowDebugUI() {
-    // TODO: the map's debug panel.
+    OpenPanel(*MapReferences::instance->debugUI);
 }
 
 void DebugControlled::Log(std::string_view message, bool isWarning) {

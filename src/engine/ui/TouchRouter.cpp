@@ -9,8 +9,6 @@
 namespace purrlark {
 namespace {
 
-constexpr float DragThreshold = 22 / Camera::PixelsPerUnit;
-
 /// The first usable target that accepts, going outwards from `inner` itself.
 template <class Predicate>
 TouchTarget* FirstAround(const TouchTarget* inner, Predicate accepts) {
@@ -67,7 +65,7 @@ void TouchRouter::Begin(Vec2 point) {
 }
 
 void TouchRouter::Hold(Vec2 point) {
-    if (dragTarget && !isDragging && Distance(point, lastPoint) > DragThreshold) {
+    if (dragTarget && !isDragging && Distance(point, lastPoint) * Camera::PixelsPerUnit > dragThreshold) {
         isDragging = true;
         if (pressed != dragTarget) {
             Release();

@@ -10,6 +10,9 @@ class TouchTarget;
 /// Hands the touch and the wheel to the interface. A tick without either costs nothing.
 class TouchRouter {
 public:
+    /// How many design pixels a touch travels before it becomes a drag.
+    static inline int dragThreshold = 22;
+
     /// Call it once a tick, between Input::Advance() and the world's tick.
     static void Dispatch();
 

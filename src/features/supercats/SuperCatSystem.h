@@ -11,6 +11,8 @@ namespace purrlark {
 class SuperCatSystem : public Singleton<SuperCatSystem> {
 public:
     SuperCatType CurrentCatType() const { return SuperCatType::None; }
+    Sprite GetCurrentSuperCatSprite() const { return Sprite("supercats/super_cat_frank"); }
+    Sprite GetCurrentSuperCatAbilitySprite() const { return Sprite("supercats/abil_frank"); }
     void AddSuperCatCard(SuperCatType, int /*count*/, bool /*openNewCardPanel*/) {}
     Object* GetFlyingCard() { return nullptr; }
 

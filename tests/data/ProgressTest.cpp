@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include "data/Configurations.h"
+#include "data/progress/FullProgress.h"
+#include "data/progress/RateGameHistory.h"
+#include "data/progress/SerializeManager.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
+#include "support/GameTest.h"
+
+namespace purrlark {
+namespace {
+
+using testing::ElementsAre;
+
+class ProgressTest : public GameTest {
+protected:
+    /// Starts the game on that save, as far as the map.
+    void StartWith(const ProgressFile& progress) {
+        game();
+        progress.SaveToJSON();
+        Preferences::SetInt("notFirstStart", 2);
+        game().UntilScene("MainMap");
+    }
+
+    static ProgressFile Finish(int score, int stars) {
+        if (score > 0) {
+            SerializeManager::UnlockNextLevels();
+        }
+        SerializeManager::AddAndSaveNewLevelHistory({SerializeManager::levelIndex(), score, stars});
+        return Configurations::GetProgressFile();
+    }
+};
+
+TEST_F(ProgressTest, KeepsTheBestResultAndCountsDefeats) {
+    StartWith({});
+    SerializeManager::SetLevelIndex(1, {2}, false, false);
+    EXPECT_THAT(Finish(0, 0).levelsHistory, ElementsAre(LevelHistory{1, 0, 0, 1}));
+    EXPECT_FALSE(SerializeManager::ContainsHistory(1, true));
+    Finish(800, 3);
+    Finish(900, 3);
+
+    const ProgressFile saved = Finish(700, 2);
+    EXPECT_THAT(saved.levelsHistory, ElementsAre(LevelHistory{1, 900, 3, 1}));
+    EXPECT_THAT(saved.threeStarIndexes, ElementsAre(1));
+    EXPECT_THAT(saved.openLevelIndexes, ElementsAre(1, 2));
+    EXPECT_EQ(Preferences::GetInt("MaxDefeatsCountOnOneLevel"), 1);
+}
+
+TEST_F(ProgressTest, ACitysLastLevelOpensTheNextCityOnce) {
+    StartWith({});
+    SerializeManager::SetLevelIndex(30, {31}, true, false);
+    Finish(100, 1);
+    EXPECT_TRUE(SerializeManager::nextCityOpened);
+    EXPECT_THAT(Finish(100, 1).openCitiesIndexes, ElementsAre(0, 1));
+
+    ProgressFile atTheEnd({8}, {});
+    EXPECT_TRUE(atTheEnd.AddNextCity());
+    EXPECT_FALSE(atTheEnd.AddNextCity());
+    EXPECT_THAT(atTheEnd.openCitiesIndexes, ElementsAre(8, 9));
+}
+
+TEST_F(ProgressTest, OnlyAVictoryOnItsLastLevelResetsTheBonusCity) {
+    ProgressFile progress({0}, {1, 1001, 1030, 2});
+    progress.levelsHistory = {{1, 50, 1}, {1001, 500, 3}};
+    StartWith(progress);
+    SerializeManager::SetLevelIndex(1030, {}, true, true);
+
+    EXPECT_EQ(Finish(0, 0).levelsHistory.size(), 3u);
+    EXPECT_TRUE(SerializeManager::LevelIsOpen(1030));
+
+    const ProgressFile saved = Finish(900, 3);
+    EXPECT_THAT(saved.openLevelIndexes, ElementsAre(1, 2, 1001));
+    EXPECT_THAT(saved.levelsHistory, ElementsAre(LevelHistory{1, 50, 1}));
+    EXPECT_THAT(saved.threeStarIndexes, testing::IsEmpty());
+}
+
+TEST_F(ProgressTest, AFileFromBeforeCitiesGetsTheFirstOne) {
+    game();
+    DataFolder::Write(ProgressFile::FileName, R"({"openLevelIndexes": [1, 2]})");
+    EXPECT_EQ(Configurations::GetProgressFile(), ProgressFile({0}, {1, 2}));
+    EXPECT_THAT(ReadFile(DataFolder::Path(ProgressFile::FileName)), testing::HasSubstr("openCitiesIndexes"));
+}
+
+TEST_F(ProgressTest, ASnapshotRestoresWhatItHoldsAndLeavesTheRest) {
+    game();
+    ProgressFile({0}, {1, 2, 3}).SaveToJSON();
+    SuperCatCatalog().AddCard(SuperCatType::Emma, 2);
+    Preferences::SetInt("PlayerWasOnSuperCatScene", 1);
+    const std::string document = ToJson(FullProgress::Capture(90), JsonStyle::Compact);
+    EXPECT_THAT(document, testing::HasSubstr(R"("playerWasOnSuperCatScene":1)"));
+
+    ProgressFile().SaveToJSON();
+    SuperCatCatalog().SaveToJSON();
+    DailyRewardHistory().Set(4, Clock::Now(), true);
+    Preferences::DeleteAll();
+    EXPECT_TRUE(FromJson<FullProgress>(document, "cloud").SaveToLocal());
+
+    EXPECT_THAT(Configurations::GetProgressFile().openLevelIndexes, ElementsAre(1, 2, 3));
+    EXPECT_EQ(Configurations::GetSuperCatCatalogHistory().GetCardCount(SuperCatType::Emma), 2);
+    EXPECT_EQ(Configurations::GetDailyRewardHistory().value().lastId, 4);
+    EXPECT_EQ(Preferences::GetInt("PlayerWasOnSuperCatScene"), 1);
+    EXPECT_EQ(Preferences::GetInt("LifesCount"), 5);
+
+    // The placeholders of absent keys are stored, but read as absent.
+    EXPECT_EQ(Preferences::GetString("bonusCityExpireDate"), "01/01/0001 00:00:00");
+    EXPECT_FALSE(StoredBonusCityExpireDate());
+    EXPECT_FALSE(Preferences::GetDate("lastLifesUpdateTime"));
+    EXPECT_EQ(StoredCurrentSuperCat(), SuperCatType::Frank);
+}
+
+class DamagedSaves : public GameTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(DamagedSaves, AreKeptAsideAndTheGameStarts) {
+    const std::string_view names[] = {"Preferences.json",           ProgressFile::FileName,
+                                      RateGameHistory::FileName,    BonusHistory::FileName,
+                                      PromoHistory::FileName,       SuperCatCatalog::FileName,
+                                      TutorCatHistory::FileName,    DailyRewardHistory::FileName,
+                                      CatTapProgress::FileName,     FirstAttemptProgress::FileName,
+                                      StarCollectProgress::FileName};
+    for (const std::string_view name : names) {
+        WriteFileAtomically(dataFolder.Path() / name, GetParam());
+    }
+    game().UntilScene("Ship");
+    FullProgress::Capture(0);
+    Configurations::GetRateGameHistory();
+
+    for (const std::string_view name : names) {
+        EXPECT_EQ(ReadFile(DataFolder::Path(name) += ".bad"), GetParam()) << name;
+    }
+    EXPECT_EQ(DataFolder::Load<ProgressFile>(ProgressFile::FileName), ProgressFile());
+}
+
+std::string NameOfDamage(const testing::TestParamInfo<std::string>& damage) {
+    return std::array{"Empty", "Truncated", "WronglyTyped"}.at(damage.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Startup, DamagedSaves, testing::Values("", R"({"openLevelIndexes": [1, )", "[1, 2]"),
+                         NameOfDamage);
+
+} // namespace
+} // namespace purrlark

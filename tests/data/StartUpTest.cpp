@@ -1,0 +1,54 @@
+#include <gmock/gmock.h>
+#include <cstdlib>
+
+#include "data/localization/LocalizationManager.h"
+#include "data/progress/SerializeManager.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Preferences.h"
+#include "support/GameTest.h"
+
+namespace purrlark {
+namespace {
+
+class StartUp : public GameTest {
+protected:
+    void StartAsReturningPlayer() { Run("set notFirstStart 2\nuntil scene MainMap"); }
+};
+
+TEST_F(StartUp, TheIntroIsShownOnlyOnTheVeryFirstStart) {
+    game().UntilScene("Ship");
+    Quit();
+
+    std::vector<std::string> scenes;
+    Scenes::OnLoaded.Add(nullptr, [&](const std::string& name, LoadMode) { scenes.push_back(name); });
+    game().UntilScene("MainMap");
+    Scenes::OnLoaded.Clear();
+    EXPECT_THAT(scenes, testing::ElementsAre(testing::_, "MainLoading", "MainMap"));
+}
+
+TEST_F(StartUp, TheDevicesLanguageIsOnlyTheFirstChoice) {
+    setenv("LANGUAGE", "uk_UA:en", 1);
+    game().Launch();
+    EXPECT_EQ(Localize("loading.caption"), "Загрузка…");
+    EXPECT_EQ(Localize("no such key"), "%NOTFOUND%");
+    LocalizationManager::instance->ChangeLanguage(5);
+    Quit();
+
+    game().Launch();
+    EXPECT_EQ(Localize("loading.caption"), "Loading…");
+}
+
+TEST_F(StartUp, ALoadingSceneShowsItsLevelsHintForAWhileEvenWithTimeStopped) {
+    StartAsReturningPlayer();
+    SerializeManager::SetLevelIndex(1, {2}, false, false);
+    Time::scale = 0;
+    Scenes::Load("MapLoading");
+    game().Wait(1.7);
+    EXPECT_THAT(VisibleTexts(), testing::Contains(Localize("hint.match_three")));
+    game().Wait(0.3);
+    EXPECT_EQ(Scenes::CurrentName(), "MainMap");
+}
+
+} // namespace
+} // namespace purrlark

@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <csignal>
+
+#include "engine/storage/Content.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/Storage.h"
+#include "engine/storage/TemporaryFolder.h"
+
+namespace purrlark {
+namespace {
+
+class StorageTest : public testing::Test {
+protected:
+    void Restart() {
+        storage.reset();
+        storage.emplace(folder.Path());
+    }
+
+    std::string Stored(std::string_view name) const { return ReadFile(folder.Path() / name); }
+
+    TemporaryFolder folder;
+    std::optional<Storage> storage{std::in_place, folder.Path()};
+};
+
+/// Writing more than this raises SIGXFSZ, or fails where that is ignored.
+void LimitFileSize(rlim_t bytes) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = std::min(bytes, limit.rlim_max);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+TEST_F(StorageTest, AFailedWriteKeepsTheOldFileAndIsReported) {
+    std::vector<std::string> failures;
+    DataFolder::OnWriteFailed.Add(nullptr, [&](const std::string& name) { failures.push_back(name); });
+    ASSERT_TRUE(DataFolder::Write("Save.json", "old"));
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    LimitFileSize(8);
+    const bool isWritten = DataFolder::Write("Save.json", "far more than there is room for");
+    LimitFileSize(RLIM_INFINITY);
+    DataFolder::OnWriteFailed.Clear();
+
+    EXPECT_FALSE(isWritten);
+    EXPECT_THAT(failures, testing::ElementsAre("Save.json"));
+    EXPECT_EQ(Stored("Save.json"), "old");
+    EXPECT_THAT(DataFolder::List(""), testing::ElementsAre("Save.json"));
+}
+
+TEST_F(StorageTest, DyingInTheMiddleOfAWriteKeepsTheOldFile) {
+    DataFolder::Write("Save.json", "old");
+    const auto dieWriting = [] {
+        std::signal(SIGXFSZ, [](int) { std::_Exit(9); });
+        LimitFileSize(8);
+        DataFolder::Write("Save.json", "far more than there is room for");
+    };
+    EXPECT_EXIT(dieWriting(), testing::ExitedWithCode(9), "");
+
+    EXPECT_EQ(Stored("Save.json"), "old");
+    DataFolder::Write("Save.json", "new");
+    EXPECT_EQ(Stored("Save.json"), "new");
+}
+
+TEST_F(StorageTest, EveryDamagedVersionOfAFileIsKept) {
+    for (const char* damaged : {"first", "second"}) {
+        DataFolder::Write("Save.json", damaged);
+        EXPECT_FALSE(DataFolder::Load<int>("Save.json"));
+    }
+    EXPECT_EQ(Stored("Save.json.bad"), "first");
+    EXPECT_EQ(Stored("Save.json.bad2"), "second");
+    EXPECT_THROW(DataFolder::Write("../Outside.json", ""), DataError);
+}
+
+TEST_F(StorageTest, ASecondCopyOfTheGameIsTurnedAway) {
+    const auto startAgain = [this] {
+        try {
+            Storage second(folder.Path());
+        } catch (const DataError& error) {
+            std::cerr << error.what();
+            std::_Exit(1);
+        }
+    };
+    EXPECT_EXIT(startAgain(), testing::ExitedWithCode(1), "already running");
+}
+
+TEST_F(StorageTest, PreferencesKeepTheirTypesAndAreWrittenOnlyWhenChanged) {
+    Preferences::SetInt("count", 3);
+    Preferences::SetFloat("scale", 0.1f);
+    Preferences::SetString("name", "Мурка");
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("count"), 3);
+    EXPECT_EQ(Preferences::GetFloat("scale"), 0.1f);
+    EXPECT_EQ(Preferences::GetString("name"), "Мурка");
+    EXPECT_EQ(Preferences::GetInt("name", -1), -1);
+
+    DataFolder::Remove("Preferences.json");
+    Preferences::SetInt("count", 3);
+    Preferences::Flush();
+    EXPECT_FALSE(DataFolder::Exists("Preferences.json"));
+    Preferences::DeleteKey("count");
+    Preferences::Flush();
+    EXPECT_TRUE(DataFolder::Exists("Preferences.json"));
+}
+
+TEST_F(StorageTest, OneBadPreferenceDoesNotCostTheOthers) {
+    const std::string damaged = R"({"a": [], "coins": 40, "z": 99999999999})";
+    DataFolder::Write("Preferences.json", damaged);
+    Restart();
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("coins"), 40);
+    EXPECT_FALSE(Preferences::HasKey("z"));
+    EXPECT_EQ(Stored("Preferences.json.bad"), damaged);
+}
+
+TEST_F(StorageTest, AnOverridingFolderReplacesAndAddsToTheContent) {
+    const std::size_t shipped = Content::List("settings", ".json").size();
+    DataFolder::Write("mod/settings/CommonSettings.json", "replaced");
+    DataFolder::Write("mod/settings/Extra.json", "added");
+    Content::SetOverrideFolder(DataFolder::Path("mod"));
+
+    EXPECT_EQ(Content::Read("settings/CommonSettings.json"), "replaced");
+    EXPECT_EQ(Content::List("settings", ".json").size(), shipped + 1);
+    EXPECT_THROW(Content::Read("settings/Absent.json"), DataError);
+}
+
+} // namespace
+} // namespace purrlark

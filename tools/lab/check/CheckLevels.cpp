@@ -1,0 +1,121 @@
+#include "lab/check/ContentCheck.h"
+
+#include <fmt/core.h>
+#include <numeric>
+
+#include "data/Configurations.h"
+#include "data/level/LevelSettings.h"
+#include "data/progress/ProgressFile.h"
+#include "data/utilities/ListExtensions.h"
+
+namespace purrlark {
+namespace {
+
+constexpr int LongestSide = 9;
+
+/// What reading a level lets through, but no designer means.
+class LevelCheck {
+public:
+    LevelCheck(ContentCheck& owner, std::string_view path, const LevelSettings& settings)
+        : check(owner), file(path), level(settings) {}
+
+    void Run() {
+        CheckShape();
+        CheckBudget();
+        CheckPieces();
+        CheckOrders();
+    }
+
+private:
+    void Require(bool isSound, std::string_view field, std::string_view problem) {
+        check.Require(isSound, file, field, problem);
+    }
+
+    void CheckNumbers(std::string_view field, const std::vector<int>& numbers, int count) {
+        for (const int number : numbers) {
+            Require(number >= 0 && number < count, field, fmt::format("{} is not on the board", number));
+        }
+        Require(std::set(numbers.begin(), numbers.end()).size() == numbers.size(), field, "a number occurs twice");
+    }
+
+    void CheckShape() {
+        const std::vector<int>& rows = level.rowsCount;
+        Require(!rows.empty() && rows.size() <= LongestSide && std::ranges::max(rows) <= LongestSide, "rowsCount",
+                "a board has one to nine rows of up to nine positions");
+        CheckNumbers("exceptCellIndexes", level.exceptCellIndexes,
+                     std::accumulate(rows.begin(), rows.end(), 0, SaturatingAdd));
+
+        const int cells = level.GetMarksCount();
+        CheckNumbers("spawnPointCellIndexes", level.spawnPointCellIndexes, cells);
+        CheckNumbers("wallRightIndexes", level.wallRightIndexes, cells);
+        CheckNumbers("wallDownIndexes", level.wallDownIndexes, cells);
+        CheckNumbers("portalRightIndexes", level.portalRightIndexes, cells);
+        CheckNumbers("portalLeftIndexes", level.portalLeftIndexes, cells);
+
+        std::vector<int> platforms;
+        for (const std::vector<int>& list : level.GetPlatformIndexes()) {
+            platforms.insert(platforms.end(), list.begin(), list.end());
+        }
+        CheckNumbers("platform*Indexes", platforms, cells);
+    }
+
+    void CheckBudget() {
+        Require(level.timeMode || level.DefaultNumSteps > 0, "DefaultNumSteps", "must be positive");
+        Require(!level.timeMode || level.DefaultTime > 0, "DefaultTime", "must be positive");
+        Require(level.visitorsOnTableCount > 0, "visitorsOnTableCount", "must be positive");
+        const auto [one, two, three] = level.starsCost;
+        Require(0 < one && one < two && two < three, "starsCost", "must be positive and rising");
+    }
+
+    void CheckPieces() {
+        Require(!level.GetStartFilteredSimpleTypeList().empty(), "usingMarks", "nothing is dealt at the start");
+        Require(!level.GetProcessFilteredSimpleTypeList().empty(), "usingMarks", "nothing drops in during play");
+        for (std::size_t i = 0; i < level.usingMarks.size(); ++i) {
+            Require(level.usingMarks[i].probabilityModifier >= 0, fmt::format("usingMarks[{}].probabilityModifier", i),
+                    "is negative");
+        }
+    }
+
+    void CheckOrders() {
+        for (std::size_t i = 0; i < level.orderPairs.size(); ++i) {
+            const OrderPair& line = level.orderPairs[i];
+            Require(line.Count > 0, fmt::format("orderPairs[{}].Count", i), "must be positive");
+            Require(CanYield(line.Type), fmt::format("orderPairs[{}].Type", i),
+                    fmt::format("the board never has {}", EnumName(line.Type)));
+        }
+    }
+
+    bool CanYield(SimpleMarkType type) const {
+        const auto places = [type](const MarkTypePair& line) { return std::abs(line.Type) == ToIndex(type); };
+        return type == SimpleMarkType::Special || FindBy(level.usingMarks, type, &MarkConfigData::type) != nullptr ||
+               level.ScanCustomMarks(places);
+    }
+
+    ContentCheck& check;
+    std::string_view file;
+    const LevelSettings& level;
+};
+
+void AddLevelPaths(std::set<std::string>& paths, int first, int count) {
+    for (int index = first; index < first + count; ++index) {
+        paths.insert(Configurations::LevelPath(index));
+    }
+}
+
+} // namespace
+
+void CheckLevels(ContentCheck& check) {
+    const std::vector<std::string> present = Content::List("levels", ".json");
+    std::set<std::string> paths(present.begin(), present.end());
+    paths.insert(Configurations::LevelPath(0));
+    AddLevelPaths(paths, 1, ProgressFile::MainLevelCount);
+    AddLevelPaths(paths, ProgressFile::FirstBonusLevel, ProgressFile::BonusLevelCount);
+
+    for (const std::string& path : paths) {
+        if (const auto level = check.Load<LevelSettings>(path)) {
+            LevelCheck(check, path, *level).Run();
+        }
+    }
+}
+
+} // namespace purrlark

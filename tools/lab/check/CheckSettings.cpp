@@ -1,0 +1,154 @@
+#include "lab/check/ContentCheck.h"
+
+#include <fmt/core.h>
+
+#include "data/loading/LoadingSceneHintsSettings.h"
+#include "data/progress/ProgressFile.h"
+#include "data/settings/AchievementSettings.h"
+#include "data/settings/AdsSettings.h"
+#include "data/settings/AutoSynchronizationSettings.h"
+#include "data/settings/CommonSettings.h"
+#include "data/settings/DebugSettings.h"
+#include "data/settings/FeauturesSettings.h"
+#include "data/settings/RateGameSettings.h"
+#include "data/settings/SoundSettings.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/storage/Json.h"
+#include "engine/storage/Settings.h"
+#include "interface/map/CityLayout.h"
+#include "platform/Deployment.h"
+
+namespace purrlark {
+namespace {
+
+/// One settings file, for the rules that its record cannot state itself.
+struct File {
+    ContentCheck& check;
+    std::string path;
+
+    void Require(bool isSound, std::string_view field, std::string_view problem) const {
+        check.Require(isSound, path, field, problem);
+    }
+
+    void RequireLevel(int index, std::string_view field) const {
+        const int bonusIndex = index - ProgressFile::FirstBonusLevel;
+        const bool exists = (index >= 1 && index <= ProgressFile::MainLevelCount) ||
+                            (bonusIndex >= 0 && bonusIndex < ProgressFile::BonusLevelCount);
+        Require(exists, field, fmt::format("there is no level {}", index));
+    }
+
+    void RequireClip(const std::string& name, std::string_view field) const {
+        Require(AudioClip::Find(name) != nullptr, field, fmt::format("there is no clip named \"{}\"", name));
+    }
+};
+
+/// The file must be there and be read as this record, with no key to spare.
+template <class Record>
+void CheckRecord(ContentCheck& check, std::string_view name, void (*rules)(const File&, const Record&) = nullptr) {
+    const File file{check, SettingsPath(name)};
+    if (const auto record = check.Load<Record>(file.path); record && rules != nullptr) {
+        check.Attempt([&] { rules(file, *record); });
+    }
+}
+
+void CommonRules(const File& file, const CommonSettings& settings) {
+    file.Require(settings.lifesMaximum > 0, "lifesMaximum", "must be positive");
+    file.Require(settings.stepsPerExtraInFinalMode > 0, "stepsPerExtraInFinalMode", "must be positive");
+    file.Require(settings.DefaultSimpleMarkCost > 0, "DefaultSimpleMarkCost", "must be positive");
+}
+
+void DebugRules(const File& file, const DebugSettings& settings) {
+    const auto& keys = settings.coinsUpdateSpeedCurve.keys;
+    file.Require(!keys.empty() && std::ranges::min(keys, {}, &Curve::Key::value).value > 0, "coinsUpdateSpeedCurve",
+                 "must be positive throughout");
+    file.Require(settings.timeScale > 0, "timeScale", "must be positive");
+}
+
+void HintRules(const File& file, const LoadingSceneHintsSettings& settings) {
+    for (std::size_t i = 0; i < settings.hints.size(); ++i) {
+        if (settings.hints[i].concreteLevelId >= 0) {
+            file.RequireLevel(settings.hints[i].concreteLevelId, fmt::format("hints[{}].concreteLevelId", i));
+        }
+    }
+}
+
+void RateGameRules(const File& file, const RateGameSettings& settings) {
+    for (const int level : settings.levelIndexesForShowing) {
+        file.RequireLevel(level, "levelIndexesForShowing");
+    }
+}
+
+void SoundRules(const File& file, const SoundSettings& settings) {
+    for (const Sound sound : EnumValues<Sound>()) {
+        file.Require(settings.GetSoundElement(sound) != nullptr, "sounds",
+                     fmt::format("nothing plays for {}", EnumName(sound)));
+    }
+    for (std::size_t i = 0; i < settings.sounds.size(); ++i) {
+        const SoundElement& element = settings.sounds[i];
+        for (const std::string& clip :
+             element.variousClips.empty() ? std::vector{element.singleClip} : element.variousClips) {
+            file.RequireClip(clip, fmt::format("sounds[{}]", i));
+        }
+    }
+    file.Require(std::ssize(settings.musicClips) == ToIndex(Music::None), "musicClips", "needs one for each track");
+    for (const std::string& clip : settings.musicClips) {
+        file.RequireClip(clip, "musicClips");
+    }
+}
+
+/// The files also hold what only the map's picture is drawn from, so spare keys are no fault here.
+void CheckMaps(ContentCheck& check) {
+    std::set<int> placed;
+    for (const City city : EnumValues<City>()) {
+        const File file{check, SettingsPath("maps/" + CityFileName(city))};
+        check.Attempt([&] {
+            for (const CityLayout::LevelSpot& spot : CityLayout::Load(city).levels) {
+                file.RequireLevel(spot.index, "levels");
+                file.Require(placed.insert(spot.index).second, "levels",
+                             fmt::format("level {} has another place too", spot.index));
+            }
+        });
+    }
+    check.Require(placed.size() == ProgressFile::MainLevelCount + ProgressFile::BonusLevelCount, "settings/maps",
+                  "levels", "not every level has a place");
+}
+
+bool HoldsTextKeys(std::string_view field) {
+    const auto mentions = [field](std::string_view word) { return field.find(word) != std::string_view::npos; };
+    return mentions("LocId") || mentions("LocID") || mentions("LocalizationId");
+}
+
+void CheckNames(ContentCheck& check, const std::string& path, const std::string& field, const Json& value) {
+    if (value.is_string() && HoldsTextKeys(field) && value != "") {
+        check.RequireText(value.get<std::string>(), path, field);
+    } else if (value.is_string()) {
+        check.CheckName(value.get<std::string>(), path, field);
+    } else if (value.is_structured()) {
+        for (const auto& [key, inner] : value.items()) {
+            const std::string step = value.is_array() ? "[" + key + "]" : "." + key;
+            CheckNames(check, path, field.empty() ? key : field + step, inner);
+        }
+    }
+}
+
+} // namespace
+
+void CheckSettings(ContentCheck& check) {
+    CheckRecord<AchievementSettings>(check, "AchievementSettings");
+    CheckRecord<AdsSettings>(check, "AdsSettings");
+    CheckRecord<AutoSynchronizationSettings>(check, "AutoSynchronizationSettings");
+    CheckRecord<CommonSettings>(check, "CommonSettings", CommonRules);
+    CheckRecord<DebugSettings>(check, "DebugSettings", DebugRules);
+    CheckRecord<Deployment>(check, "Deployment");
+    CheckRecord<FeauturesSettings>(check, "FeauturesSettings");
+    CheckRecord<LoadingSceneHintsSettings>(check, "LoadingSceneHintsSettings", HintRules);
+    CheckRecord<RateGameSettings>(check, "RateGameSettings", RateGameRules);
+    CheckRecord<SoundSettings>(check, "SoundSettings", SoundRules);
+    CheckMaps(check);
+
+    for (const std::string& path : Content::List("settings", ".json")) {
+        check.Attempt([&] { CheckNames(check, path, "", ParseJson(Content::Read(path), path)); });
+    }
+}
+
+} // namespace purrlark
