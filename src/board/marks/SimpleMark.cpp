@@ -36,6 +36,13 @@ SimpleMark* SimpleMark::At(Vec2 point) {
     return MarkOf(Physics::OverlapPoint(point, LayerMasks::markLayer));
 }
 
+bool SimpleMark::IsFixedAt(Vec2 point) {
+    return std::ranges::any_of(Physics::OverlapPointAll(point, LayerMasks::markLayer), [](const Collider* collider) {
+        const SimpleMark* mark = MarkOf(collider);
+        return mark != nullptr && mark->isStatic;
+    });
+}
+
 std::vector<SimpleMark*> SimpleMark::AllIn(const Rect& area) {
     std::vector<SimpleMark*> found;
     for (const Collider* collider : Physics::OverlapAreaAll(area, LayerMasks::markLayer)) {

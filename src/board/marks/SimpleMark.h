@@ -92,6 +92,8 @@ public:
 
     /// The piece that covers the point, or null. A placeholder is no piece.
     static SimpleMark* At(Vec2 point);
+    /// Looks at every piece there: one from a spawn point may be passing behind a fixed one.
+    static bool IsFixedAt(Vec2 point);
     /// The pieces that touch the area, in the order in which they were made.
     static std::vector<SimpleMark*> AllIn(const Rect& area);
     /// On no object: only its type fields and predicates may be used, and SetExtraType().

@@ -126,7 +126,7 @@ std::optional<Vec2> SimpleMark::RecursiveFindFreePlace(Vec2 point, bool Recursiv
         if (!IsTaken(point)) {
             return point;
         }
-        if (const SimpleMark* mark = At(point); mark != nullptr && mark->isStatic) {
+        if (IsFixedAt(point)) {
             break;
         }
         for (const Direction side : {Direction::Left, Direction::Right}) {

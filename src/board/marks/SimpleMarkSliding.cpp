@@ -1,3 +1,4 @@
+#include "board/marks/MarkCollection.h"
 #include "board/marks/SimpleMark.h"
 #include "board/table/Table.h"
 #include "data/DataManager.h"
@@ -144,6 +145,7 @@ Routine SimpleMark::GlideDiagonally(Vec2 aimPoint, float speed) {
     SetKinematic(true);
     selfCollider->SetEnabled(false);
     Reserve(aimPoint);
+    markCollection->reserve.Review();
 
     co_await TravelTo(aimPoint, speed, ArrivedSquared);
 

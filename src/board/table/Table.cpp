@@ -22,11 +22,6 @@ float RowSize() {
     return DataManager::instance->rowSize;
 }
 
-bool HasStaticMark(Vec2 point) {
-    const SimpleMark* mark = SimpleMark::At(point);
-    return mark != nullptr && mark->isStatic;
-}
-
 } // namespace
 
 void Table::Initialize(ObjectsPool& cellPool, Template ground, Template slidePoint,
@@ -105,13 +100,13 @@ bool Table::HasSlidePoint(Vec2 point, Direction direction) {
 Direction Table::DirectionForSlidePoint(Vec2 cellPosition, bool ignoreStatic) {
     const Vec2 cell = DirectionMethods::CenterOnCell(cellPosition);
     const Vec2 down{0, -RowSize()};
-    if (HasStaticMark(cell) || !DirectionMethods::PointHasCell(cell + down)) {
+    if (SimpleMark::IsFixedAt(cell) || !DirectionMethods::PointHasCell(cell + down)) {
         return Direction::None;
     }
     for (const Direction side : {Direction::Right, Direction::Left}) {
         const Vec2 across = DirectionMethods::ToVector(side) * RowSize();
         const Vec2 beside = cell + across;
-        const bool isShut = !DirectionMethods::PointHasCell(beside) || (!ignoreStatic && HasStaticMark(beside));
+        const bool isShut = !DirectionMethods::PointHasCell(beside) || (!ignoreStatic && SimpleMark::IsFixedAt(beside));
         if (isShut && DirectionMethods::PointHasCell(beside + down) && !DirectionMethods::PointHasSpawnPoint(beside)) {
             return HasSlidePoint(beside + across + down, DirectionMethods::Inverse(side)) ? Direction::None : side;
         }

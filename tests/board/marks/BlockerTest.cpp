@@ -1,0 +1,145 @@
+#include "board/level/Level.h"
+#include "board/marks/MarkCollection.h"
+#include "board/table/TileSystem.h"
+#include "engine/core/Enum.h"
+#include "support/SketchedLevelTest.h"
+
+namespace purrlark {
+namespace {
+
+using enum SimpleMarkType;
+
+class BlockerTest : public SketchedLevelTest {
+protected:
+    void Order(SimpleMarkType food) { settings.orderPairs = {{food, FishOrdered}}; }
+
+    void LayUnder(SimpleMarkType type, int cell, int length = 1) {
+        settings.customTypeMarkIndexes.push_back({.Index = cell, .Type = -ToIndex(type), .Length = length});
+    }
+
+    void Hit(Place place) {
+        Run("until settled");
+        Boost(BonusType::Paw, place);
+    }
+
+    static bool HasSpreadTile(Place place) {
+        const Tilemap& map = *TileSystem::instance->tilemaps.back().tilemap;
+        return map.GetTile(map.WorldToCell(PieceAt(place).Position())) != RuleTile();
+    }
+};
+
+TEST_F(BlockerTest, ABoxTakesTwoHitsAndALightBoxOne) {
+    Order(Box);
+    Open("B L", {8, 0});
+    const SimpleMark& box = PieceAt({8, 0});
+    Hit({8, 0});
+    EXPECT_EQ(box.lifes, 1);
+    EXPECT_EQ(Score(), 0);
+    Hit({8, 0});
+    EXPECT_EQ(FoodEaten(), 1);
+    Hit({8, 1});
+    EXPECT_FALSE(level().markCollection->HasType(LightBox));
+}
+
+TEST_F(BlockerTest, FodderPaysAtEveryThirdFeedAndNeverMoves) {
+    Order(Fodder);
+    Open("F", {4, 0});
+    for (const int eaten : {0, 0, 3, 3, 3, 6}) {
+        Hit({4, 0});
+        EXPECT_EQ(FoodEaten(), eaten);
+    }
+    EXPECT_EQ(Score(), 60);
+    Hit({5, 0});
+    Run("until settled");
+    EXPECT_EQ(PieceAt({4, 0}).type, Fodder);
+}
+
+TEST_F(BlockerTest, OnlyAFallOfThreeCellsBreaksIce) {
+    const struct {
+        const char* name;
+        const char* sketch;
+        const char* move;
+        bool breaks;
+    } falls[] = {
+        {"three cells onto it", ". / f / f / . f / u^", "swipe 7 1 7 0", true},
+        {"three cells, itself", "u^ / f / f / . f", "swipe 7 1 7 0", true},
+        {"two cells onto it", ". / . / f f / f . f / u^", "swipe 7 2 7 1", false},
+    };
+    for (const auto& fall : falls) {
+        SCOPED_TRACE(fall.name);
+        Open(fall.sketch, {4, 0});
+        Run(fall.move);
+        Run("until settled");
+        EXPECT_EQ(level().markCollection->MarksWhich(&SimpleMark::isBreakable).empty(), fall.breaks);
+    }
+}
+
+TEST_F(BlockerTest, ABubbleRisesThroughFreedCellsAndPopsAtTheTop) {
+    Open("fo", {2, 0});
+    const SimpleMark& bubble = PieceAt({2, 0});
+    Hit({3, 0});
+    EXPECT_EQ(&PieceAt({2, 0}), &bubble);
+    Hit({1, 0});
+    EXPECT_EQ(&PieceAt({1, 0}), &bubble);
+    Hit({0, 0});
+    Run("until settled");
+    EXPECT_FALSE(level().markCollection->hasBubbledMarks());
+    EXPECT_GE(FoodEaten(), 1);
+    EXPECT_EQ(level().markCollection->Count(), 81);
+}
+
+TEST_F(BlockerTest, AWaffleGoesWithItsPieceButNotFromUnderAChainOrABox) {
+    Order(Waffle);
+    LayUnder(Waffle, 0, 3);
+    LayUnder(Waffle, 9);
+    Open("f# f . f / L");
+    Move("swipe 0 3 0 2");
+    EXPECT_EQ(FoodEaten(), 2);
+}
+
+TEST_F(BlockerTest, YogurtFeedsFromItsPuddleAndRenewsOneThatItDiesOn) {
+    Order(Yogurt);
+    LayUnder(Yogurt, 0);
+    Open("y y . y");
+    Move("swipe 0 3 0 2");
+    EXPECT_EQ(FoodEaten(), 1);
+    Run("until settled");
+    for (const int col : {0, 1, 2}) {
+        EXPECT_EQ(PieceAt({0, col}).subType(), Yogurt);
+        EXPECT_TRUE(HasSpreadTile({0, col}));
+    }
+    Hit({0, 1});
+    EXPECT_EQ(FoodEaten(), 2);
+}
+
+TEST_F(BlockerTest, HoneySpreadsOverAMatchThatTouchesIt) {
+    Order(Honey);
+    LayUnder(Honey, 0);
+    Open("f f . f / . L");
+    Move("swipe 0 3 0 2");
+    EXPECT_EQ(FoodEaten(), 2);
+    EXPECT_EQ(Score(), 40);
+}
+
+TEST_F(BlockerTest, DrawsFollowTheModifiersAndAlwaysEnd) {
+    settings.usingMarks = {{.type = Fish}, {.type = Meat, .probabilityModifier = 25}, {Milk, 0}};
+    Open("");
+    SimpleMark& piece = PieceAt({0, 0});
+    std::array<int, SimpleMarkTypeCount> drawn{};
+    for (int draw = 0; draw < 5000; ++draw) {
+        piece.SetRandomType(true);
+        ++drawn.at(ToIndex(piece.type));
+    }
+    EXPECT_NEAR(drawn[ToIndex(Meat)], 1000, 100);
+    EXPECT_EQ(drawn[ToIndex(Milk)], 0);
+
+    const SimpleMark::TypeList likeItsNeighbor{piece.neighbors.Right->type};
+    const SimpleMark::TypeList noFood{Box};
+    for (int draw = 0; draw < 20; ++draw) {
+        piece.ChangeType(None, true, true, &likeItsNeighbor);
+    }
+    EXPECT_FALSE(piece.SetComboExtraType(true, &noFood));
+}
+
+} // namespace
+} // namespace purrlark
