@@ -1,14 +1,11 @@
 #include "support/OnlineTest.h"
 
-#include <fstream>
-
 #include "data/localization/LocalizationManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "platform/Platform.h"
-#include "platform/analytics/EventFile.h"
 
 namespace purrlark {
 
@@ -36,17 +33,6 @@ void OnlineTest::Await(Routine routine) {
 
 bool OnlineTest::Shows(std::string_view textKey) {
     return std::ranges::count(VisibleTexts(), Localize(textKey)) > 0;
-}
-
-std::vector<Json> OnlineTest::Events(std::string_view channel, std::string_view name) {
-    std::vector<Json> events;
-    std::ifstream file(EventFile{channel}.Path());
-    for (std::string line; std::getline(file, line);) {
-        if (const Json record = Json::parse(line); record["kind"] == "event" && record["name"] == name) {
-            events.push_back(record["parameters"]);
-        }
-    }
-    return events;
 }
 
 } // namespace purrlark

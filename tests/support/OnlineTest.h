@@ -3,11 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <string_view>
-#include <vector>
 
 #include "engine/scene/Object.h"
 #include "engine/storage/Json.h"
 #include "support/GameTest.h"
+#include "support/RecordedEvents.h"
 
 namespace purrlark {
 
@@ -25,9 +25,6 @@ protected:
     /// Runs it to its end.
     void Await(Routine routine);
     static bool Shows(std::string_view textKey);
-
-    /// The parameters of each event of that name in a channel's file, oldest first.
-    static std::vector<Json> Events(std::string_view channel, std::string_view name);
 };
 
 } // namespace purrlark
