@@ -37,8 +37,13 @@ TEST_F(PlayedLevelTest, AVictoryReachesEveryChannel) {
     EXPECT_THAT(Events("Backend", "LevelVictory"), IsEmpty()) << "it waits for a loading scene";
     Leave();
 
-    Json victory{{"level", 1},           {"score", score},      {"starCount", stars}, {"bonusesUsedCount", 0},
-                 {"superCatType", "None"}, {"isFirstPlaying", 1}, {"coinCount", 0}};
+    Json victory{{"level", 1},
+                 {"score", score},
+                 {"starCount", stars},
+                 {"bonusesUsedCount", 0},
+                 {"superCatType", "None"},
+                 {"isFirstPlaying", 1},
+                 {"coinCount", 0}};
     EXPECT_THAT(Events("Backend", "LevelVictory"), ElementsAre(victory));
     for (Json& value : victory) {
         value = value.is_string() ? value : Json(value.dump());
@@ -48,11 +53,16 @@ TEST_F(PlayedLevelTest, AVictoryReachesEveryChannel) {
 
     const Json noBoosters{{"Paw", 0}, {"Bomb", 0}, {"Purrlark", 0}};
     Json result;
-    result["1"]["Victory"] = {{"Continuation counter", 0},  {"Score count", score},
-                              {"Star count", stars},        {"Steps/Seconds remains", 0},
-                              {"GoldFish count", 0},        {"Bonuses count", noBoosters},
-                              {"Bonuses used count", noBoosters}, {"Current SuperCat", "None"},
-                              {"SuperCat used count", 0},   {"Defeats on this level", 0},
+    result["1"]["Victory"] = {{"Continuation counter", 0},
+                              {"Score count", score},
+                              {"Star count", stars},
+                              {"Steps/Seconds remains", 0},
+                              {"GoldFish count", 0},
+                              {"Bonuses count", noBoosters},
+                              {"Bonuses used count", noBoosters},
+                              {"Current SuperCat", "None"},
+                              {"SuperCat used count", 0},
+                              {"Defeats on this level", 0},
                               {"Time of playing this level", "<30 sec"}};
     EXPECT_THAT(Events("AppMetrica", ResultEvent), ElementsAre(result));
     EXPECT_THAT(Events("AppMetrica", "Number of Defeats Before The Victory"), ElementsAre(Json{{"0", "1"}}));

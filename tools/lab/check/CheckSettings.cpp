@@ -17,6 +17,8 @@
 #include "engine/storage/Settings.h"
 #include "interface/map/CityLayout.h"
 #include "platform/Deployment.h"
+#include "platform/RemoteConfig.h"
+#include "platform/database/Database.h"
 
 namespace purrlark {
 namespace {
@@ -62,6 +64,14 @@ void DebugRules(const File& file, const DebugSettings& settings) {
     file.Require(!keys.empty() && std::ranges::min(keys, {}, &Curve::Key::value).value > 0, "coinsUpdateSpeedCurve",
                  "must be positive throughout");
     file.Require(settings.timeScale > 0, "timeScale", "must be positive");
+}
+
+void DeploymentRules(const File& file, const Deployment& deployment) {
+    file.Require(deployment.userId.empty() || Database::IsKey(deployment.userId), "userId",
+                 "may hold only letters, digits, dashes and underscores");
+    file.Require(deployment.requestTimeoutInSec > 0, "requestTimeoutInSec", "must be positive");
+    file.check.Require(RemoteConfig(deployment).Activate(Content::Read(SettingsPath("RemoteConfig"))),
+                       SettingsPath("RemoteConfig"), "values", "must be texts, numbers, true or false");
 }
 
 void HintRules(const File& file, const LoadingSceneHintsSettings& settings) {
@@ -139,7 +149,7 @@ void CheckSettings(ContentCheck& check) {
     CheckRecord<AutoSynchronizationSettings>(check, "AutoSynchronizationSettings");
     CheckRecord<CommonSettings>(check, "CommonSettings", CommonRules);
     CheckRecord<DebugSettings>(check, "DebugSettings", DebugRules);
-    CheckRecord<Deployment>(check, "Deployment");
+    CheckRecord<Deployment>(check, "Deployment", DeploymentRules);
     CheckRecord<FeauturesSettings>(check, "FeauturesSettings");
     CheckRecord<LoadingSceneHintsSettings>(check, "LoadingSceneHintsSettings", HintRules);
     CheckRecord<RateGameSettings>(check, "RateGameSettings", RateGameRules);
