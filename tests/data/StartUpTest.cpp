@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <cstdlib>
 
+#include "data/loading/LoadingSceneHintObject.h"
+#include "engine/storage/Settings.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/progress/SerializeManager.h"
 #include "engine/core/Time.h"
@@ -48,6 +50,22 @@ TEST_F(StartUp, ALoadingSceneShowsItsLevelsHintForAWhileEvenWithTimeStopped) {
     EXPECT_THAT(VisibleTexts(), testing::Contains(Localize("hint.match_three")));
     game().Wait(0.3);
     EXPECT_EQ(Scenes::CurrentName(), "MainMap");
+}
+
+TEST_F(StartUp, EveryHintFitsInBothLanguages) {
+    StartAsReturningPlayer();
+    const auto settings = LoadSettings<LoadingSceneHintsSettings>("LoadingSceneHintsSettings");
+    for (const int language : {0, 1}) {
+        LocalizationManager::instance->ChangeLanguage(language);
+        for (std::size_t i = 0; i < settings.hints.size(); ++i) {
+            Scenes::Load("MapLoading");
+            game().Tick();
+            Object::FindComponent<LoadingSceneHintObject>()->settings.hints[i].concreteLevelId = SerializeManager::levelIndex();
+            game().Wait(1);
+            EXPECT_THAT(VisibleTexts(), testing::Contains(Localize(settings.hints[i].textLocalizationId)));
+            EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
+        }
+    }
 }
 
 } // namespace
