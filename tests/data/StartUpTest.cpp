@@ -2,12 +2,12 @@
 #include <cstdlib>
 
 #include "data/loading/LoadingSceneHintObject.h"
-#include "engine/storage/Settings.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/progress/SerializeManager.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/Settings.h"
 #include "support/GameTest.h"
 
 namespace purrlark {
@@ -25,7 +25,7 @@ TEST_F(StartUp, TheIntroIsShownOnlyOnTheVeryFirstStart) {
     std::vector<std::string> scenes;
     Scenes::OnLoaded.Add(nullptr, [&](const std::string& name, LoadMode) { scenes.push_back(name); });
     game().UntilScene("MainMap");
-    Scenes::OnLoaded.Clear();
+    Scenes::OnLoaded.Remove(nullptr);
     EXPECT_THAT(scenes, testing::ElementsAre(testing::_, "MainLoading", "MainMap"));
 }
 
@@ -58,10 +58,14 @@ TEST_F(StartUp, EveryHintFitsInBothLanguages) {
     for (const int language : {0, 1}) {
         LocalizationManager::instance->ChangeLanguage(language);
         for (std::size_t i = 0; i < settings.hints.size(); ++i) {
+            Scenes::OnLoaded.Add(LocalizationManager::instance, [i](const std::string&, LoadMode) {
+                auto& hints = Object::FindComponent<LoadingSceneHintObject>()->settings.hints;
+                hints = {hints[i]};
+                hints[0].concreteLevelId = SerializeManager::levelIndex();
+            });
             Scenes::Load("MapLoading");
-            game().Tick();
-            Object::FindComponent<LoadingSceneHintObject>()->settings.hints[i].concreteLevelId = SerializeManager::levelIndex();
             game().Wait(1);
+            Scenes::OnLoaded.Remove(LocalizationManager::instance);
             EXPECT_THAT(VisibleTexts(), testing::Contains(Localize(settings.hints[i].textLocalizationId)));
             EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
         }

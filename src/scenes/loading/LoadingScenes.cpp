@@ -87,8 +87,8 @@ void AddHintCard(Object& canvas, const LoadingSceneHintsSettings& settings) {
     Object& card = AddBox(canvas, "HintCard", {0, -10}, CardSize);
     PopIn(card);
     AddPicture(card, "ui/panel", {}, CardSize);
-    AddPicture(card, "mascots/peek", {0, CardSize.y / 2 + 150});
     AddRibbon(card, "loading.hint_heading", {0, CardSize.y / 2 - 20}, 640, Ribbon::Blue);
+    AddPicture(card, "mascots/peek", {0, CardSize.y / 2 + 162});
     Object& well = AddPicture(card, "ui/well", {0, 120}, WellSize).object();
 
     Text& words = AddLabel(card, "hint.match_three", {0, -245}, {820, 270}, TextStyles::Body.Sized(50));
@@ -112,7 +112,6 @@ void BuildTransitScene(std::string targetScene) {
     Object& canvas = Canvas::Create("Loading", CanvasOrder::Hud);
     canvas.Add<SerializeManager>();
     AddPicture(canvas, Backdrops.at(ToIndex(CitySelecter::instance->CurrentCity())));
-    AddDimmer(canvas, Palette::Dusk.WithAlpha(0.25f));
     AddHintCard(canvas, hints);
 
     auto& loading = canvas.Add<LevelLoading>();
