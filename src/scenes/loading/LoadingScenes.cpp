@@ -27,11 +27,10 @@ constexpr Vec2 WellSize{820, 420};
 
 /// Pieces stand on tiles; a sign between them, such as a plus, does not.
 void AddHintCell(Object& parent, Sprite sprite, Vec2 position, float side) {
-    const bool isPiece = sprite.Name().starts_with("pieces/");
-    if (isPiece) {
+    if (sprite.Name().starts_with("pieces/")) {
         AddPicture(parent, "ui/card", position, {side, side}).borderScale = 0.5f;
     }
-    AddIcon(parent, sprite.Name(), position + Vec2{0, 3}, side * (isPiece ? 0.8f : 0.72f));
+    AddIcon(parent, sprite.Name(), position + Vec2{0, 3}, side * 0.8f);
 }
 
 void AddHintPrize(Object& parent, Sprite sprite, Vec2 position, float side) {
@@ -41,9 +40,9 @@ void AddHintPrize(Object& parent, Sprite sprite, Vec2 position, float side) {
 
 /// The rows on the left and the result on the right, or whichever there is in the middle.
 void BuildHintPicture(Object& root, const HintPicture& picture) {
-    constexpr float PrizeSide = 170;
+    constexpr float PrizeSide = 190;
     constexpr float ArrowWidth = 110;
-    constexpr float LargestCell = 150;
+    constexpr float LargestCell = 220;
     constexpr Vec2 Room = WellSize - Vec2{80, 50};
 
     if (picture.rows.empty()) {

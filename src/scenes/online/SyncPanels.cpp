@@ -1,3 +1,4 @@
+#include "data/behaviours/AuthStatusPanel.h"
 #include "interface/online/SyncNoticePanel.h"
 #include "interface/online/SyncPanel.h"
 #include "interface/online/SyncWarningPanel.h"
@@ -64,6 +65,18 @@ void AddControls(Object& controls, SyncPanel& sync) {
     AddToggle(row, "AutoSyncSwitch", {260, 0}); // TODO: FlagButton
 }
 
+/// Tapping it copies the player's id, for a letter to support.
+void AddAuthStatus(Object& parent) {
+    Button& button = AddBareButton(parent, "CopyPlayerId", {0, -650}, {760, 96});
+    auto& status = button.object().Add<AuthStatusPanel>();
+    status.authProviderImage = AddSlot(button.object(), "Provider", {-335, 0}, {72, 72});
+    status.authStatusText = AddText(button.object(), "AuthStatus", "", {0, 0}, {580, 96}, TextStyles::Note.Sized(30));
+    status.authWithLocID = "account.signed_in_with";
+    status.providerSprites = {Sprite("icons/user"), Sprite("icons/globe")};
+    AddIcon(button.object(), "icons/copy", {335, 0}, 60);
+    button.onClick.Wire(status, &AuthStatusPanel::CopyText);
+}
+
 /// Covers the controls, and leaves the panel's close button free.
 Object& AddBusyVeil(Object& body) {
     Image& veil = AddPicture(body, "ui/well", {0, -330}, {780, 560});
@@ -78,13 +91,14 @@ Object& AddBusyVeil(Object& body) {
 
 Object& AddSyncPanel(Object& canvas) {
     const Panel panel =
-        AddPanel(canvas, "SyncPanel", {.heading = "sync.heading", .size = {900, 1340}, .ribbon = Ribbon::Blue});
+        AddPanel(canvas, "SyncPanel", {.heading = "sync.heading", .size = {900, 1500}, .ribbon = Ribbon::Blue});
     Bob(AddMascot(panel.body, "cloud", {0, 160}, 0.72f));
     AddLabel(panel.body, "sync.explanation", {0, 45}, {760, 170}, TextStyles::Body.Sized(40));
 
     auto& sync = panel.root.Add<SyncPanel>();
     sync.authorizedPanel = AddBox(panel.body, "Authorized");
     AddControls(*sync.authorizedPanel, sync);
+    AddAuthStatus(*sync.authorizedPanel);
     sync.nonAuthorizedPanel = AddBox(panel.body, "NotAuthorized");
     AddButton(*sync.nonAuthorizedPanel, "SignIn", "sync.sign_in", {0, -300}, Tone::Blue, ButtonSize, "icons/user")
         .onClick.Wire(sync, &SyncPanel::TryToAuthFacebook);

@@ -16,6 +16,9 @@
 #include "engine/storage/Json.h"
 #include "engine/storage/Settings.h"
 #include "interface/map/CityLayout.h"
+#include "testing/ComplexityCalculatorSettings.h"
+#include "data/settings/MarkEffectsSettings.h"
+#include "testing/TestingSettings.h"
 #include "platform/Deployment.h"
 #include "platform/RemoteConfig.h"
 #include "platform/database/Database.h"
@@ -148,12 +151,15 @@ void CheckSettings(ContentCheck& check) {
     CheckRecord<AdsSettings>(check, "AdsSettings");
     CheckRecord<AutoSynchronizationSettings>(check, "AutoSynchronizationSettings");
     CheckRecord<CommonSettings>(check, "CommonSettings", CommonRules);
+    CheckRecord<ComplexityCalculatorSettings>(check, "ComplexityCalculatorSettings");
     CheckRecord<DebugSettings>(check, "DebugSettings", DebugRules);
     CheckRecord<Deployment>(check, "Deployment", DeploymentRules);
     CheckRecord<FeauturesSettings>(check, "FeauturesSettings");
     CheckRecord<LoadingSceneHintsSettings>(check, "LoadingSceneHintsSettings", HintRules);
+    CheckRecord<MarkEffectsSettings>(check, "MarkEffectsSettings");
     CheckRecord<RateGameSettings>(check, "RateGameSettings", RateGameRules);
     CheckRecord<SoundSettings>(check, "SoundSettings", SoundRules);
+    CheckRecord<TestingSystemSettings>(check, "TestingSystemSettings");
     CheckMaps(check);
 
     for (const std::string& path : Content::List("settings", ".json")) {
