@@ -10,18 +10,18 @@
 #include "data/settings/CommonSettings.h"
 #include "data/settings/DebugSettings.h"
 #include "data/settings/FeauturesSettings.h"
+#include "data/settings/MarkEffectsSettings.h"
 #include "data/settings/RateGameSettings.h"
 #include "data/settings/SoundSettings.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Settings.h"
 #include "interface/map/CityLayout.h"
-#include "testing/ComplexityCalculatorSettings.h"
-#include "data/settings/MarkEffectsSettings.h"
-#include "testing/TestingSettings.h"
 #include "platform/Deployment.h"
 #include "platform/RemoteConfig.h"
 #include "platform/database/Database.h"
+#include "testing/ComplexityCalculatorSettings.h"
+#include "testing/TestingSettings.h"
 
 namespace purrlark {
 namespace {
