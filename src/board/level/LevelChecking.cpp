@@ -75,7 +75,7 @@ Routine Level::CheckingPass() {
     if (containsIce) {
         markCollection->FindBeatenAndBreakBreakable();
     }
-    if (isFinished && !std::exchange(firstCheckingAfterFinish, false)) {
+    if (isFinished && !std::exchange(firstCheckingAfterFinish, false) && StepManager::HasStepsOrSeconds()) {
         GiveExtraFromSteps();
         co_await WaitInstructions::WaitAfterExtraGive;
     }

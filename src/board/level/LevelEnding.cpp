@@ -87,9 +87,6 @@ void Level::AdvanceFinalMode() {
 }
 
 void Level::GiveExtraFromSteps() {
-    if (!StepManager::HasStepsOrSeconds()) {
-        return;
-    }
     wasGivenExtraForSteps = true;
     const CommonSettings& settings = DataManager::instance->commonSettings;
     const int stepsPerExtra = std::max(settings.stepsPerExtraInFinalMode, 1);
