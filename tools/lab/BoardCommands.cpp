@@ -1,4 +1,5 @@
 #include "board/level/Level.h"
+#include "board/level/LevelGenerator.h"
 #include "board/marks/SimpleMark.h"
 #include "data/DataManager.h"
 #include "data/progress/SerializeManager.h"
@@ -7,6 +8,7 @@
 #include "gameplay/input/SwipeControl.h"
 #include "gameplay/score/ScoreManager.h"
 #include "gameplay/score/StepManager.h"
+#include "interface/rewards/FlyScript.h"
 #include "lab/BoardView.h"
 #include "lab/LevelControl.h"
 #include "lab/Script.h"
@@ -15,8 +17,12 @@
 namespace purrlark {
 namespace {
 
+bool IsFoodFlying() {
+    return LevelGenerator::PoolsCatalog->GetInChildren<FlyScript>() != nullptr;
+}
+
 void UntilSettled(Driver& driver) {
-    driver.Until(IsSettled, "the board to settle");
+    driver.Until([] { return IsSettled() && (Level::level->HasEnded() || !IsFoodFlying()); }, "the board to settle");
 }
 
 BoardView::Cell ReadCell(const BoardView& board, Arguments& line) {

@@ -11,7 +11,7 @@ Level& OpenLevel(Driver& driver, int index);
 /// Throws a CommandFailure outside a level.
 Level& CurrentLevel();
 
-/// The board is playable with nothing moving or flying, or the level has ended in one of its two panels.
+/// The board is playable with no piece moving and no coffee flying, or the level has ended in one of its two panels.
 bool IsSettled();
 
 /// Starts one move of the lab's player on a settled board.

@@ -99,7 +99,8 @@ private:
         } else if (Time::Now() - progressTime > StuckSeconds) {
             result.stuck = true;
             Report(fmt::format(
-                "stuck (finished {}, playable {}, moving {}, checking {}, pieces moving {}, cats leaving {}, cascades {})",
+                "stuck (finished {}, playable {}, moving {}, checking {}, pieces moving {}, cats leaving {}, cascades "
+                "{})",
                 Level::isFinished, level.swipeControl->isPlayable, level.swipeControl->IsBusy(), level.IsChecking(),
                 level.markCollection->hasMovingMarks(), level.bar->isAwaitingFlyingMeals(), Level::ComboCounter - 1));
         }
