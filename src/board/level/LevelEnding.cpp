@@ -122,7 +122,7 @@ void Level::OpenVictoryPanel() {
     vicPanel->object().SetActive(true);
     LevelAnalytics::TryToSendTestingData(*this);
     // The panel reads the stored history, so it comes before the record.
-    vicPanel->Initialize(scoreManager->GetScoreCount(), {starsCost.begin(), starsCost.end()});
+    vicPanel->Initialize(scoreManager->GetScoreCount(), starsCost);
     Victory();
 }
 

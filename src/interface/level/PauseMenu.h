@@ -1,16 +1,57 @@
 #pragma once
 
-#include "engine/core/Time.h"
+#include <string_view>
+
 #include "engine/scene/Object.h"
 
 namespace purrlark {
 
-// TODO: only the interface so far.
+class BuyProposalPanel;
+class Level;
+class LoseLifePanel;
+
+/// Pauses and resumes the level, and carries out every way of leaving it. It sits on the level's main object.
 class PauseMenu : public Component {
 public:
-    void PauseGame() {}
-    static void PauseGameWithoutOpenMenu() { Time::scale = 0; }
-    static void ResumeGameWithoutOpenMenuStatic() { Time::scale = 1; }
+    Ref<Object> MenuPanel;
+    /// Unused.
+    Ref<Object> PauseButton;
+    Ref<LoseLifePanel> loseLifePanel;
+    Ref<BuyProposalPanel> buyProposalPanel;
+
+    /// Opens the menu, unless the level has finished.
+    void PauseGame();
+    static void PauseGameWithoutOpenMenu();
+    /// None of these closes the menu.
+    static void ResumeGameWithoutOpenMenuStatic();
+    void ResumeGame() { ResumeGameWithoutOpenMenuStatic(); }
+    void ResumeGameWithoutOpenMenu() { ResumeGameWithoutOpenMenuStatic(); }
+
+    /// These two ask first when it would cost a life.
+    void QuitChecking();
+    void RestartChecking();
+    void GoHome();
+    /// Without a life for the new attempt, these two offer lives instead.
+    void TryToRestart();
+    void TryToRestartAfterDefeat();
+    void RestartGame();
+    void RestartGameAfterWin();
+
+    /// With the flag, the map moves on to the next level.
+    void VictoryGame(bool immediatelyOpenNext);
+    void DefeatGame();
+    /// Adds moves, or in time mode seconds.
+    void ContinueGame(int stepsToAddCount);
+
+    void LoadScene(int sceneID);
+    void LoadScene(std::string_view scenename);
+
+private:
+    void Wake() override;
+
+    bool OfferLivesIfNoneLeft();
+
+    Ref<Level> level;
 };
 
 } // namespace purrlark

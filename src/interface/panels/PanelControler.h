@@ -12,6 +12,7 @@ class PanelControler : public Component {
 public:
     /// The sorting order of the lowest panel; each one above it has the next.
     static constexpr int FirstOrder = 400;
+    static constexpr int OrderAboveAll = 500;
     /// In real time, like all that panels do.
     static constexpr float DisappearSeconds = 0.42f;
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Enum.h"
+#include "interface/buttons/HideableButton.h"
 #include "interface/panels/PanelControler.h"
 #include "interface/sound/InterfaceSound.h"
 #include "scenes/kit/Widgets.h"
@@ -95,6 +96,15 @@ Toggle& AddToggle(Object& parent, std::string name, Vec2 position) {
     toggle.spriteOff = Sprite("ui/toggle_off");
     AddClickSound(toggle);
     return toggle;
+}
+
+void AddLock(HideableButton& button, Vec2 position) {
+    Object& owner = button.object();
+    Object& cover = AddBox(owner, owner.name + "Locked", {}, UiRect::Of(owner).Size());
+    cover.SetActive(false);
+    AddIcon(cover, "icons/lock", position, 88).object().tag = "IgnoringHide";
+    button.blockedButton = cover.Add<Button>();
+    button.blockedButton->onClick.Wire([] { PlayInterfaceSound(Sound::NotAllow); });
 }
 
 void Opens(Button& button, Object& panel) {

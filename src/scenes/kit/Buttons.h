@@ -9,6 +9,8 @@
 /// Every button here squashes and clicks. Its name is what the lab presses: make it unique in its scene.
 namespace purrlark {
 
+class HideableButton;
+
 /// Green is for the one main action of a panel. Cream exists only for round buttons.
 enum class Tone { Green, Orange, Blue, Red, Grey, Cream };
 
@@ -34,6 +36,9 @@ Button& AddPriceButton(Object& parent, std::string name, Vec2 position, Vec2 siz
 
 /// Its picture is the child "Sprite".
 Toggle& AddToggle(Object& parent, std::string name, Vec2 position);
+
+/// Puts a padlock on a button for as long as it is grey. A click on it, named "Locked" after the button, is refused.
+void AddLock(HideableButton& button, Vec2 position);
 
 /// Makes a click open, or close, that panel.
 void Opens(Button& button, Object& panel);

@@ -4,7 +4,9 @@
 #include "data/progress/SerializeManager.h"
 #include "data/sprites/LevelSceneBundleManager.h"
 #include "engine/ui/Button.h"
+#include "gameplay/boosters/BonusButton.h"
 #include "gameplay/boosters/BonusManager.h"
+#include "gameplay/boosters/BuyProposalPanel.h"
 #include "gameplay/input/SwipeControl.h"
 #include "gameplay/score/ScoreManager.h"
 #include "gameplay/score/ScoreRenderer.h"
@@ -13,12 +15,14 @@
 #include "interface/level/BuyExtraStepsPanel.h"
 #include "interface/level/PauseMenu.h"
 #include "interface/level/VictoryPanel.h"
+#include "interface/shops/ShopBonusesPanel.h"
 #include "scenes/effects/FlyingThings.h"
 #include "scenes/level/BarLayout.h"
 #include "scenes/level/BoardParts.h"
 #include "scenes/level/LevelEffects.h"
 #include "scenes/level/LevelHud.h"
 #include "scenes/level/LevelScenery.h"
+#include "scenes/panels/LevelPanels.h"
 #include "services/sessions/SetScreenName.h"
 
 namespace purrlark {
@@ -47,11 +51,15 @@ void BuildLevelScene() {
     generator.barSetup = BuildBar(scoreRenderer);
     const LevelHud hud = AddLevelHud(main);
 
-    // TODO: the level's panels take the place of these.
-    auto& pauseMenu = main.Add<PauseMenu>();
-    generator.victoryPanel = Object::Create("VictoryPanel").Add<VictoryPanel>();
-    generator.buyExtraStepsPanel = Object::Create("BuyExtraStepsPanel").Add<BuyExtraStepsPanel>();
-    hud.pauseButton.onClick.Wire([&pauseMenu] { pauseMenu.PauseGame(); });
+    const LevelPanels panels = AddLevelPanels(main);
+    generator.victoryPanel = panels.victoryPanel;
+    generator.buyExtraStepsPanel = panels.buyExtraStepsPanel;
+    hud.pauseButton.onClick.Wire(panels.pauseMenu, &PauseMenu::PauseGame);
+    BonusManager& boosters = *main.Get<BonusManager>();
+    boosters.BonusShopPanel = panels.bonusShop;
+    for (BonusButton* button : boosters.BonusButtons) {
+        button->buyProposalPanel = panels.buyProposalPanel;
+    }
 }
 
 } // namespace purrlark

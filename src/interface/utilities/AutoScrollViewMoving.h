@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace purrlark {
+
+class ScrollView;
+
+/// Scrolls the view on its object down and up again for as long as it is active.
+class AutoScrollViewMoving : public Component {
+public:
+    /// Whole ways a second of game time.
+    float speed = 0.1f;
+
+    void SetActiveAutoScroll(bool value);
+
+private:
+    void Wake() override;
+    void OnEnable() override;
+
+    Routine Scroll();
+
+    Ref<ScrollView> scrollRect;
+};
+
+} // namespace purrlark
