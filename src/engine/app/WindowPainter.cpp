@@ -105,6 +105,7 @@ private:
 } // namespace
 
 std::unique_ptr<WindowPainter> WindowPainter::For(SDL_Window& window) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SdlPtr<SDL_Renderer> renderer(
         SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     SDL_RendererInfo info{};
@@ -112,7 +113,6 @@ std::unique_ptr<WindowPainter> WindowPainter::For(SDL_Window& window) {
         return std::make_unique<GpuPainter>(std::move(renderer));
     }
     renderer.reset();
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return std::make_unique<SurfacePainter>(window);
 }
 

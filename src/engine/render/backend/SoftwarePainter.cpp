@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <thread>
 
 namespace purrlark {
 namespace {
 
 constexpr std::uint32_t Black = 0xff000000;
 constexpr std::uint32_t White = 0xffffffff;
+constexpr int MostThreads = 4;
 /// Texture places are stepped in fixed point.
 constexpr int Fraction = 16;
 constexpr float One = 1 << Fraction;
@@ -42,36 +45,48 @@ struct Plane {
     Vec2 slope;
 };
 
+/// A pixel's channels side by side, with room to be multiplied: the compiler works on all four at once.
+using Channels = std::uint16_t __attribute__((vector_size(8)));
+
+Channels Unpack(std::uint32_t pixel) {
+    const std::uint64_t wide = pixel;
+    return std::bit_cast<Channels>((wide | wide << 24) & 0x00ff00ff00ff00ff);
+}
+
+std::uint32_t Pack(Channels channels) {
+    const auto wide = std::bit_cast<std::uint64_t>(channels);
+    return static_cast<std::uint32_t>(wide | wide >> 24);
+}
+
+/// `share` of 256 comes from the second.
+Channels Mix(Channels a, Channels b, std::uint16_t share) {
+    return ((a << 8) + (b - a) * share) >> 8;
+}
+
 std::uint32_t Sample(const Bitmap& texture, int u, int v) {
     u = std::clamp(u, 0, (texture.width - 1) << Fraction);
     v = std::clamp(v, 0, (texture.height - 1) << Fraction);
-    const auto across = static_cast<std::uint32_t>(u >> 8 & 0xff);
-    const auto down = static_cast<std::uint32_t>(v >> 8 & 0xff);
+    const auto across = static_cast<std::uint16_t>(u >> 8 & 0xff);
+    const auto down = static_cast<std::uint16_t>(v >> 8 & 0xff);
     const std::uint32_t* upper = texture.Row(v >> Fraction) + (u >> Fraction);
     const std::uint32_t* lower = down != 0 ? upper + texture.width : upper;
     const int right = across != 0 ? 1 : 0;
-    if (upper[0] == upper[right] && lower[0] == lower[right] && upper[0] == lower[0]) {
+    if (((upper[0] ^ upper[right]) | (lower[0] ^ lower[right]) | (upper[0] ^ lower[0])) == 0) {
         return upper[0];
     }
-    return MixPixels(MixPixels(upper[0], upper[right], across), MixPixels(lower[0], lower[right], across), down);
+    return Pack(Mix(Mix(Unpack(upper[0]), Unpack(upper[right]), across),
+                    Mix(Unpack(lower[0]), Unpack(lower[right]), across), down));
 }
 
 std::uint32_t Tint(std::uint32_t pixel, std::uint32_t color) {
-    const auto channel = [&](int shift) {
-        return (pixel >> shift & 0xff) * ((color >> shift & 0xff) + 1) >> 8 << shift;
-    };
-    return channel(0) | channel(8) | channel(16) | channel(24);
+    return Pack(Unpack(pixel) * (Unpack(color) + 1) >> 8);
 }
 
 std::uint32_t Over(std::uint32_t source, std::uint32_t ground) {
-    constexpr std::uint32_t Mask = 0x00ff00ff;
-    const auto saturatingAdd = [](std::uint32_t a, std::uint32_t b) {
-        const std::uint32_t sum = (a & Mask) + (b & Mask);
-        return (sum | (sum >> 8 & Mask) * 0xff) & Mask;
-    };
-    const std::uint32_t alpha = source >> 24;
-    const std::uint32_t left = MixPixels(ground, 0, alpha + (alpha >> 7));
-    return saturatingAdd(source, left) | saturatingAdd(source >> 8, left >> 8) << 8 | Black;
+    const auto left = static_cast<std::uint16_t>(256 - (source >> 24));
+    const Channels sum = Unpack(source) + (Unpack(ground) * left >> 8);
+    const Channels overflow = -(sum >> 8);
+    return Pack((sum | overflow) & 0xff) | Black;
 }
 
 /// Colours the rows of one triangle.
@@ -88,9 +103,10 @@ public:
         }
     }
 
-    void PaintSpan(std::uint32_t* row, int from, int to, float y) const {
+    void PaintSpan(std::uint32_t* __restrict row, int from, int to, float y) const {
         const Vec2 start{static_cast<float>(from) + 0.5f, y};
         const auto toFixed = [](float texels) { return static_cast<int>(std::clamp(texels, -8192.0f, 8192.0f) * One); };
+        const bool isTinted = isShaded || color != White;
         const int stepU = toFixed(u.slope.x);
         const int stepV = toFixed(v.slope.x);
         for (int x = from, atU = toFixed(u.At(start)), atV = toFixed(v.At(start)); x < to;
@@ -99,7 +115,7 @@ public:
             if (pixel == 0) {
                 continue;
             }
-            if (isShaded || color != White) {
+            if (isTinted) {
                 pixel = Tint(pixel, isShaded ? ColorAt({static_cast<float>(x) + 0.5f, y}) : color);
             }
             row[x] = pixel >= Black ? pixel : Over(pixel, row[x]);
@@ -123,9 +139,15 @@ private:
     std::array<Plane, 4> channels;
 };
 
+/// One thread's share of the picture: every `step`th row from `first`.
+struct Rows {
+    int first;
+    int step;
+};
+
 /// Covers the pixels whose centres lie inside. An edge is always followed downwards, so the two triangles that share
 /// it agree on it exactly, and no pixel is missed or blended twice.
-void PaintTriangle(Bitmap& picture, Triangle corners, const Bitmap& texture) {
+void PaintTriangle(Bitmap& picture, Triangle corners, const Bitmap& texture, Rows rows) {
     std::ranges::sort(corners, {}, [](const Mesh::Point& point) { return point.position.y; });
     const Vec2 top = corners[0].position;
     const Vec2 middle = corners[1].position;
@@ -137,7 +159,9 @@ void PaintTriangle(Bitmap& picture, Triangle corners, const Bitmap& texture) {
 
     const auto firstPixel = [](float edge, int limit) { return std::clamp(ToInt(std::ceil(edge - 0.5f)), 0, limit); };
     const Shader shader(corners, texture);
-    for (int row = firstPixel(top.y, picture.height), end = firstPixel(bottom.y, picture.height); row < end; ++row) {
+    const int begin = firstPixel(top.y, picture.height);
+    const int end = firstPixel(bottom.y, picture.height);
+    for (int row = begin + (rows.first + rows.step - begin % rows.step) % rows.step; row < end; row += rows.step) {
         const float y = static_cast<float>(row) + 0.5f;
         const auto crossing = [&](Vec2 from, Vec2 to) {
             return firstPixel(Lerp(from.x, to.x, InverseLerp(from.y, to.y, y)), picture.width);
@@ -145,6 +169,16 @@ void PaintTriangle(Bitmap& picture, Triangle corners, const Bitmap& texture) {
         const int a = crossing(top, bottom);
         const int b = y < middle.y ? crossing(top, middle) : crossing(middle, bottom);
         shader.PaintSpan(picture.Row(row), std::min(a, b), std::max(a, b), y);
+    }
+}
+
+void PaintRows(Bitmap& picture, const Mesh& mesh, Rows rows) {
+    for (const Mesh::Batch& batch : mesh.batches) {
+        const Bitmap& texture = static_cast<const MemoryTexture*>(batch.texture)->bitmap;
+        const Mesh::Point* points = mesh.points.data() + batch.firstPoint;
+        for (int i = 0; i < batch.pointCount; i += 3) {
+            PaintTriangle(picture, {points[i], points[i + 1], points[i + 2]}, texture, rows);
+        }
     }
 }
 
@@ -156,13 +190,12 @@ std::unique_ptr<Texture> SoftwarePainter::MakeTexture(int width, int height) {
 
 void SoftwarePainter::Paint(const Mesh& mesh) {
     std::ranges::fill(picture.pixels, Black);
-    for (const Mesh::Batch& batch : mesh.batches) {
-        const Bitmap& texture = static_cast<const MemoryTexture*>(batch.texture)->bitmap;
-        const Mesh::Point* points = mesh.points.data() + batch.firstPoint;
-        for (int i = 0; i < batch.pointCount; i += 3) {
-            PaintTriangle(picture, {points[i], points[i + 1], points[i + 2]}, texture);
-        }
+    const int threadCount = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, MostThreads);
+    std::vector<std::jthread> helpers;
+    for (int first = 1; first < threadCount; ++first) {
+        helpers.emplace_back(PaintRows, std::ref(picture), std::cref(mesh), Rows{first, threadCount});
     }
+    PaintRows(picture, mesh, {0, threadCount});
 }
 
 } // namespace purrlark

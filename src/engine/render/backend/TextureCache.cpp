@@ -35,9 +35,8 @@ TextureRegion TextureCache::Find(Sprite sprite, float magnification, bool isGrey
     int halvings = sprite ? HalvingsFor(pixelsPerTexel * SmoothShrinkage) : 0;
     if (IsLarge(sprite)) {
         // Each size of these is a load of its own: one that grows from nothing must not pass through them all.
-        const int natural = HalvingsFor(painter.Size().x / Camera::ScreenSize.x / sprite.Density());
         const int limited = std::min(Screen::textureLimit, HalvingsFor(pixelsPerTexel * 0.99f));
-        halvings = std::min(std::max(halvings, limited), natural + 1);
+        halvings = std::min(std::max(halvings, limited), NaturalHalvings(sprite) + 1);
     }
     const SpriteKey key{&sprite.Name(), halvings, isGrey};
     auto found = sprites.find(key);
@@ -83,15 +82,22 @@ void TextureCache::Load(Sprite sprite, int halvings, bool isGrey) {
     if (isGrey) {
         bitmap.MakeGrey();
     }
-    const bool keepsAll = sprite && !IsLarge(sprite);
-    for (int level = 0; level <= (keepsAll ? MostHalvings : halvings); ++level) {
+    // Decoding is the dear part, so a small picture is kept at once in every size from its natural one down.
+    const bool keepsMany = sprite && !IsLarge(sprite);
+    const int first = keepsMany ? std::min(halvings, NaturalHalvings(sprite)) : halvings;
+    for (int level = 0; level <= (keepsMany ? MostHalvings : halvings); ++level) {
         if (level > 0) {
             bitmap = bitmap.Halved();
         }
-        if (keepsAll || level == halvings) {
-            sprites[{&sprite.Name(), level, isGrey}] = Store(bitmap);
+        const SpriteKey key{&sprite.Name(), level, isGrey};
+        if (level >= first && sprites[key].page == nullptr) {
+            sprites[key] = Store(bitmap);
         }
     }
+}
+
+int TextureCache::NaturalHalvings(Sprite sprite) const {
+    return HalvingsFor(painter.Size().x / Camera::ScreenSize.x / sprite.Density() * SmoothShrinkage);
 }
 
 TextureCache::Slot TextureCache::Store(const Bitmap& bitmap) {

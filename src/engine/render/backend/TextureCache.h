@@ -61,6 +61,8 @@ private:
     using GlyphKey = std::tuple<char32_t, int, float>;
 
     void Load(Sprite sprite, int halvings, bool isGrey);
+    /// For the sprite at its own size on this painter.
+    int NaturalHalvings(Sprite sprite) const;
     Slot Store(const Bitmap& bitmap);
     Shelf& FindShelf(int width, int height);
     Page& AddPage(int width, int height);
