@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "interface/effects/DestroyDelay.h"
+#include "interface/effects/LineRendererAlphaColor.h"
 #include "interface/effects/MealLooks.h"
 #include "scenes/effects/EffectLayers.h"
 
@@ -114,6 +115,34 @@ ParticleStyle Confetti(int count, float force) {
     return confetti;
 }
 
+/// A bolt that zigzags down from the table onto the piece.
+Template Lightning() {
+    const auto flicker = [](Object& effect, float progress) {
+        constexpr int Kinks = 8;
+        const Vec2 end = effect.Position();
+        const Vec2 start{end.x * 0.6f, BelowTheTable.max.y};
+        std::vector<Vec2>& points = effect.Get<LineRenderer>()->points;
+        points.clear();
+        for (int kink = 0; kink <= Kinks; ++kink) {
+            const float along = static_cast<float>(kink) / Kinks;
+            const float swerve = std::sin(along * 21 + std::floor(progress * 6) * 2) * std::sin(along * Pi);
+            points.push_back(Lerp(start, end, along) + Vec2{0.2f * swerve, 0});
+        }
+        effect.Get<LineRendererAlphaColor>()->alphaValue = 2 - 2 * progress;
+    };
+    const AnimatorController clips{Clip("Strike", 0.35f).Drive(flicker)};
+    const Template sparks = Particles({Flash("glow", Colors::Gold, 260), Streaks({Colors::Gold}, 7, 130),
+                                       Flash("zip", Colors::White, 190, 0.5f)});
+    return [=](Object& effect) {
+        auto& bolt = effect.Add<LineRenderer>();
+        bolt.order = EffectOrder::Burst;
+        bolt.style = {.startWidth = 6, .endWidth = 20, .startColor = Colors::Orange, .endColor = Colors::Gold};
+        effect.Add<LineRendererAlphaColor>();
+        effect.Add<Animator>(clips);
+        sparks(effect);
+    };
+}
+
 /// One inactive splash for each food. The manager picks one, and starts the delay that frees the whole.
 Template PlateSplash() {
     std::vector<std::shared_ptr<const ParticleStyle>> styles;
@@ -189,7 +218,7 @@ std::map<MarkEffectType, Template> MakeTemplates() {
         {Portal, Particles({Flash("glow", Colors::Sky, 260, 0.5f), Whirl(Colors::Violet, 170),
                             Sparks({Colors::Sky, white}, 9, 90)})},
         {SwapPlaces, Particles({Whirl(Colors::Sky, 190), Sparks({Colors::Violet, white}, 7, 90)})},
-        {ZipMark, Particles({Flash("glow", gold, 260), Streaks({gold}, 7, 130), Flash("zip", white, 190, 0.5f)})},
+        {ZipMark, Lightning()},
         {MarkSwapParticles, SwapTrail()},
         {PlateEffect, PlateSplash()},
     };
