@@ -116,5 +116,13 @@ TEST_F(EffectsTest, APieceIsHiddenAboveTheCellUnderItsSpawnPoint) {
     EXPECT_FLOAT_EQ(MaterialManager::GetHorizontalMaterial(1, false)->min.x, 0.75f);
 }
 
+using LevelLookTest = GameTest;
+
+TEST_F(LevelLookTest, BannersAreInThePlayersLanguage) {
+    Run("set ChoosenLanguageIndex 1\nlevel 1");
+    EffectManager::instance->PlayTextEffect(TextEffectType::NoMoves);
+    EXPECT_EQ(EffectManager::instance->effectTextAnimator->sprite.Name(), "fx/banner_no_moves_ru");
+}
+
 } // namespace
 } // namespace purrlark

@@ -14,7 +14,7 @@ public:
     /// Where the stars stand, as shares of the bar.
     static constexpr std::array<float, 3> StarPlaces{0.32f, 0.64f, 0.96f};
 
-    using Image::Image;
+    explicit StarBar(Sprite picture) : Image(picture) { fillAmount = 0; }
 
     Ref<ScoreManager> scoreManager;
 

@@ -131,8 +131,8 @@ Template Lightning() {
         effect.Get<LineRendererAlphaColor>()->alphaValue = 2 - 2 * progress;
     };
     const AnimatorController clips{Clip("Strike", 0.35f).Drive(flicker)};
-    const Template sparks = Particles({Flash("glow", Colors::Gold, 260), Streaks({Colors::Gold}, 7, 130),
-                                       Flash("zip", Colors::White, 190, 0.5f)});
+    const Template sparks = Particles(
+        {Flash("glow", Colors::Gold, 260), Streaks({Colors::Gold}, 7, 130), Flash("zip", Colors::White, 190, 0.5f)});
     return [=](Object& effect) {
         auto& bolt = effect.Add<LineRenderer>();
         bolt.order = EffectOrder::Burst;

@@ -24,8 +24,8 @@ constexpr float BoosterHeight = -868;
 Text& AddCornerCounter(Object& canvas, std::string name, std::string captionKey, float numberSize) {
     Object& card = AddBox(canvas, std::move(name), {-408, 871});
     AddPicture(card, "ui/panel", {}, {236, 160}).borderScale = 0.5f;
-    AddLabel(card, std::move(captionKey), {0, 42}, {180, 42}, TextStyles::Note.Sized(32));
-    return AddText(card, "Count", "", {0, -14}, {184, 100}, TextStyles::Score.Sized(numberSize));
+    AddLabel(card, std::move(captionKey), {0, 45}, {180, 42}, TextStyles::Note.Sized(32));
+    return AddText(card, "Count", "", {0, -18}, {184, 100}, TextStyles::Score.Sized(numberSize));
 }
 
 void AddMoveCounter(Object& canvas, ScoreRenderer& score, TimeModeManager& timeMode) {

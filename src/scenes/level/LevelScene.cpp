@@ -3,6 +3,7 @@
 #include "board/level/LevelGenerator.h"
 #include "data/progress/SerializeManager.h"
 #include "data/sprites/LevelSceneBundleManager.h"
+#include "data/sprites/SpritesManager.h"
 #include "engine/ui/Button.h"
 #include "gameplay/boosters/BonusButton.h"
 #include "gameplay/boosters/BonusManager.h"
@@ -31,6 +32,7 @@ void BuildLevelScene() {
     Object& services = Object::Create("SceneServices");
     services.Add<SerializeManager>();
     services.Add<LevelSceneBundleManager>();
+    services.Add<SpritesManager>();
     services.Add<SetScreenName>();
 
     // The generator wakes and starts first of these: it reads the moves that the step manager starts from.
