@@ -10,13 +10,17 @@
 #include "data/settings/CommonSettings.h"
 #include "data/settings/DebugSettings.h"
 #include "data/settings/FeauturesSettings.h"
+#include "data/settings/LevelMechanicsShowingSettings.h"
 #include "data/settings/MarkEffectsSettings.h"
+#include "data/settings/ModeLevelContentSettings.h"
 #include "data/settings/RateGameSettings.h"
 #include "data/settings/SoundSettings.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Settings.h"
+#include "interface/help/HelpPanelSettings.h"
 #include "interface/map/CityLayout.h"
+#include "interface/shops/ShopSettings.h"
 #include "platform/Deployment.h"
 #include "platform/RemoteConfig.h"
 #include "platform/database/Database.h"
@@ -155,9 +159,13 @@ void CheckSettings(ContentCheck& check) {
     CheckRecord<DebugSettings>(check, "DebugSettings", DebugRules);
     CheckRecord<Deployment>(check, "Deployment", DeploymentRules);
     CheckRecord<FeauturesSettings>(check, "FeauturesSettings");
+    CheckRecord<HelpPanelSettings>(check, "HelpPanelSettings");
+    CheckRecord<LevelMechanicsShowingSettings>(check, "LevelMechanicsShowingSettings");
     CheckRecord<LoadingSceneHintsSettings>(check, "LoadingSceneHintsSettings", HintRules);
     CheckRecord<MarkEffectsSettings>(check, "MarkEffectsSettings");
+    CheckRecord<ModeLevelContentSettings>(check, "ModeLevelContentSettings");
     CheckRecord<RateGameSettings>(check, "RateGameSettings", RateGameRules);
+    CheckRecord<ShopSettings>(check, "ShopSettings");
     CheckRecord<SoundSettings>(check, "SoundSettings", SoundRules);
     CheckRecord<TestingSystemSettings>(check, "TestingSystemSettings");
     CheckMaps(check);
