@@ -2,6 +2,7 @@
 #include "board/level/LevelGenerator.h"
 #include "board/marks/MarkCollection.h"
 #include "engine/core/Time.h"
+#include "gameplay/score/ScoreContainer.h"
 #include "lab/BoardView.h"
 #include "support/SketchedLevelTest.h"
 
@@ -61,6 +62,24 @@ TEST_F(RefillTest, AGapThatIsShutInStaysEmptyUntilAFixedPieceIsFreed) {
         EXPECT_EQ(level().markCollection->Count(), 80);
         Hit(freed, 0);
     }
+}
+
+TEST_F(RefillTest, APieceSentToOneSideOfAHoleReturnsWhenTheOtherSideSlides) {
+    settings.exceptCellIndexes = {4};
+    Deal();
+    for (int row = 1; row < 9; ++row) {
+        Hit({row, 4}, 0);
+    }
+}
+
+TEST_F(RefillTest, APieceEnteringBehindFodderDoesNotStopASlideOffIt) {
+    // The gap under the upper fodder is fed only from the cell on top of the lower one, which hides a spawn point.
+    settings.spawnPointCellIndexes = {28};
+    Open("F / . F", {1, 0});
+    // The last of them, which is older than the fodder and so found first by a probe, enters behind it.
+    const Combination removed({&PieceAt({2, 0}), &PieceAt({3, 1}), &PieceAt({0, 5})});
+    level().StartRoutine(level().DeleteCustomCombination(removed, {}));
+    ExpectSettledWithGaps(0);
 }
 
 TEST_F(RefillTest, ABubbleDoesNotRiseIntoAHole) {

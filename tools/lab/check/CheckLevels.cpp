@@ -1,8 +1,10 @@
 #include "lab/check/ContentCheck.h"
 
 #include <fmt/core.h>
+#include <map>
 #include <numeric>
 
+#include "board/Direction.h"
 #include "data/Configurations.h"
 #include "data/level/LevelSettings.h"
 #include "data/progress/ProgressFile.h"
@@ -57,6 +59,63 @@ private:
             platforms.insert(platforms.end(), list.begin(), list.end());
         }
         CheckNumbers("platform*Indexes", platforms, cells);
+
+        Require(std::ranges::all_of(
+                    rows, [&](int length) { return length == 0 || length % 2 == std::ranges::max(rows) % 2; }),
+                "rowsCount", "rows are centred, so odd and even ones do not line up");
+        if (rows.size() <= LongestSide && std::ranges::all_of(rows, [](int length) { return length <= LongestSide; })) {
+            CheckRoutes();
+        }
+    }
+
+    /// By cell number, in cells from the middle of the top row.
+    std::vector<Vec2> CellPlaces() const {
+        std::vector<Vec2> places;
+        int position = 0;
+        float y = 0;
+        for (const int length : level.rowsCount) {
+            for (int column = 0; column < length; ++column) {
+                if (!Contains(level.exceptCellIndexes, position++)) {
+                    places.push_back({static_cast<float>(2 * column - length + 1) / 2, y});
+                }
+            }
+            --y;
+        }
+        return places;
+    }
+
+    /// Every portal must lead somewhere, and every platform to another that nothing else feeds.
+    void CheckRoutes() {
+        const std::vector<Vec2> places = CellPlaces();
+        const auto placeOf = [&](int cell) { return cell >= 0 && cell < std::ssize(places) ? places[cell] : Vec2{}; };
+
+        std::map<std::pair<int, Direction>, int> exits;
+        for (const int right : level.portalRightIndexes) {
+            int left = right - 1;
+            while (left >= 0 && right < std::ssize(places) && !Contains(level.portalLeftIndexes, left)) {
+                --left;
+            }
+            if (left >= 0 && placeOf(left).y == placeOf(right).y) {
+                exits[{right, Direction::Right}] = left;
+                exits[{left, Direction::Left}] = right;
+            }
+        }
+        Require(exits.size() == level.portalRightIndexes.size() + level.portalLeftIndexes.size(), "portal*Indexes",
+                "each right portal needs a left one of its own, further left in its row");
+
+        std::multiset<int> sources;
+        std::multiset<int> targets;
+        const LevelSettings::PlatformLists lists = level.GetPlatformIndexes();
+        for (std::size_t list = 0; list < lists.size(); ++list) {
+            const auto heading = static_cast<Direction>(list % DirectionMethods::All().size());
+            for (const int cell : lists[list]) {
+                const auto exit = exits.find({cell, heading});
+                const auto next = std::ranges::find(places, placeOf(cell) + DirectionMethods::ToVector(heading));
+                sources.insert(cell);
+                targets.insert(exit != exits.end() ? exit->second : static_cast<int>(next - places.begin()));
+            }
+        }
+        Require(sources == targets, "platform*Indexes", "platforms must form closed loops");
     }
 
     void CheckBudget() {
