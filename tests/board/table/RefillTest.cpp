@@ -2,7 +2,6 @@
 #include "board/level/LevelGenerator.h"
 #include "board/marks/MarkCollection.h"
 #include "engine/core/Time.h"
-#include "gameplay/score/ScoreContainer.h"
 #include "lab/BoardView.h"
 #include "support/SketchedLevelTest.h"
 
@@ -72,14 +71,13 @@ TEST_F(RefillTest, APieceSentToOneSideOfAHoleReturnsWhenTheOtherSideSlides) {
     }
 }
 
-TEST_F(RefillTest, APieceEnteringBehindFodderDoesNotStopASlideOffIt) {
-    // The gap under the upper fodder is fed only from the cell on top of the lower one, which hides a spawn point.
-    settings.spawnPointCellIndexes = {28};
-    Open("F / . F", {1, 0});
-    // The last of them, which is older than the fodder and so found first by a probe, enters behind it.
-    const Combination removed({&PieceAt({2, 0}), &PieceAt({3, 1}), &PieceAt({0, 5})});
-    level().StartRoutine(level().DeleteCustomCombination(removed, {}));
-    ExpectSettledWithGaps(0);
+TEST_F(RefillTest, FodderClosesItsColumnEvenWhileAPieceEntersBehindIt) {
+    Open("F", {2, 1});
+    const Vec2 fodder = PieceAt({2, 1}).Position();
+    PieceAt({3, 1}).GoToTempPlace();
+    // Older than the fodder, so a probe finds it first.
+    PieceAt({0, 5}).SetPosition(fodder);
+    EXPECT_FALSE(SimpleMark::RecursiveFindFreePlace(fodder, false));
 }
 
 TEST_F(RefillTest, ABubbleDoesNotRiseIntoAHole) {
