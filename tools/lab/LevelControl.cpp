@@ -2,6 +2,7 @@
 
 #include "board/level/Level.h"
 #include "board/marks/MarkCollection.h"
+#include "data/debug/DebugControlled.h"
 #include "data/progress/SerializeManager.h"
 #include "engine/scene/Scenes.h"
 #include "gameplay/bar/Bar.h"
@@ -13,6 +14,8 @@ namespace purrlark {
 
 Level& OpenLevel(Driver& driver, int index) {
     driver.Launch();
+    // What is being left may have been paused or sped up.
+    DebugControlled::SetTimeScale();
     const bool isBonus = index >= ProgressFile::FirstBonusLevel;
     const bool isFinal = index == ProgressFile::MainLevelCount ||
                          index == ProgressFile::FirstBonusLevel + ProgressFile::BonusLevelCount - 1;

@@ -128,7 +128,7 @@ public:
     void MovePlatforms();
     Routine MovePlatformsCoroutine(bool setPlayable);
 
-    /// The reshuffle, with its animation.
+    /// The reshuffle, with its animation. The input is closed until the board has settled after it.
     Routine FridgeRetypingCoroutine(bool showTextEffect);
     void RetypeAllMarks(bool deleteSubMarks);
 
@@ -228,6 +228,7 @@ private:
     bool checkIsRunning = false;
     bool needRechecking = false;
     bool isDeleting = false;
+    bool isReshuffling = false;
     bool containsIce = false;
     /// Starts true, so that the check of the first deal moves no platform.
     bool platformsWereMoved = true;

@@ -43,7 +43,7 @@ bool Level::HasEnded() const {
 }
 
 bool Level::IsDisturbed() const {
-    return isDeleting || swipeControl->IsBusy() || markCollection->hasMovingMarks();
+    return isDeleting || isReshuffling || swipeControl->IsBusy() || markCollection->hasMovingMarks();
 }
 
 /// Waits at least once: a piece that has only just lost its support is not moving yet.

@@ -14,6 +14,7 @@
 #include "data/level/LevelData.h"
 #include "data/progress/SerializeManager.h"
 #include "engine/core/Random.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "features/tutorial/InteractiveTutorialSystem.h"
 #include "gameplay/bot/AutoPlayer.h"
@@ -159,6 +160,12 @@ void LevelGenerator::StartLevel() {
     }
     OnLevelGenerationCompleted.Raise();
     level.StartMoveChecking();
+    StartRoutine(CleanUpResources());
+}
+
+Routine LevelGenerator::CleanUpResources() {
+    co_await RealSeconds(1);
+    Screen::ReleaseUnusedTextures();
 }
 
 } // namespace purrlark

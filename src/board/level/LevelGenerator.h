@@ -60,6 +60,7 @@ private:
     void FindStartPosition();
     bool BreakUpMatches(int maxTries);
     void StartLevel();
+    static Routine CleanUpResources();
 
     Ref<Table> table;
     Ref<CombinationFinder> combinationFinder;

@@ -54,12 +54,13 @@ bool Level::HasPossibleMove() {
 }
 
 Routine Level::NoPrecombinationsCoroutine() {
-    OffPlayable();
     LevelAnalytics::Report(AnalyticsEventType::NoPrecombinations);
     co_await FridgeRetypingCoroutine(true);
 }
 
 Routine Level::FridgeRetypingCoroutine(bool showTextEffect) {
+    OffPlayable();
+    isReshuffling = true;
     SoundSystem::instance->PlaySoundUnscaled(Sound::TableShuffle);
     if (showTextEffect) {
         EffectManager::instance->PlayTextEffect(TextEffectType::NoMoves);
@@ -76,6 +77,8 @@ Routine Level::FridgeRetypingCoroutine(bool showTextEffect) {
             mark->ResetAnimationToIdle();
         }
     }
+    isReshuffling = false;
+    StartMoveChecking();
 }
 
 void Level::RetypeAllMarks(bool deleteSubMarks) {

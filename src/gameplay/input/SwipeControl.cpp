@@ -32,6 +32,7 @@ void SwipeControl::Update() {
     }
     const auto& touch = Input::FirstTouch();
     if (!touch || Level::onPaused) {
+        heldMark = nullptr;
         return;
     }
     switch (touch->phase) {
@@ -52,7 +53,7 @@ Direction SwipeControl::SwipeDirectionTo(Vec2 point) const {
 }
 
 void SwipeControl::TouchBegan(Vec2 point) {
-    // The end of the last touch may have gone unseen, behind the pause menu or a tutorial step.
+    // The end of the last touch may have gone unseen, while a tutorial step had the input switched off.
     heldMark = nullptr;
     if (AcceptsMoves()) {
         touchStartInWorld = point;

@@ -44,10 +44,11 @@ protected:
 
     void UseAbility(Level& level, SimpleMark& piece) {
         SwipeControl& control = *level.swipeControl;
-        switch (dice.Range(0, 4)) {
+        switch (dice.Range(0, 5)) {
         case 0: level.StartRoutine(level.SwitchRows(&piece, Direction::Down, {})); break;
         case 1: level.StartRoutine(level.SwitchMarks(&piece, level.markCollection->GetRandomMark(), {})); break;
         case 2: level.StartRoutine(control.UseAngledExploder(&piece)); break;
+        case 3: level.StartRoutine(level.FridgeRetypingCoroutine(false)); break;
         default: level.StartRoutine(control.WilliamExplodeMarks(level.markCollection->GetRandomMarksWhich(6, {})));
         }
     }

@@ -133,7 +133,6 @@ TEST_F(LevelTest, AnAttemptCostsAtMostOneLife) {
     Run("restore");
 
     Open(ThreeFish);
-    Time::scale = 1;
     Run(std::string(TakeFish) + "\nuntil settled\nminimise");
     EXPECT_EQ(LifeController::LifesCount(), lives - 1);
     Run("restore");
@@ -142,6 +141,14 @@ TEST_F(LevelTest, AnAttemptCostsAtMostOneLife) {
     Run("minimise\nrestore\nminimise");
     game().Game().Quit();
     EXPECT_EQ(LifeController::LifesCount(), lives - 1);
+}
+
+TEST_F(LevelTest, MinimisingWithoutLivesGainsNone) {
+    Open(ThreeFish);
+    while (LifeController::Decrement(true)) {
+    }
+    Run(std::string(TakeFish) + "\nuntil settled\nminimise\nrestore");
+    EXPECT_EQ(LifeController::LifesCount(), 0);
 }
 
 TEST_F(LevelTest, QuittingCostsOneLifeWhileMinimisedAndNoneOnceWon) {

@@ -31,7 +31,6 @@ void Prepare(const PlayRules& rules) {
     debug.autoSendTestingDatas = false;
     debug.enableLogEvents = debug.enableD2DEvents = debug.enableAppMetricaEvents = false;
     HingeWorld::isEnabled = false;
-    DebugControlled::SetTimeScale();
     LevelGenerator::adjustSettings = [limit = rules.limit](LevelSettings& settings) {
         settings.interactiveTutorialIndex = -1;
         int& ownLimit = settings.timeMode ? settings.DefaultTime : settings.DefaultNumSteps;
