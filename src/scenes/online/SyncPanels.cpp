@@ -2,6 +2,7 @@
 #include "interface/online/SyncNoticePanel.h"
 #include "interface/online/SyncPanel.h"
 #include "interface/online/SyncWarningPanel.h"
+#include "interface/settings/FlagButton.h"
 #include "scenes/kit/Panel.h"
 #include "scenes/online/OnlineScreens.h"
 
@@ -62,7 +63,14 @@ void AddControls(Object& controls, SyncPanel& sync) {
 
     Object& row = AddPicture(controls, "ui/well", {0, -520}, {760, 150}).object();
     AddLabel(row, "sync.automatic", {-90, 0}, {500, 110}, TextStyles::Body.Aligned(Align::Start));
-    AddToggle(row, "AutoSyncSwitch", {260, 0}); // TODO: FlagButton
+    Button& button = AddBareButton(row, "AutoSyncSwitch", {260, 0}, {180, 120});
+    AddSlot(button.object(), "Sprite", {}, {170, 94});
+    auto& flag = button.object().Add<FlagButton>();
+    flag.PrefsName = "IsAutoSynchActive";
+    flag.defaultValue = false;
+    flag.SpriteOn = Sprite("ui/toggle_on");
+    flag.SpriteOff = Sprite("ui/toggle_off");
+    button.onClick.Wire(flag, &FlagButton::ChangeState);
 }
 
 /// Tapping it copies the player's id, for a letter to support.
