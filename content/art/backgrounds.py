@@ -2,11 +2,12 @@
 
 import random
 
+from parts import props
 from parts.picture import Picture
 from parts.scenery import vista
 from parts.scenery.places import all_places
 from parts.scenery.sketch import Stage
-from parts.style import circle, clipped, darker, line, path, rect
+from parts.style import circle, clipped, darker, group, line, path, rect
 
 WIDTH = 1080
 HORIZON = 612
@@ -66,8 +67,10 @@ def thumbnail(place):
 
 
 def pictures():
+    veil = circle(120, 120, 102, "#3d2a4f", opacity=0.55)
+    yield Picture("cities/locked", 240, 240, veil + group(props.lock(), x=120, y=120, scale=1.05))
     for place in all_places():
         yield Picture(f"backgrounds/{place.name}", WIDTH, 700, backdrop(place, 700))
-        yield Picture(f"cities/{place.name}", 240, 240, thumbnail(place))
+        yield Picture(f"cities/{place.name}", 240, 240, thumbnail(place), density=1.7)
         if place.name in TALL_NAMES:
             yield Picture(f"mapbackgrounds/back_{TALL_NAMES[place.name]}", WIDTH, 1920, backdrop(place, 1920))

@@ -1,4 +1,4 @@
-"""What stands on a map: the level buttons, the marker over the newest one, and the trains."""
+"""What stands on a map: the level buttons, the marker over the newest one, clouds and trains."""
 
 from parts import food, props
 from parts.cast import COOK
@@ -55,6 +55,11 @@ def marker():
     return group(solid(pin, SNOW, 5), circle(0, 0, 51, ("#bfeaff", "#7fcdf5")), face, x=80, y=88)
 
 
+def cloud():
+    billows = "M60 140C10 140 4 84 52 78C50 30 112 12 140 44C166 0 246 18 240 72C298 72 300 140 246 140Z"
+    return path(billows, ("#ffffff", "#ffffff", "#dcecfb")) + line("M92 112Q116 126 142 112", 5, "#cfe2f5")
+
+
 def train(name, sketch):
     stage = Stage()
     return Picture(f"map/{name}", 640, 130, stage.finish(stage.show(sketch, 320, 126, 1, 2.6)), pivot=(0.5, 0.03))
@@ -68,5 +73,6 @@ def pictures():
             body = button(face, rim, emblem, state == "locked")
             yield Picture(f"map/level_{mode}_{state}", 190, 220, body, density=1.25)
     yield Picture("map/marker", 160, 184, marker(), pivot=(0.5, 0.03), density=1.25)
+    yield Picture("map/cloud", 300, 150, cloud())
     yield train("steam_train", town.steam_train())
     yield train("bullet_train", town.bullet_train())

@@ -28,6 +28,8 @@
 #include "services/backend/GooglePlayServicesSystem.h"
 #include "services/backend/ProgressSystem.h"
 #include "services/sessions/SessionDataController.h"
+#include "features/tutor/TutorCatSystem.h"
+#include "scenes/map/MapNotices.h"
 #include "services/sync/AutoSynchronization.h"
 
 namespace purrlark {
@@ -70,6 +72,7 @@ void AddPersistentServices() {
     AddSoundSystem();
     AddService<PanelSystem>("PanelSystem");
     SetUpFlyingRewards(AddService<RewardVisualizationSystem>("RewardVisualizationSystem"));
+    AddMiniHints();
 
     AddService<FirebaseSystem>("FirebaseSystem");
     AddService<AppMetricaAnalyticsSystem>("AppMetricaAnalyticsSystem");
@@ -85,6 +88,7 @@ void AddPersistentServices() {
     AddService<DailyTasksManager>("DailyTasksManager");
     AddService<FeatureManager>("FeatureManager").settings = LoadSettings<FeauturesSettings>("FeauturesSettings");
     AddService<SuperCatSystem>("SuperCatSystem");
+    AddService<TutorCatSystem>("TutorCatSystem");
     AddService<InteractiveTutorialSystem>("InteractiveTutorialSystem");
 }
 

@@ -19,6 +19,14 @@ std::shared_ptr<SceneLoad> Scenes::LoadAsync(std::string_view name) {
     return World::Current().RequestLoad(name, LoadMode::Single, 0);
 }
 
+void Scenes::Unload(std::string_view name) {
+    for (const auto& [scene, object] : World::Current().additions) {
+        if (object && scene == name) {
+            object->Destroy();
+        }
+    }
+}
+
 const std::string& Scenes::CurrentName() {
     static const std::string none;
     return CurrentIndex() < 0 ? none : World::Current().scenes[static_cast<std::size_t>(CurrentIndex())].name;

@@ -33,6 +33,8 @@ public:
     /// Both throw for a name that is not registered.
     static void Load(std::string_view name, LoadMode mode = LoadMode::Single);
     static std::shared_ptr<SceneLoad> LoadAsync(std::string_view name);
+    /// Destroys, at the end of the tick, what additive loads of that scene have made.
+    static void Unload(std::string_view name);
 
     /// Empty, and -1, before the first load.
     static const std::string& CurrentName();

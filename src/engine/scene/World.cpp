@@ -172,10 +172,17 @@ void World::AdvanceLoad() {
         std::vector<Object*> leaving;
         std::ranges::remove_copy_if(root.children, std::back_inserter(leaving), &Object::isPersistent);
         DestroyTogether(leaving);
+        additions.clear();
         currentScene = request.scene;
     }
     const Scene& scene = scenes[static_cast<std::size_t>(request.scene)];
+    const std::vector<Object*> before = root.children;
     Build(scene.build);
+    for (Object* object : root.children) {
+        if (request.mode == LoadMode::Additive && !object->isPersistent && std::ranges::count(before, object) == 0) {
+            additions.emplace_back(scene.name, object);
+        }
+    }
     request.state->progress = 1;
     Scenes::OnLoaded.Raise(scene.name, request.mode);
 }

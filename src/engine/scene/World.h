@@ -88,6 +88,8 @@ private:
     std::deque<Scene> scenes;
     int currentScene = -1;
     std::optional<LoadRequest> loadRequest;
+    /// The top-level objects of additive loads, each with its scene's name.
+    std::vector<std::pair<std::string, Ref<Object>>> additions;
 };
 
 } // namespace purrlark

@@ -13,6 +13,7 @@ public:
     SuperCatType CurrentCatType() const { return SuperCatType::None; }
     Sprite GetCurrentSuperCatSprite() const { return Sprite("supercats/super_cat_frank"); }
     Sprite GetCurrentSuperCatAbilitySprite() const { return Sprite("supercats/abil_frank"); }
+    Sprite GetCurrentSuperCatSpriteForMapButton() const { return Sprite("supercats/super_cat_frank_s"); }
     void AddSuperCatCard(SuperCatType, int /*count*/, bool /*openNewCardPanel*/) {}
     Object* GetFlyingCard() { return nullptr; }
 

@@ -17,6 +17,8 @@ public:
     void RegisterFirstAttempt() {}
     void RegisterCatTap(int /*id*/) {}
     void CheckForButterfly() {}
+    void CheckForFindObject(Object& /*spawnPoints*/, Object& /*catsAndObjects*/) {}
+    void CheckForCatTap(Object& /*spawnPoints*/, Object& /*catsAndObjects*/) {}
 
     struct CatTapCount {
         int tapped;

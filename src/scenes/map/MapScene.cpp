@@ -1,0 +1,86 @@
+#include "scenes/map/MapScene.h"
+
+#include "data/progress/SerializeManager.h"
+#include "engine/storage/Settings.h"
+#include "engine/ui/ScrollView.h"
+#include "interface/map/MainMenu.h"
+#include "interface/map/MapReferences.h"
+#include "interface/map/PinchZoom.h"
+#include "interface/map/PreLevelPanel.h"
+#include "interface/story/SceneLoadManager.h"
+#include "scenes/kit/Panel.h"
+#include "scenes/map/CityTemplates.h"
+#include "scenes/map/LevelButton.h"
+#include "scenes/map/MapHud.h"
+#include "scenes/map/MapNotices.h"
+#include "scenes/effects/Guides.h"
+#include "interface/scenery/LeftCat.h"
+#include "services/achievements/AchievementsManager.h"
+#include "services/sessions/SetScreenName.h"
+#include "scenes/panels/MapPanels.h"
+
+namespace purrlark {
+namespace {
+
+void AddMapView(MapReferences& references) {
+    Object& view = AddBox(Canvas::Create("MapView", 0), "MapScroll", {}, Camera::ScreenSize);
+    Object& scaler = view.AddChild("MapScaler");
+    scaler.SetScale(0.85f);
+    Object& map = AddBox(scaler, "Map");
+
+    auto& scroll = view.Add<ScrollView>();
+    scroll.content = UiRect::Of(map);
+    scroll.horizontal = true;
+    scroll.scrollsByWheel = false;
+
+    auto& zoom = view.Add<PinchZoom>();
+    zoom.mapScrollRect = scroll;
+    zoom.minExtraScale = 0.75f;
+    zoom.minScale = 0.77f;
+    zoom.maxScale = 1.3f;
+    zoom.maxExtraScale = 1.42f;
+    zoom.scaleSensitivity = 0.6f;
+
+    references.map = map;
+    references.mapRectTransform = scroll.content;
+    references.MapScalerTransform = scaler;
+    references.mapScroll = scroll;
+    references.pinchZoom = zoom;
+    references.mapLevelSizeCurve = {{{0, 1.05f}, {1, 0.8f}}};
+    references.mapLevelIconSettings = LevelButtonIcons();
+}
+
+} // namespace
+
+void BuildMapScene() {
+    Object& main = Object::Create("Main");
+    main.Add<SerializeManager>();
+    main.Add<SetScreenName>();
+    auto& references = main.Add<MapReferences>();
+    auto& menu = main.Add<MainMenu>();
+    menu.loopController = NewestLevelLoop();
+    menu.rateGameSettings = LoadSettings<RateGameSettings>("RateGameSettings");
+    AddCityTemplates();
+    AddMapView(references);
+
+    const MapPanels panels = AddMapPanels();
+    references.preLevelPanel = panels.preLevelPanel.object();
+    references.preLevelPanelComponent = panels.preLevelPanel;
+    references.playButton = panels.playButton;
+    references.buyProposalPanel = panels.buyProposalPanel;
+    menu.rateGamePanel = panels.rateGamePanel;
+
+    const MapHud hud = AddMapHud(panels.shop, references);
+    references.nextCityPanel = AddNextCityPanel(hud.canvas);
+    references.leftCat = AddLeftCat(hud.canvas);
+
+    // The features of the side columns, top to bottom.
+
+    // The menu, top to bottom.
+    AddMenuItem(hud, "Achievements", "icons/trophy", "map.achievements")
+        .onClick.Wire(main.Add<AchievementsManager>(), &AchievementsManager::OpenPlayServicesUI);
+    AddMenuItem(hud, "Story", "icons/book", "map.story").onClick.Wire([] { SceneLoadManager::LoadScene("Comics"); });
+    Opens(AddMenuItem(hud, "Quit", "icons/exit", "map.leave"), AddQuitPanel());
+}
+
+} // namespace purrlark
