@@ -3,6 +3,9 @@
 #include "engine/scene/Scenes.h"
 #include "scenes/level/LevelScene.h"
 #include "scenes/loading/LoadingScenes.h"
+#include "scenes/map/MapScene.h"
+#include "scenes/story/Comics.h"
+#include "scenes/story/ShipIntro.h"
 #include "scenes/online/OnlineScreens.h"
 #include "scenes/testing/BalanceScene.h"
 
@@ -11,14 +14,15 @@ namespace purrlark {
 void RegisterGameScenes() {
     // The first two are also known by their indexes.
     Scenes::Register("Auth", BuildFirstScene);
-    Scenes::Register("MainMap", [] {}); // TODO: the map.
+    Scenes::Register("MainMap", BuildMapScene);
 
     Scenes::Register("MainLoading", BuildMainLoadingScene);
     Scenes::Register("LevelLoading", [] { BuildTransitScene("Level"); });
     Scenes::Register("Level", BuildLevelScene);
     Scenes::Register("TestingScene", BuildBalanceScene);
     Scenes::Register("MapLoading", [] { BuildTransitScene("MainMap"); });
-    Scenes::Register("Ship", [] { Scenes::Load("MainLoading"); }); // TODO: the intro.
+    Scenes::Register("Ship", BuildShipIntro);
+    Scenes::Register("Comics", BuildComics);
 }
 
 } // namespace purrlark

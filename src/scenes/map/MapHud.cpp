@@ -80,9 +80,9 @@ MapHud AddMapHud(BigShopPanel& shop, MapReferences& references) {
     Button& superCatButton = AddSuperCatButton(row);
     auto& gates = row.Add<BottomPanelController>();
     gates.superCatButton = superCatButton.object().Get<HideableButton>();
-    gates.bonusButtons[2] = AddBoosterButton(row, "MapPaw", "icons/paw", CountMode::PawBonus, shop);
-    gates.bonusButtons[0] = AddBoosterButton(row, "MapBomb", "icons/bomb", CountMode::BombBonus, shop);
-    gates.bonusButtons[1] = AddBoosterButton(row, "MapPurrlark", "icons/purrlark", CountMode::PurrlarkBonus, shop);
+    gates.bonusButtons[2] = AddBoosterButton(row, "MapPaw", "icons/paw", CountMode::PawCount, shop);
+    gates.bonusButtons[0] = AddBoosterButton(row, "MapBomb", "icons/bomb", CountMode::BombCount, shop);
+    gates.bonusButtons[1] = AddBoosterButton(row, "MapPurrlark", "icons/purrlark", CountMode::PurrlarkCount, shop);
     AddRoundButton(row, "MapShop", "icons/shop", {}, Tone::Green, 156).onClick.Wire([&shop] {
         shop.Initialize(ShopType::FishShop);
     });

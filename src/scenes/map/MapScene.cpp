@@ -17,6 +17,8 @@
 #include "interface/scenery/LeftCat.h"
 #include "services/achievements/AchievementsManager.h"
 #include "services/sessions/SetScreenName.h"
+#include "scenes/online/OnlineScreens.h"
+#include "services/ads/AdFish.h"
 #include "scenes/panels/MapPanels.h"
 
 namespace purrlark {
@@ -72,6 +74,7 @@ void BuildMapScene() {
 
     const MapHud hud = AddMapHud(panels.shop, references);
     references.nextCityPanel = AddNextCityPanel(hud.canvas);
+    references.adFish = AddAdFish(hud.canvas, {445, -625}).fish;
     references.leftCat = AddLeftCat(hud.canvas);
 
     // The features of the side columns, top to bottom.
