@@ -1,0 +1,235 @@
+#include <gmock/gmock.h>
+
+#include "data/debug/DebugControlled.h"
+#include "data/progress/SerializeManager.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
+#include "features/tutorial/InteractiveTutorialElement.h"
+#include "features/unlocks/FeatureManager.h"
+#include "interface/map/CitySelecter.h"
+#include "interface/map/LevelObjects.h"
+#include "interface/map/MainMenu.h"
+#include "interface/map/MapLevel.h"
+#include "interface/map/MapReferences.h"
+#include "interface/map/PinchZoom.h"
+#include "services/economy/LifeController.h"
+#include "support/MapTest.h"
+
+namespace purrlark {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+using testing::Not;
+
+class MapScreen : public MapTest {
+protected:
+    static MapLevel& Level(int index) { return *Ref<MapLevel>(LevelObjects::GetMapLevel(index)); }
+    static Object& Part(int index, std::string_view name) { return *Level(index).object().FindChild(name); }
+    static std::string Icon(int index) { return Part(index, "SpriteLevel").Get<Image>()->sprite.Name(); }
+    static float Zoom() { return MapReferences::instance->MapScalerTransform->Scale().x; }
+    static City CurrentCity() { return CitySelecter::instance->CurrentCity(); }
+
+    static int StarsShown(int index) {
+        return static_cast<int>(std::ranges::count_if(std::array{"Star1", "Star2", "Star3"}, [index](auto star) {
+            return Part(index, star).template Get<Image>()->IsEnabled();
+        }));
+    }
+
+    static bool MapFillsScreen() {
+        const Rect shown = MapReferences::instance->mapRectTransform->WorldArea().Intersection(Camera::WorldBounds);
+        return Distance(shown.Size(), Camera::WorldSize) < 0.001f;
+    }
+
+    void TravelTo(City city) {
+        MainMenu::LoadCity(city);
+        Run("until scene MapLoading");
+        AwaitMap();
+    }
+};
+
+TEST_F(MapScreen, ButtonsShowTheProgressAndTheNewestIsInTheMiddle) {
+    OpenMapAt(20);
+    EXPECT_EQ(StarsShown(18), 1);
+    EXPECT_EQ(StarsShown(19), 2);
+    EXPECT_EQ(StarsShown(20), 0);
+    EXPECT_THAT(Icon(19), EndsWith("_completed"));
+    EXPECT_THAT(Icon(20), EndsWith("_open"));
+    EXPECT_THAT(Icon(21), EndsWith("_locked"));
+    EXPECT_THAT(PressableButtons(), AllOf(Contains("Level_20"), Not(Contains("Level_21"))));
+    EXPECT_EQ(Level(20).interactiveTutorialElement->id, "lastOpenedLevelButton");
+    EXPECT_EQ(Level(19).interactiveTutorialElement->id, "");
+    EXPECT_NEAR(Level(20).object().Position().y, 0, 0.01f);
+    EXPECT_TRUE(Part(20, "Marker").IsActive());
+}
+
+TEST_F(MapScreen, TheCitiesFormOneRoadOfLevels) {
+    OpenMapAt(ProgressFile::MainLevelCount);
+    for (const City city : EnumValues<City>()) {
+        TravelTo(city);
+        const int first = city == City::BonusCity ? ProgressFile::FirstBonusLevel : ToIndex(city) * 30 + 1;
+        ASSERT_EQ(Object::Root().GetAllInChildren<MapLevel>().size(), 30u) << EnumName(city);
+        for (int index = first; index < first + 30; ++index) {
+            const MapLevel& level = Level(index);
+            EXPECT_EQ(level.isFinal, index == first + 29) << index;
+            EXPECT_EQ(level.IsBonusCityLevel, index > 1000) << index;
+            EXPECT_EQ(level.nextLevels, index == 270 || index == 1030 ? std::vector<int>() : std::vector{index + 1});
+        }
+        EXPECT_TRUE(MapFillsScreen()) << EnumName(city);
+    }
+}
+
+TEST_F(MapScreen, PlayStartsOnlyTheLevelClickedLast) {
+    OpenMapAt(20);
+    Run("press Level_19\nclick ClosePreLevelPanel\nclick Level_20\nclick Play\nuntil scene LevelLoading");
+    EXPECT_EQ(SerializeManager::levelIndex(), 20);
+    EXPECT_THAT(SerializeManager::NextLevelIndexes, ElementsAre(21));
+}
+
+TEST_F(MapScreen, WithoutLivesPlayOffersMoreAndStays) {
+    OpenMapAt(20);
+    while (LifeController::LifesCount() > 0) {
+        LifeController::Decrement(true);
+    }
+    Run("press Level_20\nclick Play\nwait 1\nexpect /scene \"MainMap\"");
+    EXPECT_THAT(OpenPanels(), ElementsAre("BuyProposalPanel"));
+}
+
+TEST_F(MapScreen, TestLevelsAppearOnlyWhenSwitchedOn) {
+    OpenMapAt(35);
+    DebugControlled::settings.testLevelIndexes = {5, 50};
+    TravelTo(City::Village);
+    EXPECT_EQ(LevelObjects::GetMapLevel(5), nullptr);
+    DebugControlled::settings.testLevelOn = true;
+    TravelTo(City::London);
+    EXPECT_TRUE(Level(50).isActive);
+}
+
+TEST_F(MapScreen, TheBonusCityOpensAtItsFirstLevelAndIsNeverStored) {
+    OpenMapAt(35);
+    TravelTo(City::BonusCity);
+    EXPECT_THAT(PressableButtons(), AllOf(Contains("Level_1001"), Not(Contains("Level_1002"))));
+    EXPECT_EQ(Part(1012, "LevelIndexText").Get<Text>()->text, "12");
+    EXPECT_EQ(SerializeManager::GetLastOpenedIndex(), 35);
+    EXPECT_EQ(CitySelecter::StoredCity(), City::London);
+
+    TravelTo(City::Village);
+    EXPECT_EQ(CurrentCity(), City::London);
+}
+
+TEST_F(MapScreen, ArrowsTravelToOpenCitiesAndHintAtTheRest) {
+    OpenMapAt(35);
+    Run("press NextCity");
+    const Ref<Object> hint = Object::Find("HintText");
+    ASSERT_TRUE(hint);
+    EXPECT_TRUE(Camera::WorldBounds.Contains(UiRect::Of(*hint->Parent()).WorldArea().max));
+    Run("wait 3");
+    EXPECT_FALSE(hint->IsActive());
+
+    Run("press PreviousCity\nuntil scene MapLoading\nclick PreviousCity");
+    EXPECT_EQ(CurrentCity(), City::Village);
+    EXPECT_TRUE(hint->IsActive());
+
+    Run("press Cities\nwait 0.5");
+    EXPECT_THAT(PressableButtons(), Not(Contains("CityNewYork")));
+    Run("press CityLondon\nuntil scene MapLoading");
+    EXPECT_EQ(CurrentCity(), City::London);
+}
+
+TEST_F(MapScreen, ZoomOvershootsThenSpringsBackAndNeverShowsAnEdge) {
+    OpenMapAt(2);
+    const PinchZoom& zoom = *MapReferences::instance->pinchZoom;
+    const float buttonScale = Level(2).object().Scale().x;
+
+    game().Wheel({540, 900}, 30);
+    EXPECT_FLOAT_EQ(Zoom(), zoom.maxExtraScale);
+    Run("wait 1\ndrag 200 1300 900 400\ndrag 200 1300 900 400");
+    EXPECT_NEAR(Zoom(), zoom.maxScale, 0.011f);
+    EXPECT_LT(Level(2).object().Scale().x, buttonScale);
+
+    game().Wheel({540, 900}, -30);
+    EXPECT_TRUE(MapFillsScreen());
+    Run("wait 1\npress ZoomOut\nwait 1");
+    EXPECT_NEAR(Zoom(), zoom.minScale, 0.011f);
+
+    Run("press Settings\nwait 0.5");
+    game().Wheel({540, 900}, 5);
+    EXPECT_NEAR(Zoom(), zoom.minScale, 0.011f);
+}
+
+TEST_F(MapScreen, TheVisitToTheSuperCatsForcesLevelThreeOnce) {
+    PrepareSave(3);
+    Preferences::SetInt("PlayerWasOnSuperCatScene", 1);
+    Run("until scene LevelLoading");
+    EXPECT_EQ(SerializeManager::levelIndex(), 3);
+    Quit();
+    AwaitMap();
+    Run("expect /scene \"MainMap\"");
+}
+
+TEST_F(MapScreen, AsksForARatingOncePerListedLevel) {
+    OpenMapAt(16);
+    EXPECT_THAT(OpenPanels(), Contains("RateGamePanel"));
+    Quit();
+    AwaitMap();
+    EXPECT_THAT(OpenPanels(), Not(Contains("RateGamePanel")));
+}
+
+TEST_F(MapScreen, ACityCountsAsSeenOnlyOneStepAtATime) {
+    OpenMapAt(95);
+    const auto seenAfterVisit = [](int seen, City city) {
+        Preferences::SetInt("lastSeenCity", seen);
+        CitySelecter::instance->SetCurrentCity(city);
+        MainMenu::CheckForStartCityTutorial();
+        return Preferences::GetInt("lastSeenCity");
+    };
+    EXPECT_EQ(seenAfterVisit(-1, City::London), 3);
+    EXPECT_EQ(seenAfterVisit(1, City::Tokyo), 1);
+    EXPECT_EQ(seenAfterVisit(1, City::NewYork), 2);
+}
+
+TEST_F(MapScreen, BoostersOpenWithTheirLevel) {
+    OpenMapAt(9);
+    FeauturesSettings& unlocks = FeatureManager::instance->settings;
+    unlocks.levelIdPawOpened = 9;
+    unlocks.levelIdBombOpened = 10;
+    MainMenu::LoadScene("MainMap");
+    Run("wait 1");
+    EXPECT_THAT(PressableButtons(), AllOf(Contains("MapPaw"), Not(Contains("MapBomb"))));
+}
+
+TEST_F(MapScreen, FinishingACityLeadsToTheNextAndQuittingLosesNothing) {
+    std::filesystem::create_directory(dataFolder.Path() / "levels");
+    std::filesystem::copy(options.content / "levels/Level_1.json", dataFolder.Path() / "levels/Level_30.json");
+    options.content = dataFolder.Path();
+    OpenMapAt(30);
+    Run("press Level_30\nclick Play\nuntil settled\nbot 60\nclick VictoryNext\nclick TravelOn\nuntil scene MapLoading");
+    AwaitMap();
+    EXPECT_EQ(CurrentCity(), City::London);
+    const int stars = SerializeManager::GetStarsCountFromHistory(30);
+
+    Quit();
+    AwaitMap();
+    EXPECT_THAT(OpenPanels(), IsEmpty());
+    EXPECT_THAT(PressableButtons(), AllOf(Contains("Level_31"), Not(Contains("Level_32"))));
+    Run("press PreviousCity\nuntil scene MapLoading");
+    AwaitMap();
+    EXPECT_EQ(StarsShown(30), stars);
+    EXPECT_THAT(Icon(30), EndsWith("_completed"));
+}
+
+TEST_F(MapScreen, TheComicsEndByThemselvesOrOnSkipping) {
+    OpenMapAt(20);
+    Run("press MapMenu\nclick Story\nuntil scene Comics\nwait 1\npress ComicsScreen\nuntil button SkipComics\nwait 4");
+    EXPECT_THAT(PressableButtons(), ElementsAre("ComicsScreen"));
+    Run("press ComicsScreen\nclick SkipComics\nwait 0.2\nexpect /scene \"MainLoading\"");
+    Run("click MapMenu\nclick Story\nuntil scene Comics\nwait 15\nexpect /scene \"Comics\"\nuntil scene MainMap");
+}
+
+} // namespace
+} // namespace purrlark
