@@ -4,9 +4,9 @@
 #include "scenes/level/LevelScene.h"
 #include "scenes/loading/LoadingScenes.h"
 #include "scenes/map/MapScene.h"
+#include "scenes/online/OnlineScreens.h"
 #include "scenes/story/Comics.h"
 #include "scenes/story/ShipIntro.h"
-#include "scenes/online/OnlineScreens.h"
 #include "scenes/testing/BalanceScene.h"
 
 namespace purrlark {

@@ -11,6 +11,7 @@
 #include "engine/storage/Settings.h"
 #include "features/supercats/SuperCatSystem.h"
 #include "features/tasks/DailyTasksManager.h"
+#include "features/tutor/TutorCatSystem.h"
 #include "features/tutorial/InteractiveTutorialSystem.h"
 #include "features/unlocks/FeatureManager.h"
 #include "interface/map/CitySelecter.h"
@@ -19,6 +20,7 @@
 #include "interface/rewards/RewardVisualizationSystem.h"
 #include "interface/sound/SoundSystem.h"
 #include "scenes/effects/FlyingThings.h"
+#include "scenes/map/MapNotices.h"
 #include "scenes/online/OnlineScreens.h"
 #include "services/achievements/AchievementsSystem.h"
 #include "services/ads/AdsSystem.h"
@@ -28,8 +30,6 @@
 #include "services/backend/GooglePlayServicesSystem.h"
 #include "services/backend/ProgressSystem.h"
 #include "services/sessions/SessionDataController.h"
-#include "features/tutor/TutorCatSystem.h"
-#include "scenes/map/MapNotices.h"
 #include "services/sync/AutoSynchronization.h"
 
 namespace purrlark {

@@ -24,7 +24,8 @@ MapLevel* LevelObjects::GetLastOpenedMapLevel() {
     if (MapLevel* level = GetMapLevel(SerializeManager::GetLastOpenedIndex()); level != nullptr || allLevels.empty()) {
         return level;
     }
-    const auto open = std::find_if(allLevels.rbegin(), allLevels.rend(), [](const auto& level) { return level->IsOpen(); });
+    const auto open =
+        std::find_if(allLevels.rbegin(), allLevels.rend(), [](const auto& level) { return level->IsOpen(); });
     return open != allLevels.rend() ? *open : allLevels.back();
 }
 

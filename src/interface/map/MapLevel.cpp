@@ -11,13 +11,13 @@
 #include "features/tutorial/InteractiveTutorialElement.h"
 #include "features/tutorial/InteractiveTutorialSystem.h"
 #include "gameplay/boosters/BuyProposalPanel.h"
-#include "interface/map/PreLevelPanel.h"
 #include "interface/map/ButtonAnimationManager.h"
 #include "interface/map/MainMenu.h"
 #include "interface/map/MapPositionHistory.h"
 #include "interface/map/MapReferences.h"
 #include "interface/map/PinchZoom.h"
 #include "interface/panels/PanelControler.h"
+#include "interface/prelevel/PreLevelPanel.h"
 #include "interface/sound/SoundSystem.h"
 #include "services/analytics/AppMetricaAnalyticsSystem.h"
 #include "services/backend/FirebaseSystem.h"
@@ -39,7 +39,8 @@ void MapLevel::Start() {
         selfButton->onClick.Add(group, &ButtonAnimationManager::ChangeStateIfShowState);
     }
 
-    interactiveTutorialElement->id = levelIndex == SerializeManager::GetLastOpenedIndex() ? "lastOpenedLevelButton" : "";
+    interactiveTutorialElement->id =
+        levelIndex == SerializeManager::GetLastOpenedIndex() ? "lastOpenedLevelButton" : "";
     if (!isActive) {
         CheckActive();
     }

@@ -1,5 +1,6 @@
 #include "scenes/map/CitySwitcher.h"
 
+#include "engine/ui/ScrollView.h"
 #include "interface/map/ButtonAnimationManager.h"
 #include "interface/map/ButtonChangeCity.h"
 #include "interface/map/CityButton.h"
@@ -8,7 +9,6 @@
 #include "interface/map/CitySelecter.h"
 #include "interface/map/MainMenu.h"
 #include "interface/map/MiniHintSystem.h"
-#include "engine/ui/ScrollView.h"
 #include "scenes/kit/Panel.h"
 #include "scenes/map/MapHud.h"
 

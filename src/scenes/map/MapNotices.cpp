@@ -14,9 +14,9 @@ namespace purrlark {
 Object& AddNextCityPanel(Object& canvas) {
     const City city = CitySelecter::instance->CurrentCity();
     const bool isTheEnd = city >= City::Berlin;
-    const Panel panel = AddPanel(
-        canvas, "NextCityPanel",
-        {.heading = isTheEnd ? "map.the_end" : "map.new_city", .size = {900, 1140}, .ribbon = Ribbon::Gold});
+    const Panel panel =
+        AddPanel(canvas, "NextCityPanel",
+                 {.heading = isTheEnd ? "map.the_end" : "map.new_city", .size = {900, 1140}, .ribbon = Ribbon::Gold});
     AddConfetti(panel.root);
     AddRays(panel.body, {0, 210}, 640);
     AddLabel(panel.body, isTheEnd ? "map.the_end_text" : "map.new_city_text", {0, -215}, {760, 190});
@@ -61,9 +61,8 @@ void AddMiniHints() {
     auto& hints = canvas.Add<MiniHintSystem>();
     hints.miniHintObj = bubble;
     hints.miniHintRect = UiRect::Of(bubble);
-    hints.hintText = AddText(bubble, "HintText", "", {0, 4}, {540, 140}, TextStyles::Body.Sized(40))
-                         .object()
-                         .Add<LocalizedText>();
+    hints.hintText =
+        AddText(bubble, "HintText", "", {0, 4}, {540, 140}, TextStyles::Body.Sized(40)).object().Add<LocalizedText>();
 }
 
 } // namespace purrlark

@@ -3,23 +3,25 @@
 #include "data/progress/SerializeManager.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/ScrollView.h"
+#include "gameplay/boosters/BuyProposalPanel.h"
 #include "interface/map/MainMenu.h"
 #include "interface/map/MapReferences.h"
 #include "interface/map/PinchZoom.h"
-#include "interface/map/PreLevelPanel.h"
+#include "interface/prelevel/PreLevelPanel.h"
+#include "interface/scenery/LeftCat.h"
 #include "interface/story/SceneLoadManager.h"
+#include "scenes/debug/DebugTools.h"
+#include "scenes/effects/Guides.h"
 #include "scenes/kit/Panel.h"
 #include "scenes/map/CityTemplates.h"
 #include "scenes/map/LevelButton.h"
 #include "scenes/map/MapHud.h"
 #include "scenes/map/MapNotices.h"
-#include "scenes/effects/Guides.h"
-#include "interface/scenery/LeftCat.h"
-#include "services/achievements/AchievementsManager.h"
-#include "services/sessions/SetScreenName.h"
 #include "scenes/online/OnlineScreens.h"
-#include "services/ads/AdFish.h"
 #include "scenes/panels/MapPanels.h"
+#include "services/achievements/AchievementsManager.h"
+#include "services/ads/AdFish.h"
+#include "services/sessions/SetScreenName.h"
 
 namespace purrlark {
 namespace {
@@ -48,7 +50,7 @@ void AddMapView(MapReferences& references) {
     references.MapScalerTransform = scaler;
     references.mapScroll = scroll;
     references.pinchZoom = zoom;
-    references.mapLevelSizeCurve = {{{0, 1.05f}, {1, 0.8f}}};
+    references.mapLevelSizeCurve = {{{0, 0.94f}, {1, 0.76f}}};
     references.mapLevelIconSettings = LevelButtonIcons();
 }
 
@@ -74,13 +76,16 @@ void BuildMapScene() {
 
     const MapHud hud = AddMapHud(panels.shop, references);
     references.nextCityPanel = AddNextCityPanel(hud.canvas);
+    const auto [cheatButton, debugPanel] = AddDebugTools(hud.canvas);
+    menu.cheatButton = cheatButton;
+    references.debugUI = debugPanel;
     references.adFish = AddAdFish(hud.canvas, {445, -625}).fish;
     references.leftCat = AddLeftCat(hud.canvas);
 
     // The features of the side columns, top to bottom.
 
     // The menu, top to bottom.
-    AddMenuItem(hud, "Achievements", "icons/trophy", "map.achievements")
+    AddMenuItem(hud, "MapAchievements", "icons/trophy", "map.achievements")
         .onClick.Wire(main.Add<AchievementsManager>(), &AchievementsManager::OpenPlayServicesUI);
     AddMenuItem(hud, "Story", "icons/book", "map.story").onClick.Wire([] { SceneLoadManager::LoadScene("Comics"); });
     Opens(AddMenuItem(hud, "Quit", "icons/exit", "map.leave"), AddQuitPanel());

@@ -2,8 +2,8 @@
 
 #include "engine/animation/Animator.h"
 #include "interface/story/StartComics.h"
-#include "services/sessions/SetScreenName.h"
 #include "scenes/kit/Panel.h"
+#include "services/sessions/SetScreenName.h"
 
 namespace purrlark {
 namespace {
@@ -24,7 +24,8 @@ void AddPage(Object& stage, int pageIndex) {
     }
     for (int row = 0; row < PicturesPerPage; ++row) {
         const std::string number = std::to_string(pageIndex * PicturesPerPage + row);
-        Object& picture = AddPicture(page, "comics/panel_" + number, {0, RowHeight * static_cast<float>(1 - row) + 20}).object();
+        Object& picture =
+            AddPicture(page, "comics/panel_" + number, {0, RowHeight * static_cast<float>(1 - row) + 20}).object();
         Object& caption = AddPicture(picture, "ui/pill", {0, -268}, {920, 84}).object();
         AddLabel(caption, "comics.caption_" + number, {0, 2}, {860, 64}, TextStyles::Title.Sized(36));
         PopIn(picture, opensAt + SecondsPerPicture * static_cast<float>(row) + 0.2f);

@@ -3,8 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "interface/story/ShipScene.h"
 #include "interface/story/Train.h"
-#include "services/sessions/SetScreenName.h"
 #include "scenes/kit/Panel.h"
+#include "services/sessions/SetScreenName.h"
 
 namespace purrlark {
 namespace {

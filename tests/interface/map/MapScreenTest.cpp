@@ -21,6 +21,7 @@
 namespace purrlark {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
@@ -208,7 +209,7 @@ TEST_F(MapScreen, FinishingACityLeadsToTheNextAndQuittingLosesNothing) {
     std::filesystem::copy(options.content / "levels/Level_1.json", dataFolder.Path() / "levels/Level_30.json");
     options.content = dataFolder.Path();
     OpenMapAt(30);
-    Run("press Level_30\nclick Play\nuntil settled\nbot 60\nclick VictoryNext\nclick TravelOn\nuntil scene MapLoading");
+    Run("press Level_30\nclick Play\nuntil settled\nbot 60\nclick Next\nclick TravelOn\nuntil scene MapLoading");
     AwaitMap();
     EXPECT_EQ(CurrentCity(), City::London);
     const int stars = SerializeManager::GetStarsCountFromHistory(30);
@@ -227,7 +228,7 @@ TEST_F(MapScreen, TheComicsEndByThemselvesOrOnSkipping) {
     OpenMapAt(20);
     Run("press MapMenu\nclick Story\nuntil scene Comics\nwait 1\npress ComicsScreen\nuntil button SkipComics\nwait 4");
     EXPECT_THAT(PressableButtons(), ElementsAre("ComicsScreen"));
-    Run("press ComicsScreen\nclick SkipComics\nwait 0.2\nexpect /scene \"MainLoading\"");
+    Run("press ComicsScreen\nclick SkipComics\nwait 1\nexpect /scene \"MainMap\"");
     Run("click MapMenu\nclick Story\nuntil scene Comics\nwait 15\nexpect /scene \"Comics\"\nuntil scene MainMap");
 }
 
