@@ -4,22 +4,41 @@
 #include "board/marks/MarkCollection.h"
 #include "data/debug/DebugControlled.h"
 #include "data/progress/SerializeManager.h"
+#include "engine/core/Enum.h"
 #include "engine/scene/Scenes.h"
 #include "gameplay/bar/Bar.h"
 #include "gameplay/bot/AutoPlayer.h"
 #include "gameplay/input/SwipeControl.h"
+#include "interface/map/CityLayout.h"
+#include "interface/map/CitySelecter.h"
 #include "lab/Driver.h"
 
 namespace purrlark {
+namespace {
+
+/// Goes to the level's city and says what a victory opens. A level that is on no map is played where the player is.
+void Choose(int index) {
+    for (const City city : EnumValues<City>()) {
+        const auto spots = CityLayout::Load(city).levels;
+        if (std::ranges::count(spots, index, &CityLayout::LevelSpot::index) > 0) {
+            const bool isFinal = index == spots.back().index;
+            const bool endsRoad = isFinal && city >= City::Berlin;
+            CitySelecter::instance->SetCurrentCity(city);
+            SerializeManager::SetLevelIndex(index, endsRoad ? std::vector<int>() : std::vector{index + 1}, isFinal,
+                                            city == City::BonusCity);
+            return;
+        }
+    }
+    SerializeManager::SetLevelIndex(index, {}, false, false);
+}
+
+} // namespace
 
 Level& OpenLevel(Driver& driver, int index) {
     driver.Launch();
     // What is being left may have been paused or sped up.
     DebugControlled::SetTimeScale();
-    const bool isBonus = index >= ProgressFile::FirstBonusLevel;
-    const bool isFinal = index == ProgressFile::MainLevelCount ||
-                         index == ProgressFile::FirstBonusLevel + ProgressFile::BonusLevelCount - 1;
-    SerializeManager::SetLevelIndex(index, isFinal ? std::vector<int>() : std::vector{index + 1}, isFinal, isBonus);
+    Choose(index);
 
     const auto load = Scenes::LoadAsync("Level");
     driver.Until([&load] { return load->progress >= 1 || load.use_count() == 1; }, "the level's scene");
