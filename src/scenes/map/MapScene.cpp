@@ -79,7 +79,9 @@ void BuildMapScene() {
     const auto [cheatButton, debugPanel] = AddDebugTools(hud.canvas);
     menu.cheatButton = cheatButton;
     references.debugUI = debugPanel;
-    references.adFish = AddAdFish(hud.canvas, {445, -625}).fish;
+    const AdFishOffer videoOffer = AddAdFish(hud.canvas, {445, -625});
+    references.adFish = videoOffer.fish;
+    Opens(panels.videoButton, videoOffer.panel);
     references.leftCat = AddLeftCat(hud.canvas);
 
     // The features of the side columns, top to bottom.

@@ -17,7 +17,8 @@ MapPanels AddMapPanels() {
     Object& canvas = Canvas::Create("MapPanels", CanvasOrder::Hud);
     const TopBar bar = AddTopBar(canvas, true);
     BuyProposalPanel& proposal = AddBuyProposal(canvas, bar);
-    BigShopPanel& shop = AddMapShop(canvas, bar);
+    const MapShop mapShop = AddMapShop(canvas, bar);
+    BigShopPanel& shop = mapShop.panel;
 
     auto& restore = bar.lives.object().Add<RestoreLivesButton>();
     restore.buyProposalPanel = proposal;
@@ -27,7 +28,7 @@ MapPanels AddMapPanels() {
     Opens(AddRoundButton(canvas, "Settings", "icons/settings", {464, 882}, Tone::Blue, 116), AddSettingsPanel(canvas));
 
     const PreLevel preLevel = AddPreLevelPanel(canvas, proposal);
-    return {preLevel.panel, preLevel.playButton, proposal, shop, AddRatePanel(canvas)};
+    return {preLevel.panel, preLevel.playButton, proposal, shop, mapShop.videoButton, AddRatePanel(canvas)};
 }
 
 } // namespace purrlark

@@ -14,6 +14,8 @@ struct MapPanels {
     Button& playButton;
     BuyProposalPanel& buyProposalPanel;
     BigShopPanel& shop;
+    /// In the shop. The scene makes it open the video offer.
+    Button& videoButton;
     Object& rateGamePanel;
 };
 

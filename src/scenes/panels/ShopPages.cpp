@@ -101,18 +101,22 @@ void SellFridge(FridgeBuyButton& buy, ShopPanel& boosterShop) {
     LockUntil(Gate::OpenIfFridgeAreOpened, buy);
 }
 
-void AddWayToEarn(Object& page, std::string_view frame, std::string_view icon, const std::string& key, int amount) {
-    AddCard(page, frame, icon, key, 590).Add<AutoReplaceItemTextValues>().consumableItemSettings = {.Count = amount};
+Object& AddWayToEarn(Object& page, std::string_view frame, std::string_view icon, const std::string& key, int amount,
+                     float textWidth = 590) {
+    Object& card = AddCard(page, frame, icon, key, textWidth);
+    card.Add<AutoReplaceItemTextValues>().consumableItemSettings = {.Count = amount};
+    return card;
 }
 
 } // namespace
 
-void FillGoldfishPage(Object& page) {
+Button& FillGoldfishPage(Object& page) {
     AddWayToEarn(page, "ui/card_gold", "icons/star", "shop.earn_stars",
                  DataManager::instance->commonSettings.GoldFishPresentOnAllStars);
-    AddWayToEarn(page, "ui/card_blue", "icons/video", "shop.earn_cartoon",
-                 AdsSystem::instance->adsSettings.fishRewardAmount);
+    Object& video = AddWayToEarn(page, "ui/card_blue", "icons/video", "shop.earn_cartoon",
+                                 AdsSystem::instance->adsSettings.fishRewardAmount, 450);
     AddWayToEarn(page, "ui/card_green", "icons/calendar", "shop.earn_daily", 0);
+    return AddRoundButton(video, "VideoOffer", "icons/play", {340, -30}, Tone::Green, 130);
 }
 
 void FillBoostersPage(Object& page, ShopBonusesPanel& shop) {

@@ -4,13 +4,15 @@
 
 namespace purrlark {
 
+class Button;
 class ShopBonusesPanel;
 class ShopPanel;
 
 inline constexpr float ShopWidth = 980;
 
 /// Each fills a page, whose origin is its middle. Buttons are named "Buy" and what they sell.
-void FillGoldfishPage(Object& page);
+/// The first returns the button on the card that offers a video.
+Button& FillGoldfishPage(Object& page);
 void FillBoostersPage(Object& page, ShopBonusesPanel& shop);
 void FillLivesPage(Object& page);
 void FillFridgePage(Object& page, ShopPanel& boosterShop);

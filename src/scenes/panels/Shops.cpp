@@ -41,7 +41,7 @@ Object& AddTab(BigShopPanel& shop, Object& body, const std::string& name, std::s
 
 } // namespace
 
-BigShopPanel& AddMapShop(Object& canvas, const TopBar& bar) {
+MapShop AddMapShop(Object& canvas, const TopBar& bar) {
     const Panel panel =
         AddPanel(canvas, "ShopPanel",
                  {.heading = "shop.heading", .size = {ShopWidth, 1320}, .hasPeekingCat = true, .position = {0, -150}});
@@ -52,13 +52,13 @@ BigShopPanel& AddMapShop(Object& canvas, const TopBar& bar) {
     tabs.chosenSizeMultipler = 1.08f;
     shop.onShopChosen.Add(&tabs, &ButtonsChoicer::ChooseButton);
 
-    FillGoldfishPage(AddTab(shop, panel.body, "FishShop", "icons/goldfish", "shop.goldfish"));
+    Button& videoButton = FillGoldfishPage(AddTab(shop, panel.body, "FishShop", "icons/goldfish", "shop.goldfish"));
     Object& boosters = AddTab(shop, panel.body, "BonusShop", "icons/bomb", "shop.boosters");
     ShopBonusesPanel& boosterShop = AddBoosterShop(boosters, canvas, bar);
     FillBoostersPage(boosters, boosterShop);
     FillLivesPage(AddTab(shop, panel.body, "LifeShop", "icons/heart", "shop.lives"));
     FillFridgePage(AddTab(shop, panel.body, "FridgeShop", "icons/fridge", "shop.fridge"), boosterShop);
-    return shop;
+    return {shop, videoButton};
 }
 
 ShopBonusesPanel& AddLevelShop(Object& canvas, const TopBar& bar) {
