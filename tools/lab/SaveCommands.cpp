@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+
+#include "data/progress/ProgressFile.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Preferences.h"
 #include "lab/Script.h"
@@ -19,10 +22,35 @@ void SetPreference(Driver&, Arguments& line) {
     }
 }
 
+/// The save of a player who is past the first start, and has won every level before that one with a star.
+void SetProgress(Driver&, Arguments& line) {
+    constexpr int LevelsPerCity = 30;
+    const int last = line.Integer();
+    if (last < 1 || last > ProgressFile::MainLevelCount) {
+        throw CommandFailure(fmt::format("there is no level {} in the cities", last));
+    }
+    ProgressFile progress;
+    for (int level = 1; level < last; ++level) {
+        progress.levelsHistory.push_back({.index = level, .score = 1000, .stars = 1});
+        progress.openLevelIndexes.push_back(level + 1);
+        if (level % LevelsPerCity == 0) {
+            progress.openCitiesIndexes.push_back(level / LevelsPerCity);
+        }
+    }
+    progress.SaveToJSON();
+
+    const int city = progress.openCitiesIndexes.back();
+    Preferences::SetInt("CityIndex", city);
+    Preferences::SetInt("lastSeenCity", city);
+    Preferences::SetInt("notFirstStart", 2);
+    Preferences::SetInt("oldPlayerWasResetted", 2);
+    Preferences::SetInt("GoldfishDenomination", 1);
+}
+
 } // namespace
 
 Commands SaveCommands() {
-    return {{"set", SetPreference, true}};
+    return {{"set", SetPreference, true}, {"progress", SetProgress, true}};
 }
 
 } // namespace purrlark

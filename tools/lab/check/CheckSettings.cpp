@@ -73,6 +73,29 @@ void DebugRules(const File& file, const DebugSettings& settings) {
     file.Require(settings.timeScale > 0, "timeScale", "must be positive");
 }
 
+void ShopRules(const File& file, const ShopSettings& shop) {
+    for (const auto& item :
+         {shop.bomb, shop.purrlark, shop.paw, shop.fridge, shop.oneLife, shop.allLives, shop.infiniteLives}) {
+        file.Require(item.Cost > 0 && item.Count > 0, "Cost", "every item needs a positive Cost and Count");
+    }
+    file.Require(shop.continueCost > 0, "continueCost", "must be positive");
+}
+
+void HelpRules(const File& file, const HelpPanelSettings& help) {
+    for (const TutorialType type : EnumValues<TutorialType>()) {
+        const HelpPanelButtonElement* element = help.GetElementForTutorial(type);
+        file.Require(element != nullptr || type == TutorialType::None, "elements",
+                     fmt::format("{} has no entry", EnumName(type)));
+        if (element != nullptr) {
+            const HelpTutorial& page = element->tutorialPrefab;
+            file.Require(
+                page.guest.empty() ? !page.before.empty() && !page.after.empty() : Sprite::Exists(page.guest + "/paws"),
+                element->name, "needs two boards, or a guest");
+            file.RequireLevel(element->needOpenedLevelIndex, element->name);
+        }
+    }
+}
+
 void DeploymentRules(const File& file, const Deployment& deployment) {
     file.Require(deployment.userId.empty() || Database::IsKey(deployment.userId), "userId",
                  "may hold only letters, digits, dashes and underscores");
@@ -161,6 +184,10 @@ void CheckSettings(ContentCheck& check) {
     CheckRecord<FeauturesSettings>(check, "FeauturesSettings");
     CheckRecord<HelpPanelSettings>(check, "HelpPanelSettings");
     CheckRecord<LevelMechanicsShowingSettings>(check, "LevelMechanicsShowingSettings");
+    CheckRecord<HelpPanelSettings>(check, "HelpPanelSettings", HelpRules);
+    CheckRecord<LevelMechanicsShowingSettings>(check, "LevelMechanicsShowingSettings");
+    CheckRecord<ModeLevelContentSettings>(check, "ModeLevelContentSettings");
+    CheckRecord<ShopSettings>(check, "ShopSettings", ShopRules);
     CheckRecord<LoadingSceneHintsSettings>(check, "LoadingSceneHintsSettings", HintRules);
     CheckRecord<MarkEffectsSettings>(check, "MarkEffectsSettings");
     CheckRecord<ModeLevelContentSettings>(check, "ModeLevelContentSettings");
