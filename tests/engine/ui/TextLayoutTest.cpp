@@ -19,7 +19,9 @@ std::size_t LineCount(const TextLayout& layout) {
 
 TEST_F(TextLayoutTest, WrapsThenShrinksThenSaysThatItDoesNotFit) {
     game();
-    const auto layOut = [](Vec2 box) { return TextLayout::Of("котики хотят обедать", {.size = 40}, Rect::Around({}, box)); };
+    const auto layOut = [](Vec2 box) {
+        return TextLayout::Of("котики хотят обедать", {.size = 40}, Rect::Around({}, box));
+    };
 
     EXPECT_EQ(LineCount(layOut({900, 200})), 1u);
     const TextLayout wrapped = layOut({220, 200});
