@@ -9,12 +9,14 @@
 #include "engine/ui/UiRect.h"
 #include "features/tutorial/InteractiveTutorialElement.h"
 #include "features/unlocks/FeatureManager.h"
+#include "interface/effects/ParticleClicker.h"
 #include "interface/map/CitySelecter.h"
 #include "interface/map/LevelObjects.h"
 #include "interface/map/MainMenu.h"
 #include "interface/map/MapLevel.h"
 #include "interface/map/MapReferences.h"
 #include "interface/map/PinchZoom.h"
+#include "interface/story/SceneLoadManager.h"
 #include "services/economy/LifeController.h"
 #include "support/MapTest.h"
 
@@ -67,6 +69,35 @@ TEST_F(MapScreen, ButtonsShowTheProgressAndTheNewestIsInTheMiddle) {
     EXPECT_EQ(Level(19).interactiveTutorialElement->id, "");
     EXPECT_NEAR(Level(20).object().Position().y, 0, 0.01f);
     EXPECT_TRUE(Part(20, "Marker").IsActive());
+}
+
+TEST_F(MapScreen, AButtonTakesItsModeAndMechanicsFromTheLevelFile) {
+    OpenMapAt(20);
+    for (int mode = ToIndex(LevelModeType::Classic); mode <= ToIndex(LevelModeType::Waffles); ++mode) {
+        EXPECT_EQ(ToIndex(Level(15 + mode).mode), mode);
+    }
+    EXPECT_EQ(Icon(17), "map/level_boss_completed");
+    EXPECT_EQ(Level(7).usingMechanics, LevelMechanicType::Ice);
+}
+
+TEST_F(MapScreen, ACloudIsDissolvedByATapOnTheMapButNotThroughAPanel) {
+    OpenMapAt(20);
+    auto& clouds = *Object::FindComponent<ParticleClicker>();
+    clouds.minSqrMagnitude = 1000;
+    int taps = 0;
+    clouds.onClick.Add(&clouds, [&taps] { ++taps; });
+    Run("press Settings\nclick CloseSettingsPanel\nwait 1");
+    EXPECT_EQ(taps, 0);
+    Run("touch 20 1200");
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(MapScreen, UnloadingAnAddedSceneLeavesTheMap) {
+    OpenMapAt(20);
+    MainMenu::LoadSceneAdditive("Comics");
+    Run("until button ComicsScreen");
+    SceneLoadManager::UnloadScene("Comics");
+    Run("until button Level_20");
 }
 
 TEST_F(MapScreen, TheCitiesFormOneRoadOfLevels) {
