@@ -157,7 +157,7 @@ TEST_P(EitherCloudTest, TheLongerPlayedSaveWinsUnlessThePlayerInsists) {
 
 TEST_P(EitherCloudTest, ASecondComputerLoadsTheSaveAndKeepsIt) {
     BootWithPanel();
-    ProgressFile({0, 1}, {1, 2, 31}).SaveToJSON();
+    PrepareSave(ProgressFile::MainLevelCount);
     Preferences::SetInt("CoinsCount", 321);
     Preferences::SetInt("PawBonusCount", 7);
     Preferences::SetInt("LifesCount", 2);
@@ -178,7 +178,7 @@ TEST_P(EitherCloudTest, ASecondComputerLoadsTheSaveAndKeepsIt) {
     EXPECT_EQ(Preferences::GetInt("CoinsCount"), 322);
     EXPECT_EQ(Preferences::GetInt("PawBonusCount"), 8);
     EXPECT_EQ(LifeController::LifesCount(), 2);
-    EXPECT_EQ(SerializeManager::GetLastOpenedIndex(), 31);
+    EXPECT_EQ(SerializeManager::GetLastOpenedIndex(), ProgressFile::MainLevelCount);
     EXPECT_EQ(ProgressSystem::TimePlayedInSeconds(), 60);
     EXPECT_TRUE(AutoSynchronization::instance->AutoSyncSettings.IsActive);
     Run("click OkSyncNotice\nuntil scene MainMap");
@@ -248,6 +248,7 @@ TEST_F(CloudSaveTest, ADocumentWithOneBadFieldIsNotAppliedAtAll) {
     const std::pair<const char*, Json> damage[] = {{"/bonusHistory", "text"},
                                                    {"/progressFile/openCitiesIndexes", {0, 99}},
                                                    {"/playerPrefs/CityIndex", -1},
+{"/progressFile/openLevelIndexes", std::vector(50'000, 1)},
                                                    {"/timePlayedInSeconds", -5},
                                                    {"/timePlayedInSeconds", (1LL << 32) + 5}};
     for (const auto& [field, value] : damage) {

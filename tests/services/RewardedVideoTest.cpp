@@ -16,7 +16,7 @@ class RewardedVideoTest : public OnlineTest {
 protected:
     void BootToMap() {
         Launch();
-        Run("until scene MainMap\nwait 2");
+        AwaitMap();
         while (!PanelControler::Shown().empty()) {
             PanelControler::Shown().back()->object().SetActive(false);
         }

@@ -3,7 +3,6 @@
 #include "data/localization/LocalizationManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
-#include "engine/storage/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "platform/Platform.h"
 
@@ -11,10 +10,7 @@ namespace purrlark {
 
 void OnlineTest::Launch() {
     WriteFileAtomically(options.dataDir / "Deployment.json", deployment.dump());
-    game();
-    Preferences::SetInt("notFirstStart", 2);
-    Preferences::SetInt("oldPlayerWasResetted", 2);
-    Preferences::SetInt("GoldfishDenomination", 1);
+    PrepareSave(1);
 }
 
 Object& OnlineTest::Boot() {

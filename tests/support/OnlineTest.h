@@ -6,13 +6,13 @@
 
 #include "engine/scene/Object.h"
 #include "engine/storage/Json.h"
-#include "support/GameTest.h"
+#include "support/MapTest.h"
 #include "support/RecordedEvents.h"
 
 namespace purrlark {
 
 /// The game's persistent services in an otherwise empty scene, so that nothing on the map gets in a test's way.
-class OnlineTest : public GameTest {
+class OnlineTest : public MapTest {
 protected:
     /// Written to the data folder by Launch().
     Json deployment = {{"userId", "tom"}};

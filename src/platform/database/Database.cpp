@@ -49,6 +49,15 @@ bool Database::IsReachable(const Request& ping) {
     return ping.HasSucceeded() || (ping.Status() > 0 && ping.Status() < FirstServerError);
 }
 
+Json Database::Parse(std::string_view answer, std::string_view source) {
+    // Parsing takes time by the square of a node's children. A finished game's save has about two thousand values.
+    constexpr int MostValues = 6000;
+    if (std::ranges::count(answer, ',') >= MostValues) {
+        throw DataError(fmt::format("{}: holds more than {} values", source, MostValues));
+    }
+    return ParseJson(answer, source);
+}
+
 bool Database::IsStored(const Request& write) {
     return write.HasSucceeded() && (write.Body().empty() || Json::accept(write.Body()));
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/net/Request.h"
+#include "engine/storage/Archive.h"
 
 namespace purrlark {
 
@@ -38,6 +39,8 @@ public:
     Request Put(const Path& path, const std::string& json) { return Submit(Operation::Put, path, json); }
     /// Adds a child under a new key.
     Request Push(const Path& path, const std::string& json) { return Submit(Operation::Push, path, json); }
+    /// For what Get() answers. Throws a DataError, also at more values than can be read without stalling the game.
+    static Json Parse(std::string_view answer, std::string_view source);
     /// Reads the answer to a write. A page of something else, as a hotel's network sends, is no confirmation.
     static bool IsStored(const Request& write);
 

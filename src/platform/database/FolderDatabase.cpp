@@ -15,7 +15,7 @@ std::string ReadNode(const std::filesystem::path& file, std::span<const std::str
     if (std::filesystem::file_size(file) > Http::Limits().maxBodySize) {
         throw DataError(file.string() + " is too large");
     }
-    const Json document = ParseJson(ReadFile(file), file.string());
+    const Json document = Database::Parse(ReadFile(file), file.string());
     const Json* node = &document;
     for (const std::string& key : keys) {
         if (!node->contains(key)) {

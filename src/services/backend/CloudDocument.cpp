@@ -3,6 +3,7 @@
 #include "data/progress/FullProgress.h"
 #include "data/types/City.h"
 #include "engine/storage/Json.h"
+#include "platform/database/Database.h"
 
 namespace purrlark::CloudDocument {
 namespace {
@@ -27,12 +28,12 @@ int ToPlayedTime(const Json& node) {
 } // namespace
 
 int ParsePlayedTime(std::string_view text) {
-    const Json node = ParseJson(text, Source);
+    const Json node = Database::Parse(text, Source);
     return node.is_null() ? 0 : ToPlayedTime(node);
 }
 
 std::shared_ptr<const FullProgress> Parse(std::string_view text) {
-    const Json document = ParseJson(text, Source);
+    const Json document = Database::Parse(text, Source);
     Require(document.contains(PlayedTimeKey), PlayedTimeKey, "is missing");
     ToPlayedTime(document.at(PlayedTimeKey));
 
