@@ -245,12 +245,10 @@ TEST_F(CloudSaveTest, AFaultyServerEndsInANoticeAndCostsNothing) {
 
 TEST_F(CloudSaveTest, ADocumentWithOneBadFieldIsNotAppliedAtAll) {
     BootWithPanel();
-    const std::pair<const char*, Json> damage[] = {{"/bonusHistory", "text"},
-                                                   {"/progressFile/openCitiesIndexes", {0, 99}},
-                                                   {"/playerPrefs/CityIndex", -1},
-{"/progressFile/openLevelIndexes", std::vector(50'000, 1)},
-                                                   {"/timePlayedInSeconds", -5},
-                                                   {"/timePlayedInSeconds", (1LL << 32) + 5}};
+    const std::pair<const char*, Json> damage[] = {
+        {"/bonusHistory", "text"},      {"/progressFile/openCitiesIndexes", {0, 99}},
+        {"/playerPrefs/CityIndex", -1}, {"/progressFile/openLevelIndexes", std::vector(50'000, 1)},
+        {"/timePlayedInSeconds", -5},   {"/timePlayedInSeconds", (1LL << 32) + 5}};
     for (const auto& [field, value] : damage) {
         Arrange(120, 90);
         server.Set(ProgressPointer + std::string(field), value.dump());
