@@ -36,10 +36,10 @@ void Text::Draw(DrawList& list) {
         }
     };
     if (showsOutline && style.shadow > 0) {
-        pass(style.outlineColor, style.weight + style.outline, style.shadow);
+        pass(style.outlineColor, style.outline, style.shadow);
     }
     if (showsOutline && style.outline > 0) {
-        pass(style.outlineColor, style.weight + style.outline, 0);
+        pass(style.outlineColor, style.outline, 0);
     }
     // The typeface's boldest cut looks thin inside an outline, so there the letters are thickened too.
     pass(style.color, std::min(style.outline * 0.18f, style.size * 0.02f), 0);

@@ -43,6 +43,19 @@ std::vector<Line> BreakLines(Line text, float maxWidth) {
     return lines;
 }
 
+/// As many lines as BreakLines() gives, but of even length, so that no word is left on a line by itself.
+std::vector<Line> BalanceLines(Line text, float maxWidth) {
+    std::vector<Line> lines = BreakLines(text, maxWidth);
+    for (float width = maxWidth - 1; lines.size() > 1 && width > maxWidth / 2; --width) {
+        std::vector<Line> narrower = BreakLines(text, width);
+        if (narrower.size() > lines.size()) {
+            break;
+        }
+        lines = std::move(narrower);
+    }
+    return lines;
+}
+
 Vec2 ExtentOf(const std::vector<Line>& lines, const TextStyle& style) {
     float width = 0;
     for (const Line line : lines) {
@@ -78,11 +91,12 @@ TextLayout TextLayout::Of(std::string_view text, const TextStyle& style, const s
     TextLayout layout;
     for (;; layout.scale = std::max(layout.scale - ShrinkStep, style.minScale)) {
         const float size = style.size * layout.scale;
-        const auto lines = BreakLines(characters, style.wraps ? room.x / size : Unlimited);
+        const float width = style.wraps ? room.x / size : Unlimited;
+        const auto lines = BreakLines(characters, width);
         const Vec2 extent = ExtentOf(lines, style) * size;
         layout.fits = extent.x <= room.x && extent.y <= room.y;
         if (layout.fits || layout.scale <= style.minScale) {
-            Place(layout, lines, style, box.value_or(Rect{}));
+            Place(layout, style.horizontal == Align::Middle ? BalanceLines(characters, width) : lines, style, box.value_or(Rect{}));
             return layout;
         }
     }

@@ -15,8 +15,6 @@ constexpr float ShareOf(Align align) {
 struct TextStyle {
     float size = 44;
     Color color;
-    /// How much fatter all round the letters are than the typeface's own.
-    float weight = 0;
     float outline = 0;
     Color outlineColor{0, 0, 0};
     /// How far a second outline is dropped below the first.
@@ -35,7 +33,6 @@ struct TextStyle {
     constexpr TextStyle Sized(float newSize) const {
         TextStyle style = *this;
         style.size = newSize;
-        style.weight *= newSize / size;
         style.outline *= newSize / size;
         style.shadow *= newSize / size;
         return style;

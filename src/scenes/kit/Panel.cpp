@@ -33,7 +33,7 @@ void AddHeading(Panel& panel, const PanelLook& look) {
     Object& ribbon = *panel.heading->object().Parent();
     UiRect::Of(ribbon).Anchor(UiRect::Top, {0, -Drop});
     if (look.hasPeekingCat) {
-        ribbon.AddChild("PeekingCat", {0, 72}).Add<SpriteRenderer>(Sprite("mascots/peek"));
+        ribbon.AddChild("PeekingCat", {0, 86}).Add<SpriteRenderer>(Sprite("mascots/peek"));
     }
 }
 

@@ -42,12 +42,13 @@ LevelPanels AddLevelPanels(Object& main) {
 
     BuyProposalPanel& proposal = AddBuyProposal(canvas, bar);
     ShopBonusesPanel& shop = AddLevelShop(canvas, bar);
-    Object& menu = AddPausePanel(canvas, pauseMenu, AddHelpPanel(canvas));
+    PanelControler& shopPanel = *shop.object().Get<PanelControler>();
+    PanelControler& help = *AddHelpPanel(canvas).Get<PanelControler>();
+    Object& menu = AddPausePanel(canvas, pauseMenu, help, shopPanel);
     pauseMenu.MenuPanel = menu;
     pauseMenu.loseLifePanel = loseLife;
     pauseMenu.buyProposalPanel = proposal;
-    ResumeAfter(
-        {menu.Get<PanelControler>(), proposal.object().Get<PanelControler>(), shop.object().Get<PanelControler>()});
+    ResumeAfter({menu.Get<PanelControler>(), proposal.object().Get<PanelControler>(), shopPanel, help});
 
     return {pauseMenu, AddVictoryPanel(canvas, bar, pauseMenu), continuation, proposal, shop};
 }

@@ -8,7 +8,7 @@
 
 namespace purrlark {
 
-Object& AddPausePanel(Object& canvas, PauseMenu& pauseMenu, Object& help) {
+Object& AddPausePanel(Object& canvas, PauseMenu& pauseMenu, PanelControler& help, PanelControler& shop) {
     const Panel panel =
         AddPanel(canvas, "PausePanel", {.heading = "pause.heading", .size = {860, 1300}, .ribbon = Ribbon::Blue});
     AddMascot(panel.body, "pause", {0, 160}, 0.88f);
@@ -17,10 +17,10 @@ Object& AddPausePanel(Object& canvas, PauseMenu& pauseMenu, Object& help) {
     Object& row = AddRow(panel.body, "Tools", {0, 18}, 28);
     AddRoundSwitch(row, "PauseSound", Switch::Sound);
     AddRoundSwitch(row, "PauseMusic", Switch::Music);
-    Opens(AddRoundButton(row, "PauseHelp", "icons/help", {}), help);
-    AddRoundButton(row, "PauseShop", "icons/shop", {}, Tone::Orange).onClick.Wire([] {
-        BonusManager::OpenBonusShop(0);
-    });
+    Button& helpButton = AddRoundButton(row, "PauseHelp", "icons/help", {});
+    helpButton.onClick.Wire(help, &PanelControler::SetTemporarilyExclusive).Wire(help, &PanelControler::Open);
+    Button& shopButton = AddRoundButton(row, "PauseShop", "icons/shop", {}, Tone::Orange);
+    shopButton.onClick.Wire(shop, &PanelControler::SetTemporarilyExclusive).Wire([] { BonusManager::OpenBonusShop(0); });
 
     Button& resume = AddButton(panel.body, "Resume", "pause.resume", {0, -190}, Tone::Green, {620, 160}, "icons/play");
     Closes(resume, panel.root);

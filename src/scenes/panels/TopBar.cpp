@@ -60,6 +60,9 @@ TopBar AddTopBar(Object& canvas, bool staysOnScreen) {
                                    Clip("Hide", upperPanel.hideLength).MoveY(0, 160, Ease::InBack)};
     bar.Add<Animator>(clips, Animator::Timing::Real);
 
+    if (!staysOnScreen) {
+        AddPicture(bar, "ui/panel", {0, 60}, {1240, 320});
+    }
     const float left = staysOnScreen ? -322 : -185;
     const Counter lives = AddCounter(bar, "Lives", "icons/heart", left, staysOnScreen);
     lifeController.TimerText = AddCountdown(lives.text);
