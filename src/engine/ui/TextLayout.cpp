@@ -27,9 +27,12 @@ float WidthOf(Line line) {
     return width;
 }
 
-/// Breaks at spaces only: a word that is too long makes the text shrink.
+/// Breaks at spaces only, and never before a dash: a word that is too long makes the text shrink.
 std::vector<Line> BreakLines(Line text, float maxWidth) {
-    const auto wordEnd = [&](std::size_t from) { return std::min(text.find_first_of(U" \n", from), text.size()); };
+    const auto wordEnd = [&](std::size_t from) {
+        const std::size_t end = std::min(text.find_first_of(U" \n", from), text.size());
+        return text.substr(end).starts_with(U" — ") ? end + 2 : end;
+    };
     std::vector<Line> lines;
     for (std::size_t start = 0; start <= text.size();) {
         std::size_t end = wordEnd(start);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/TextStyle.h"
+#include "interface/panels/PanelControler.h"
 
 namespace purrlark {
 
@@ -31,7 +32,7 @@ struct TextStyles {
 /// Sorting orders of canvases. Panels sort themselves from 400 up, whichever canvas they are in.
 struct CanvasOrder {
     static constexpr int Hud = 200;
-    static constexpr int AbovePanels = 500;
+    static constexpr int AbovePanels = PanelControler::OrderAboveAll;
     static constexpr int Tutorial = 600;
     static constexpr int Notices = 700;
 };

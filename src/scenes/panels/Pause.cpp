@@ -5,6 +5,7 @@
 #include "interface/level/PauseMenu.h"
 #include "scenes/kit/Panel.h"
 #include "scenes/panels/Switches.h"
+#include "interface/counters/InfinityModeChecker.h"
 
 namespace purrlark {
 
@@ -37,9 +38,11 @@ LoseLifePanel& AddLoseLifePanel(Object& canvas, PauseMenu& pauseMenu) {
                                  {.heading = "lose_life.heading", .size = {900, 920}, .hasCloseButton = false});
     AddMascot(panel.body, "goodbye", {-150, -60}, 0.72f);
     Image& heart = AddIcon(panel.body, "icons/heart_broken", {190, 140}, 230);
-    AddText(heart.object(), "Loss", "-1", {70, -90}, {140, 100}, TextStyles::Label.Sized(84));
     Bob(heart.object());
-    AddLabel(panel.body, "lose_life.question", {0, -155}, {760, 130});
+    Object& loss = AddText(heart.object(), "Loss", "-1", {70, -90}, {140, 100}, TextStyles::Label.Sized(84)).object();
+    loss.Add<InfinityModeChecker>().infText = AddText(loss, "NoLoss", "∞", {}, {140, 100}, TextStyles::Label.Sized(84));
+    Object& question = AddLabel(panel.body, "lose_life.question", {0, -155}, {760, 130}).object();
+    question.Add<InfinityModeChecker>().infText = AddLabel(question, "lose_life.free", {}, {760, 130});
 
     auto& loseLife = panel.root.Add<LoseLifePanel>();
     loseLife.pauseMenu = pauseMenu;

@@ -29,7 +29,7 @@ Image& AddStar(Object& row, float side) {
 void AddModeWell(Object& body, PreLevelPanel& preLevel) {
     Object& well = Hang(AddPicture(body, "ui/well", {}, {760, 270}).object(), 435);
     AddIcon(well, "ui/glow", {-235, 0}, 300);
-    preLevel.illustration = AddSlot(well, "Illustration", {-235, 22}, {270, 300});
+    preLevel.illustration = AddSlot(well, "Illustration", {-235, 19}, {270, 300});
     preLevel.modeText =
         AddLabel(well, "mode.classic", {130, 0}, {450, 220}, TextStyles::Body.Sized(42)).object().Get<LocalizedText>();
     preLevel.modeLevelContentSettings = LoadSettings<ModeLevelContentSettings>("ModeLevelContentSettings");

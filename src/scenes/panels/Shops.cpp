@@ -33,7 +33,7 @@ Object& AddTab(BigShopPanel& shop, Object& body, const std::string& name, std::s
     Button& tab = AddBareButton(body, name + "Tab", {x, 440}, {196, 184});
     AddPicture(tab.object(), "ui/card_gold", {}, {196, 184}).object().name = "Sprite";
     AddIcon(tab.object(), icon, {0, 26}, 96);
-    AddLabel(tab.object(), std::move(key), {0, -44}, {160, 44}, TextStyles::Label.Sized(32));
+    AddLabel(tab.object(), std::move(key), {0, -44}, {160, 44}, TextStyles::Title.Sized(31));
     shop.tabButtons.emplace_back(tab.object().Add<HideableButton>());
     shop.object().Get<ButtonsChoicer>()->buttons.emplace_back(tab);
     return *shop.shops.emplace_back(AddBox(body, name, {0, -130}));
@@ -57,7 +57,7 @@ MapShop AddMapShop(Object& canvas, const TopBar& bar) {
     ShopBonusesPanel& boosterShop = AddBoosterShop(boosters, canvas, bar);
     FillBoostersPage(boosters, boosterShop);
     FillLivesPage(AddTab(shop, panel.body, "LifeShop", "icons/heart", "shop.lives"));
-    FillFridgePage(AddTab(shop, panel.body, "FridgeShop", "icons/fridge", "shop.fridge"), boosterShop);
+    FillFridgePage(AddTab(shop, panel.body, "FridgeShop", "icons/fridge", "shop.fridge_tab"), boosterShop);
     return {shop, videoButton};
 }
 

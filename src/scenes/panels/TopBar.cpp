@@ -14,7 +14,7 @@ namespace purrlark {
 namespace {
 
 constexpr float BarY = 884;
-constexpr float PillWidth = 320;
+constexpr float PillWidth = 304;
 
 struct Counter {
     Button& button;
@@ -63,10 +63,10 @@ TopBar AddTopBar(Object& canvas, bool staysOnScreen) {
     if (!staysOnScreen) {
         AddPicture(bar, "ui/panel", {0, 60}, {1240, 320});
     }
-    const float left = staysOnScreen ? -322 : -185;
+    const float left = staysOnScreen ? -326 : -185;
     const Counter lives = AddCounter(bar, "Lives", "icons/heart", left, staysOnScreen);
     lifeController.TimerText = AddCountdown(lives.text);
-    const Counter goldfish = AddCounter(bar, "Goldfish", "icons/goldfish", left + 385, staysOnScreen);
+    const Counter goldfish = AddCounter(bar, "Goldfish", "icons/goldfish", left + 382, staysOnScreen);
     goldfish.text.object().Add<CountUpdater>(CountMode::CoinsCount);
     return {upperPanel, lives.button, goldfish.button, wallet};
 }

@@ -101,6 +101,7 @@ void LifeController::CheckingForRestore() {
     if (InfiniteMode() && (now - updateTime).TotalHours() >= InfiniteModeHours) {
         infiniteMode = false;
         Preferences::SetInt(InfiniteKey, 0);
+        OnLifesChanged.Raise();
     }
 
     const TimeSpan period = TimeSpan::FromMinutes(minutesToRestore);
