@@ -99,7 +99,8 @@ TextLayout TextLayout::Of(std::string_view text, const TextStyle& style, const s
         const Vec2 extent = ExtentOf(lines, style) * size;
         layout.fits = extent.x <= room.x && extent.y <= room.y;
         if (layout.fits || layout.scale <= style.minScale) {
-            Place(layout, style.horizontal == Align::Middle ? BalanceLines(characters, width) : lines, style, box.value_or(Rect{}));
+            Place(layout, style.horizontal == Align::Middle ? BalanceLines(characters, width) : lines, style,
+                  box.value_or(Rect{}));
             return layout;
         }
     }

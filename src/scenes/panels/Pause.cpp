@@ -1,11 +1,11 @@
 #include "scenes/panels/Pause.h"
 
 #include "gameplay/boosters/BonusManager.h"
+#include "interface/counters/InfinityModeChecker.h"
 #include "interface/level/LoseLifePanel.h"
 #include "interface/level/PauseMenu.h"
 #include "scenes/kit/Panel.h"
 #include "scenes/panels/Switches.h"
-#include "interface/counters/InfinityModeChecker.h"
 
 namespace purrlark {
 
@@ -21,7 +21,9 @@ Object& AddPausePanel(Object& canvas, PauseMenu& pauseMenu, PanelControler& help
     Button& helpButton = AddRoundButton(row, "PauseHelp", "icons/help", {});
     helpButton.onClick.Wire(help, &PanelControler::SetTemporarilyExclusive).Wire(help, &PanelControler::Open);
     Button& shopButton = AddRoundButton(row, "PauseShop", "icons/shop", {}, Tone::Orange);
-    shopButton.onClick.Wire(shop, &PanelControler::SetTemporarilyExclusive).Wire([] { BonusManager::OpenBonusShop(0); });
+    shopButton.onClick.Wire(shop, &PanelControler::SetTemporarilyExclusive).Wire([] {
+        BonusManager::OpenBonusShop(0);
+    });
 
     Button& resume = AddButton(panel.body, "Resume", "pause.resume", {0, -190}, Tone::Green, {620, 160}, "icons/play");
     Closes(resume, panel.root);
