@@ -16,7 +16,8 @@ constexpr int BadUsage = 2;
 
 CLI::App& AddCommand(CLI::App& app, LabOptions& options, const std::string& name, const std::string& description) {
     CLI::App& command = *app.add_subcommand(name, description);
-    command.add_option("--seed", options.seed, "The seed of all chance (default 1)")->check(CLI::NonNegativeNumber);
+    command.add_option("--seed", options.seed, "The seed of all chance (default 1)")
+        ->check(CLI::Range(std::int64_t{0}, INT64_MAX));
     command.add_option("--content", options.content, "A folder whose files replace the shipped ones")
         ->check(CLI::ExistingDirectory);
     return command;
