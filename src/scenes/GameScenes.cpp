@@ -7,6 +7,7 @@
 #include "scenes/online/OnlineScreens.h"
 #include "scenes/story/Comics.h"
 #include "scenes/story/ShipIntro.h"
+#include "scenes/supercats/SuperCatScreens.h"
 #include "scenes/testing/BalanceScene.h"
 
 namespace purrlark {
@@ -19,6 +20,7 @@ void RegisterGameScenes() {
     Scenes::Register("MainLoading", BuildMainLoadingScene);
     Scenes::Register("LevelLoading", [] { BuildTransitScene("Level"); });
     Scenes::Register("Level", BuildLevelScene);
+    Scenes::Register(std::string(SuperCatCatalogSceneName), BuildSuperCatCatalogScene);
     Scenes::Register("TestingScene", BuildBalanceScene);
     Scenes::Register("MapLoading", [] { BuildTransitScene("MainMap"); });
     Scenes::Register("Ship", BuildShipIntro);

@@ -22,6 +22,7 @@
 #include "scenes/effects/FlyingThings.h"
 #include "scenes/map/MapNotices.h"
 #include "scenes/online/OnlineScreens.h"
+#include "scenes/supercats/SuperCatScreens.h"
 #include "services/achievements/AchievementsSystem.h"
 #include "services/ads/AdsSystem.h"
 #include "services/analytics/AppMetricaAnalyticsSystem.h"
@@ -87,7 +88,7 @@ void AddPersistentServices() {
 
     AddService<DailyTasksManager>("DailyTasksManager");
     AddService<FeatureManager>("FeatureManager").settings = LoadSettings<FeauturesSettings>("FeauturesSettings");
-    AddService<SuperCatSystem>("SuperCatSystem");
+    SetUpSuperCats(AddService<SuperCatSystem>("SuperCatSystem"));
     AddService<TutorCatSystem>("TutorCatSystem");
     AddService<InteractiveTutorialSystem>("InteractiveTutorialSystem");
 }

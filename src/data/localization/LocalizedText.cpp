@@ -1,6 +1,7 @@
 #include "data/localization/LocalizedText.h"
 
 #include "data/localization/LocalizationManager.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/Text.h"
 
 namespace purrlark {
@@ -15,6 +16,12 @@ void LocalizedText::ResetValue() {
         text = object().Get<Text>();
     }
     text->text = GetValue();
+}
+
+void LocalizedText::ResetAllIn(const Object& root) {
+    for (LocalizedText* label : root.GetAllInChildren<LocalizedText>(true)) {
+        label->ResetValue();
+    }
 }
 
 std::string LocalizedText::GetValue() const {

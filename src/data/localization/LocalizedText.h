@@ -21,6 +21,8 @@ public:
     void SetKey(std::string newKey);
     void ResetValue();
     std::string GetValue() const;
+    /// For a panel that outlives its scene, and so a change of language.
+    static void ResetAllIn(const Object& root);
 
 private:
     void Wake() override { ResetValue(); }

@@ -5,6 +5,7 @@
 #include "data/sprites/LevelSceneBundleManager.h"
 #include "data/sprites/SpritesManager.h"
 #include "engine/ui/Button.h"
+#include "features/supercats/SuperCatAbilityButton.h"
 #include "gameplay/boosters/BonusButton.h"
 #include "gameplay/boosters/BonusManager.h"
 #include "gameplay/boosters/BuyProposalPanel.h"
@@ -24,6 +25,7 @@
 #include "scenes/level/LevelHud.h"
 #include "scenes/level/LevelScenery.h"
 #include "scenes/panels/LevelPanels.h"
+#include "scenes/supercats/SuperCatScreens.h"
 #include "services/sessions/SetScreenName.h"
 
 namespace purrlark {
@@ -52,6 +54,7 @@ void BuildLevelScene() {
     generator.flyingMealPrefab = BuildFlyingMeal;
     generator.barSetup = BuildBar(scoreRenderer);
     const LevelHud hud = AddLevelHud(main);
+    generator.superCatAbilityButton = AddAbilityButton(hud.boosterRow);
 
     const LevelPanels panels = AddLevelPanels(main);
     generator.victoryPanel = panels.victoryPanel;

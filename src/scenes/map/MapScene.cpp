@@ -19,6 +19,7 @@
 #include "scenes/map/MapNotices.h"
 #include "scenes/online/OnlineScreens.h"
 #include "scenes/panels/MapPanels.h"
+#include "scenes/supercats/SuperCatScreens.h"
 #include "services/achievements/AchievementsManager.h"
 #include "services/ads/AdFish.h"
 #include "services/sessions/SetScreenName.h"
@@ -75,6 +76,7 @@ void BuildMapScene() {
     menu.rateGamePanel = panels.rateGamePanel;
 
     const MapHud hud = AddMapHud(panels.shop, references);
+    OpensSuperCatCatalog(hud.superCatButton);
     references.nextCityPanel = AddNextCityPanel(hud.canvas);
     const auto [cheatButton, debugPanel] = AddDebugTools(hud.canvas);
     menu.cheatButton = cheatButton;

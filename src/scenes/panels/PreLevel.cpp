@@ -12,6 +12,7 @@
 #include "interface/prelevel/PreLevelPanel.h"
 #include "interface/utilities/AspectScalers.h"
 #include "scenes/kit/Panel.h"
+#include "scenes/supercats/SuperCatScreens.h"
 
 namespace purrlark {
 namespace {
@@ -78,8 +79,7 @@ PreLevel AddPreLevelPanel(Object& canvas, BuyProposalPanel& proposal) {
     AddBooster(boosters, preLevel, BonusType::Bomb, "icons/bomb", CountMode::BombCount);
     AddBooster(boosters, preLevel, BonusType::Purrlark, "icons/purrlark", CountMode::PurrlarkCount);
 
-    preLevel.catPanel =
-        Hang(AddPicture(panel.body, "ui/well", {}, {760, 330}).object(), 950).Add<SmallCatChoosePanel>();
+    preLevel.catPanel = AddCatChooser(Hang(AddPicture(panel.body, "ui/well", {}, {760, 330}).object(), 950));
 
     Button& play = AddButton(panel.body, "Play", "common.play", {}, Tone::Green, {560, 166});
     UiRect::Of(play.object()).Anchor(UiRect::Bottom, {0, 150});

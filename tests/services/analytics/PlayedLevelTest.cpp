@@ -41,7 +41,7 @@ TEST_F(PlayedLevelTest, AVictoryReachesEveryChannel) {
                  {"score", score},
                  {"starCount", stars},
                  {"bonusesUsedCount", 0},
-                 {"superCatType", "None"},
+                 {"superCatType", "Frank"},
                  {"isFirstPlaying", 1},
                  {"coinCount", 0}};
     EXPECT_THAT(Events("Backend", "LevelVictory"), ElementsAre(victory));
@@ -60,7 +60,7 @@ TEST_F(PlayedLevelTest, AVictoryReachesEveryChannel) {
                               {"GoldFish count", 0},
                               {"Bonuses count", noBoosters},
                               {"Bonuses used count", noBoosters},
-                              {"Current SuperCat", "None"},
+                              {"Current SuperCat", "Frank"},
                               {"SuperCat used count", 0},
                               {"Defeats on this level", 0},
                               {"Time of playing this level", "<30 sec"}};

@@ -18,6 +18,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Settings.h"
+#include "features/supercats/SuperCatSettings.h"
 #include "interface/help/HelpPanelSettings.h"
 #include "interface/map/CityLayout.h"
 #include "interface/shops/ShopSettings.h"
@@ -136,6 +137,18 @@ void SoundRules(const File& file, const SoundSettings& settings) {
     }
 }
 
+void SuperCatRules(const File& file, const SuperCatSettings& settings) {
+    for (const SuperCatType cat : EnumValues<SuperCatType>()) {
+        const SuperCatSetting* setting = settings.superCatSettingsList[cat];
+        file.Require(cat == SuperCatType::None ? setting == nullptr : setting != nullptr && setting->cost > 0,
+                     fmt::format("superCatSettingsList.{}", EnumName(cat)),
+                     "every cat, and nothing else, needs a cost");
+    }
+    const auto isBooster = [](const Curve::Key& key) { return key.value >= 0 && key.value <= 2; };
+    file.Require(std::ranges::all_of(settings.emmaAbilityProbabilityCurve.keys, isBooster),
+                 "emmaAbilityProbabilityCurve", "must stay between 0 and 2");
+}
+
 /// The files also hold what only the map's picture is drawn from, so spare keys are no fault here.
 void CheckMaps(ContentCheck& check) {
     std::set<int> placed;
@@ -194,6 +207,7 @@ void CheckSettings(ContentCheck& check) {
     CheckRecord<RateGameSettings>(check, "RateGameSettings", RateGameRules);
     CheckRecord<ShopSettings>(check, "ShopSettings");
     CheckRecord<SoundSettings>(check, "SoundSettings", SoundRules);
+    CheckRecord<SuperCatSettings>(check, "SuperCatSettings", SuperCatRules);
     CheckRecord<TestingSystemSettings>(check, "TestingSystemSettings");
     CheckMaps(check);
 
