@@ -5,6 +5,7 @@
 #include "lab/Bench.h"
 #include "lab/Script.h"
 #include "lab/check/ContentCheck.h"
+#include "lab/play/Balance.h"
 #include "lab/play/Play.h"
 
 namespace {
@@ -35,22 +36,45 @@ void AddRun(CLI::App& app, LabOptions& options) {
     run.callback([file, &options] { RunScriptFile(file->as<std::string>(), options); });
 }
 
+void AddLevelList(CLI::App& command, PlayOptions& games) {
+    const auto setLevels = [&games](const std::string& text) { games.levels = ParseLevelList(text); };
+    command.add_option_function<std::string>("--levels", setLevels, "Such as 1-270,1001")->required();
+}
+
+void AddGameOptions(CLI::App& command, PlayOptions& games) {
+    AddLevelList(command, games);
+    command.add_option("--runs", games.runs, "Games of each level")->required()->check(CLI::Range(1, 1'000'000));
+    games.jobs = std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
+    command.add_option("--jobs", games.jobs, "Games at a time (default: one for each core)")->check(CLI::Range(1, 256));
+    command.add_option("--limit", games.rules.limit, "Moves or seconds, in place of the level's own")
+        ->check(CLI::Range(1, 9000));
+    command.add_option("--think", games.rules.thinkSeconds, "Seconds before each move in time mode (default 2)")
+        ->check(CLI::Range(0.0f, 30.0f));
+}
+
 void AddPlay(CLI::App& app, LabOptions& options, PlayOptions& games) {
     CLI::App& play = AddCommand(app, options, "play", "Lets the bot play levels, and prints a line for each");
-    const auto setLevels = [&games](const std::string& text) { games.levels = ParseLevelList(text); };
-    play.add_option_function<std::string>("--levels", setLevels, "Such as 1-270,1001")->required();
-    play.add_option("--runs", games.runs, "Games of each level")->required()->check(CLI::Range(1, 1'000'000));
-    games.jobs = std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
-    play.add_option("--jobs", games.jobs, "Games at a time (default: one for each core)")->check(CLI::Range(1, 256));
-    play.add_option("--limit", games.rules.limit, "Moves or seconds, in place of the level's own")
-        ->check(CLI::Range(1, 9000));
-    play.add_option("--think", games.rules.thinkSeconds, "Seconds before each move (default 0.15)")
-        ->check(CLI::Range(0.0f, 30.0f));
+    AddGameOptions(play, games);
     play.add_flag("--skip-final-mode", games.rules.skipsFinalMode, "Takes the predicted score instead");
     play.add_flag("--records", games.printsRecords, "Also prints a line for each game");
     play.add_option("--shots", games.rules.shotsFolder, "A folder for pictures of stuck and broken boards")
         ->check(CLI::ExistingDirectory);
     play.callback([&options, &games] { PrintPlay(options, games, std::cout); });
+}
+
+void AddBalance(CLI::App& app, LabOptions& options, PlayOptions& games, BalanceAim& aim) {
+    CLI::App& balance = AddCommand(app, options, "balance", "Works out limits and stars from the bot's games");
+    AddGameOptions(balance, games);
+    balance.get_option("--limit")->required();
+    balance.add_option("--win-percent", aim.winPercent, "How often the bot should win")->required()->check(CLI::Range(1, 100));
+    balance.add_option("--least", aim.leastLimit, "The fewest moves or seconds to give")->check(CLI::Range(0, 9000));
+    balance.callback([&options, &games, &aim] { PrintBalance(options, games, aim, std::cout); });
+}
+
+void AddDifficulty(CLI::App& app, LabOptions& options, PlayOptions& games) {
+    CLI::App& difficulty = AddCommand(app, options, "difficulty", "Prints the difficulty score of levels");
+    AddLevelList(difficulty, games);
+    difficulty.callback([&options, &games] { PrintDifficulty(options, games.levels, std::cout); });
 }
 
 void AddBench(CLI::App& app, LabOptions& options) {
@@ -84,10 +108,13 @@ int Report(const std::exception& error, int exitCode) {
 int main(int argc, char** argv) {
     LabOptions options;
     PlayOptions games;
+    BalanceAim aim;
     CLI::App app("Runs Purrlark without a window, as fast as it can.", "purrlark-lab");
     app.require_subcommand(1);
     AddRun(app, options);
     AddPlay(app, options, games);
+    AddBalance(app, options, games, aim);
+    AddDifficulty(app, options, games);
     AddBench(app, options);
     AddCheck(app, options);
 

@@ -78,6 +78,8 @@ public:
     bool gameIsFinished = false;
     /// Continuations bought in this attempt.
     int continuationCounter = 0;
+    /// For judging a level's design.
+    int reshuffleCount = 0;
     bool BombMadnessModeIsEnabled = false;
 
     /// Set when the last order is done. In time mode the steps are seconds.

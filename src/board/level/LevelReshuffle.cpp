@@ -61,6 +61,7 @@ Routine Level::NoPrecombinationsCoroutine() {
 Routine Level::FridgeRetypingCoroutine(bool showTextEffect) {
     OffPlayable();
     isReshuffling = true;
+    ++reshuffleCount;
     SoundSystem::instance->PlaySoundUnscaled(Sound::TableShuffle);
     if (showTextEffect) {
         EffectManager::instance->PlayTextEffect(TextEffectType::NoMoves);

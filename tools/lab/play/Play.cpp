@@ -27,14 +27,6 @@ std::optional<int> ParseLevel(std::string_view text) {
     return isValid ? std::optional(level) : std::nullopt;
 }
 
-void RequireLevels(const std::vector<int>& levels) {
-    for (const int level : levels) {
-        if (level > 0 && !Content::Exists(fmt::format("levels/Level_{}.json", level))) {
-            throw UsageError(fmt::format("--levels: there is no level {}", level));
-        }
-    }
-}
-
 double Rounded(double seconds) {
     return std::round(seconds * 1000) / 1000;
 }
@@ -47,6 +39,7 @@ Json RecordOf(const Playthrough& run) {
             {"secondsUsed", Rounded(run.secondsUsed)},
             {"left", run.left},
             {"gotFromCoffee", run.gotFromCoffee},
+            {"reshuffles", run.reshuffles},
             {"foodLeft", run.foodLeft},
             {"scoreBeforeFinalMode", run.scoreBeforeFinalMode},
             {"predictedScore", run.predictedScore},
@@ -84,6 +77,14 @@ std::vector<int> ParseLevelList(std::string_view text) {
         std::ranges::copy(std::views::iota(*first, *last + 1), std::back_inserter(levels));
     }
     return levels;
+}
+
+void RequireLevels(const std::vector<int>& levels) {
+    for (const int level : levels) {
+        if (level > 0 && !Content::Exists(fmt::format("levels/Level_{}.json", level))) {
+            throw UsageError(fmt::format("--levels: there is no level {}", level));
+        }
+    }
 }
 
 void PlayLevels(const LabOptions& lab, const PlayOptions& options,

@@ -22,6 +22,9 @@ struct PlayOptions {
 /// Reads "1-270,1001". Throws a UsageError.
 std::vector<int> ParseLevelList(std::string_view text);
 
+/// Throws a UsageError for a level that has no file.
+void RequireLevels(const std::vector<int>& levels);
+
 /// Plays in worker processes, each forked from the same freshly started game; a result depends only on its level and
 /// seed. Hands over each level's runs, in order, as soon as they are all in. It starts the game itself, so no other may
 /// be running.

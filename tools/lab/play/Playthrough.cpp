@@ -22,6 +22,8 @@ namespace purrlark {
 namespace {
 
 constexpr double StuckSeconds = 60;
+/// Before each move of a level that has no clock.
+constexpr float PauseSeconds = 0.15f;
 
 /// Switches off what would interfere with the bot, or cost time and change nothing.
 void Prepare(const PlayRules& rules) {
@@ -74,7 +76,7 @@ private:
         } else if (!settledSince) {
             settledSince = Time::Now();
             Inspect();
-        } else if (Time::Now() - *settledSince >= rules.thinkSeconds) {
+        } else if (Time::Now() - *settledSince >= (level.currentSettings->timeMode ? rules.thinkSeconds : PauseSeconds)) {
             StartBotMove(level);
         }
     }
@@ -84,6 +86,8 @@ private:
         result.movesUsed = StepManager::SpentSteps;
         result.secondsUsed = Time::Now() - startTime;
         result.left = isWon ? level.stepsBeforeFinalMode : 0;
+        result.fewestMovesLeft = StepManager::MinimalStepsCount;
+        result.reshuffles = level.reshuffleCount;
         result.gotFromCoffee = StepManager::StepsGotFromCoffee;
         result.foodLeft = level.bar->GetOrderFoodLeftCount();
         result.scoreBeforeFinalMode = level.scoreManager->GetScoreCount();

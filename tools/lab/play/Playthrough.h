@@ -12,8 +12,8 @@ class Driver;
 struct PlayRules {
     /// Replaces the level's moves, or in time mode its seconds.
     std::optional<int> limit;
-    /// The pause before each move. Only a level in time mode feels it.
-    float thinkSeconds = 0.15f;
+    /// The pause before each move in time mode: about a person's, so that the clock is fair to people.
+    float thinkSeconds = 2;
     /// Takes the predicted score in place of playing final mode out.
     bool skipsFinalMode = false;
     /// Where a picture of each stuck or broken board goes; empty for none.
@@ -35,7 +35,9 @@ struct Playthrough {
     double secondsUsed = 0;
     /// Moves, or in time mode seconds.
     int left = 0;
+    int fewestMovesLeft = 0;
     int gotFromCoffee = 0;
+    int reshuffles = 0;
     int foodLeft = 0;
     int scoreBeforeFinalMode = 0;
     /// With what final mode is predicted to add.
