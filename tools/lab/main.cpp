@@ -66,7 +66,9 @@ void AddBalance(CLI::App& app, LabOptions& options, PlayOptions& games, BalanceA
     CLI::App& balance = AddCommand(app, options, "balance", "Works out limits and stars from the bot's games");
     AddGameOptions(balance, games);
     balance.get_option("--limit")->required();
-    balance.add_option("--win-percent", aim.winPercent, "How often the bot should win")->required()->check(CLI::Range(1, 100));
+    balance.add_option("--win-percent", aim.winPercent, "How often the bot should win")
+        ->required()
+        ->check(CLI::Range(1, 100));
     balance.add_option("--least", aim.leastLimit, "The fewest moves or seconds to give")->check(CLI::Range(0, 9000));
     balance.callback([&options, &games, &aim] { PrintBalance(options, games, aim, std::cout); });
 }

@@ -76,7 +76,8 @@ private:
         } else if (!settledSince) {
             settledSince = Time::Now();
             Inspect();
-        } else if (Time::Now() - *settledSince >= (level.currentSettings->timeMode ? rules.thinkSeconds : PauseSeconds)) {
+        } else if (Time::Now() - *settledSince >=
+                   (level.currentSettings->timeMode ? rules.thinkSeconds : PauseSeconds)) {
             StartBotMove(level);
         }
     }
