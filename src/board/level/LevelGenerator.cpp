@@ -53,10 +53,14 @@ void LevelGenerator::Wake() {
 }
 
 void LevelGenerator::Start() {
-    if (!levelSettings || !templates.cell || !templates.ground) {
-        return;
+    if (levelSettings && templates.cell && templates.ground) {
+        Generate();
     }
+}
+
+void LevelGenerator::Generate() {
     try {
+        CheckSeats();
         BuildBoard();
     } catch (const std::exception& error) {
         GiveUp(error);
@@ -91,6 +95,14 @@ void LevelGenerator::GiveUp(const std::exception& reason) {
     Scenes::Load("MapLoading");
 }
 
+void LevelGenerator::CheckSeats() const {
+    const auto seats = std::ssize(barSetup.visitorsPositions);
+    const int wanted = levelSettings->visitorsOnTableCount;
+    if (wanted < 1 || (wanted > seats && std::ssize(levelSettings->GetOrders()) > seats)) {
+        throw std::out_of_range(fmt::format("visitorsOnTableCount: the bar seats 1 to {}, not {}", seats, wanted));
+    }
+}
+
 void LevelGenerator::BuildBoard() {
     // The start position is judged with this level's walls, not the last one's.
     SimpleMark::levelContainsSubMarks = levelSettings->ScanForSubMarksMechanics();
@@ -112,34 +124,26 @@ void LevelGenerator::BuildBoard() {
 /// One without a match and with a move.
 void LevelGenerator::FindStartPosition() {
     const int tries = DataManager::instance->commonSettings.NumberOfTryBeforeRegenerate;
+    const auto startTypes = levelSettings->GetStartFilteredSimpleTypeList();
+    const auto redraw = [&startTypes](SimpleMark& mark) {
+        if (!mark.isCustomized) {
+            mark.ChangeType(SimpleMarkType::None, false, true, &startTypes);
+        }
+    };
     bool wasFreeOfMatches = false;
     for (int deal = 0; deal < MaxDeals; ++deal) {
-        if (BreakUpMatches(deal < PlainDeals ? tries : tries * PatienceFactor)) {
+        const int maxTries = deal < PlainDeals ? tries : tries * PatienceFactor;
+        if (combinationFinder->BreakUpMatches(*markCollection, maxTries, redraw)) {
             if (combinationFinder->CheckPreCombinations(*markCollection)) {
                 return;
             }
             wasFreeOfMatches = true;
         }
-        MarkGenerator::Regenerate(*markCollection, levelSettings->customTypeMarkIndexes,
-                                  levelSettings->GetStartFilteredSimpleTypeList());
+        MarkGenerator::Regenerate(*markCollection, levelSettings->customTypeMarkIndexes, startTypes);
     }
     throw std::runtime_error(wasFreeOfMatches
                                  ? "no deal has a possible move"
                                  : "every deal holds a match: its placed pieces make one, or it has too few foods");
-}
-
-bool LevelGenerator::BreakUpMatches(int maxTries) {
-    const auto startTypes = levelSettings->GetStartFilteredSimpleTypeList();
-    for (int tries = 0; const auto match = combinationFinder->GetCombination(*markCollection, true); ++tries) {
-        if (tries >= maxTries) {
-            return false;
-        }
-        SimpleMark& mark = *(*match)[Random::Range(0, match->Length())];
-        if (!mark.isCustomized) {
-            mark.ChangeType(SimpleMarkType::None, false, true, &startTypes);
-        }
-    }
-    return true;
 }
 
 void LevelGenerator::StartLevel() {

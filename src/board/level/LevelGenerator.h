@@ -56,9 +56,10 @@ private:
     void ReadLevelSettingsFromJSON(int levelIndex);
     static void GiveUp(const std::exception& reason);
 
+    void Generate();
+    void CheckSeats() const;
     void BuildBoard();
     void FindStartPosition();
-    bool BreakUpMatches(int maxTries);
     void StartLevel();
     static Routine CleanUpResources();
 

@@ -6,7 +6,6 @@
 #include "data/WaitInstructions.h"
 #include "data/progress/SerializeManager.h"
 #include "data/types/TextEffectType.h"
-#include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
 #include "gameplay/combinations/CombinationFinder.h"
 #include "gameplay/score/ScoreContainer.h"
@@ -21,16 +20,9 @@ constexpr int MaxShuffles = 500;
 constexpr int PlainShuffles = 100;
 constexpr int MaxRepairsPerShuffle = 200;
 
-void BreakUpMatches(CombinationFinder& finder, MarkCollection& marks) {
-    for (int repair = 0; repair < MaxRepairsPerShuffle; ++repair) {
-        const auto match = finder.GetCombination(marks, true);
-        if (!match) {
-            return;
-        }
-        SimpleMark& mark = *(*match)[Random::Range(0, match->Length())];
-        if (mark.isTemporarilyChangeable) {
-            mark.ChangeType(SimpleMarkType::None, false, true, nullptr, true);
-        }
+void RedrawIfShuffled(SimpleMark& mark) {
+    if (mark.isTemporarilyChangeable) {
+        mark.ChangeType(SimpleMarkType::None, false, true, nullptr, true);
     }
 }
 
@@ -94,7 +86,7 @@ void Level::RetypeAllMarks(bool deleteSubMarks) {
     for (int shuffle = 0; shuffle < MaxShuffles && !isPlayable; ++shuffle) {
         markCollection->RetypeAllMarks();
         if (shuffle >= PlainShuffles) {
-            BreakUpMatches(*combinationFinder, *markCollection);
+            combinationFinder->BreakUpMatches(*markCollection, MaxRepairsPerShuffle, RedrawIfShuffled);
         }
         isPlayable = !CheckCombinations() && HasPossibleMove();
     }
@@ -119,6 +111,7 @@ void Level::GiveBombForWantOfMoves() {
         Scenes::Load("MapLoading");
         return;
     }
+    Log::Warning("Level {}: no reshuffle leaves a move, so a piece becomes a bomb", SerializeManager::levelIndex());
     SimpleMark& holder = *holders.front();
     if (!holder.isExtraAble()) {
         holder.ChangeType(SimpleMarkType::Brocolli, false, false);

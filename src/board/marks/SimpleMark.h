@@ -132,6 +132,8 @@ public:
     bool isPackage() const { return type == SimpleMarkType::Fodder; }
     bool isNotFullPackage() const { return isPackage() && packageFulnessCounter > 1; }
     bool isGrowing() const { return type == SimpleMarkType::Cake; }
+    /// Merged beyond the largest size, and so food at last.
+    bool isCompleteCake() const { return isGrowing() && growingLevel > growingMaxLevel; }
     bool isLongLife() const { return type == SimpleMarkType::Box; }
 
     // Types and looks (SimpleMarkTypes.cpp, SimpleMarkLooks.cpp)
@@ -247,6 +249,8 @@ public:
     /// Exchanges the two at once and unseen, unless either may not move or a wall parts them.
     bool Swap(SimpleMark& aimMark, Direction direction, bool ControlCustom, bool checkIsSwaping);
     bool Swap(Direction direction, bool ControlCustom, bool checkIsSwaping);
+    /// Whatever stands in the way: for undoing a trial swap, whose way back through a portal may face a wall.
+    void ChangePlacesWith(SimpleMark& aimMark);
     bool SwapExcept(Direction exceptDirection, bool ControlCustom);
     bool SwapHorizontal(bool ControlCustom);
     bool SwapVertical(bool ControlCustom);

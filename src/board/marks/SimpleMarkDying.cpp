@@ -79,7 +79,7 @@ void SimpleMark::WriteScoreInContainer(ScoreContainer* scoreContainer, SimpleMar
     }
     if (autoType != SimpleMarkType::None) {
         scoreContainer->Add(autoType, 1, 0);
-    } else if (!isGrowing() || growingLevel > growingMaxLevel) {
+    } else if (!isGrowing() || isCompleteCake()) {
         scoreContainer->Add(type, subGeneratingMark ? 0 : 1, costInPoints);
     }
 }

@@ -37,7 +37,7 @@ void SimpleMark::FulfilPackage(ScoreContainer& scoreContainer) {
 
 bool SimpleMark::StartGrowing(SimpleMark& otherMark) {
     growingLevel += otherMark.growingLevel;
-    if (growingLevel > growingMaxLevel) {
+    if (isCompleteCake()) {
         otherMark.spriteRenderer->sprite = SpritesManager::CakeSprite(growingMaxLevel);
         return true;
     }

@@ -52,11 +52,15 @@ bool SimpleMark::Swap(SimpleMark& aimMark, Direction direction, bool ControlCust
         ThereIsWall(direction) || (ControlCustom && aimMark.isCustomized)) {
         return false;
     }
+    ChangePlacesWith(aimMark);
+    return true;
+}
+
+void SimpleMark::ChangePlacesWith(SimpleMark& aimMark) {
     const Vec2 position = Position();
     SetPosition(aimMark.Position());
     aimMark.SetPosition(position);
     neighbors.RefreshWith(aimMark);
-    return true;
 }
 
 bool SimpleMark::Swap(Direction direction, bool ControlCustom, bool checkIsSwaping) {

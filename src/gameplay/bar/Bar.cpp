@@ -18,6 +18,8 @@
 namespace purrlark {
 namespace {
 
+constexpr int FeedingsForAchievement = 3;
+
 bool HasProgressBar(const Order& order) {
     return order.isBoss || order.isHoneyCat;
 }
@@ -114,7 +116,7 @@ void Bar::FeedVisitors(std::vector<OrderPair> meal) {
             if (food.Count <= 0 || !visitor->isNeeds(food.Type)) {
                 continue;
             }
-            if (++feedings == 3 && !visitor->order->isBoss) {
+            if (++feedings == FeedingsForAchievement && !visitor->order->isBoss) {
                 AchievementsSystem::instance->OpenAchievement(AchievementType::ThreeCatsSimult);
             }
             hasAnyFinished |= visitor->Feed(food);

@@ -24,7 +24,7 @@ int MealCount(const SimpleMark& mark) {
     }
     switch (mark.type) {
     case SimpleMarkType::Fodder: return Tuning().countPerFodder;
-    case SimpleMarkType::Cake: return mark.growingLevel > SimpleMark::growingMaxLevel ? 1 : 0;
+    case SimpleMarkType::Cake: return mark.isCompleteCake() ? 1 : 0;
     case SimpleMarkType::Box: return mark.lifes > 1 ? 0 : 1;
     default: return 1;
     }

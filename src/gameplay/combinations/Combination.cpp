@@ -20,7 +20,7 @@ constexpr std::array<RemovalSound, 9> RemovalSounds{{
     {Sound::FodderInflate, [](const SimpleMark& mark) { return mark.isNotFullPackage(); }},
     {Sound::FodderExplode, [](const SimpleMark& mark) { return mark.isPackage() && !mark.isNotFullPackage(); }},
     {Sound::BubbleExplode, [](const SimpleMark& mark) { return mark.isBubbled; }},
-    {Sound::CakeTake, [](const SimpleMark& mark) { return mark.isGrowing() && mark.isReadyToBreak; }},
+    {Sound::CakeTake, [](const SimpleMark& mark) { return mark.isCompleteCake(); }},
     {Sound::LightBoxExplode, [](const SimpleMark& mark) { return mark.type == SimpleMarkType::LightBox; }},
     {Sound::BoxExplode, [](const SimpleMark& mark) { return mark.type == SimpleMarkType::Box; }},
     {Sound::IceCrash, [](const SimpleMark& mark) { return mark.isBreakable; }},

@@ -48,7 +48,7 @@ std::optional<Combination> RecursionCombination(SimpleMark& mark) {
 }
 
 /// A Purrlark special takes a neighbour along, so that its blast has a type to take; without one it goes alone.
-Combination FinalModeMatch(SimpleMark& special) {
+Combination FindAnyExtraMark(SimpleMark& special) {
     if (special.extraType == ExtraMarkType::Purrlark) {
         for (const Direction side : {Direction::Right, Direction::Down, Direction::Left}) {
             SimpleMark* partner = special.neighbors.FromDirection(side);
@@ -97,7 +97,7 @@ std::optional<Combination> CombinationFinder::FindMatch(MarkCollection& markColl
 
 std::optional<Combination> CombinationFinder::FindSingleMatch(SimpleMark& mark) const {
     if (FinalMode && mark.extraType != ExtraMarkType::None) {
-        return FinalModeMatch(mark);
+        return FindAnyExtraMark(mark);
     }
     const bool isMadBomb = BombMadnessMode && mark.extraType == ExtraMarkType::Bomb;
     if (isMadBomb || (mark.isReadyToBreak && (mark.isBreakable || mark.isBubbled))) {
@@ -126,6 +126,17 @@ Combination CombinationFinder::GetAllCombinations(MarkCollection& markCollection
         Level::ComboExtraRequestCounter = 0;
     }
     return pass;
+}
+
+bool CombinationFinder::BreakUpMatches(MarkCollection& markCollection, int maxTries,
+                                       const std::function<void(SimpleMark&)>& redraw) {
+    for (int tries = 0; const auto match = GetCombination(markCollection, true); ++tries) {
+        if (tries >= maxTries) {
+            return false;
+        }
+        redraw(*(*match)[Random::Range(0, match->Length())]);
+    }
+    return true;
 }
 
 void CombinationFinder::EnableBombMadnessMode(int stepCount) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
     /// Every match joined, with the cascade's multiplier applied.
     Combination GetAllCombinations(MarkCollection& markCollection);
     void DoExtrasCombination(Combination& combination);
+
+    /// Offers a random piece of the first match to `redraw`, at most that many times. True once no match is left.
+    bool BreakUpMatches(MarkCollection& markCollection, int maxTries, const std::function<void(SimpleMark&)>& redraw);
 
     void EnableBombMadnessMode(int stepCount);
     /// Returns whether the mode is still on.

@@ -23,7 +23,7 @@ bool CanSwap(const SimpleMark& mark, Direction direction) {
 }
 
 /// Pattern A: the moves that bring a third piece to the end of a pair that begins with `first`.
-std::vector<Combination> MovesToEndOfPair(SimpleMark& first) {
+std::vector<Combination> CheckPreCombinationsPartA(SimpleMark& first) {
     std::vector<Combination> moves;
     for (const Direction along : DirectionMethods::All()) {
         if (!first.NeighborIsSameAndMatchable(along)) {
@@ -45,8 +45,8 @@ std::vector<Combination> MovesToEndOfPair(SimpleMark& first) {
     return moves;
 }
 
-/// Pattern B: the first move by which `mark` fills the gap between two like pieces.
-std::optional<Combination> MoveIntoGap(SimpleMark& mark) {
+/// Pattern B: the first move, if any, by which `mark` fills the gap between two like pieces.
+std::vector<Combination> CheckPreCombinationsPartB(SimpleMark& mark) {
     for (const Direction towards : {Direction::Up, Direction::Left, Direction::Right, Direction::Down}) {
         const SimpleMark* gap = mark.neighbors.FromDirection(towards);
         if (gap == nullptr) {
@@ -55,23 +55,24 @@ std::optional<Combination> MoveIntoGap(SimpleMark& mark) {
         SimpleMark* one = gap->neighbors.FromDirection(DirectionMethods::Rotate90(towards));
         SimpleMark* other = gap->neighbors.FromDirection(DirectionMethods::RotateMinus90(towards));
         if (mark.TypeIsSameAndMatchable(one) && mark.TypeIsSameAndMatchable(other) && CanSwap(mark, towards)) {
-            return MakeMove({one, other, &mark}, towards, PreComboFoundAlgorithm::B);
+            return {MakeMove({one, other, &mark}, towards, PreComboFoundAlgorithm::B)};
         }
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<Combination> FindMoveOfKind(SimpleMark& mark, PreComboType kind) {
+/// The first move of that kind around the piece by one pattern. A bomb by itself counts under either.
+std::optional<Combination> FindMoveOfKind(SimpleMark& mark, PreComboFoundAlgorithm pattern, PreComboType kind) {
     if (kind == PreComboType::OnlyBomb) {
         return mark.extraType == ExtraMarkType::Bomb ? std::optional(Combination({&mark})) : std::nullopt;
     }
-    for (Combination& move : MovesToEndOfPair(mark)) {
+    for (Combination& move :
+         pattern == PreComboFoundAlgorithm::A ? CheckPreCombinationsPartA(mark) : CheckPreCombinationsPartB(mark)) {
         if (move.IsPreComboType(kind)) {
             return move;
         }
     }
-    auto move = MoveIntoGap(mark);
-    return move && move->IsPreComboType(kind) ? move : std::nullopt;
+    return std::nullopt;
 }
 
 /// A bomb can be tapped. A Purrlark special needs a partner for its clew.
@@ -89,11 +90,9 @@ bool HasMoveAround(SimpleMark& mark, std::span<const PreComboType> wantedKinds) 
     if (IsMoveByItself(mark)) {
         return true;
     }
-    std::vector<Combination> moves = MovesToEndOfPair(mark);
+    std::vector<Combination> moves = CheckPreCombinationsPartA(mark);
     if (moves.empty()) {
-        if (auto move = MoveIntoGap(mark)) {
-            moves.push_back(std::move(*move));
-        }
+        moves = CheckPreCombinationsPartB(mark);
     }
     for (Combination& move : moves) {
         if (move.IsAtLeastOnePreComboType(wantedKinds)) {
@@ -124,11 +123,13 @@ std::optional<Combination> CombinationFinder::GetPreCombination(
     markCollection.Mix();
     std::optional<Combination> lastFound;
     for (SimpleMark* mark : markCollection) {
-        if (auto move = FindMoveOfKind(*mark, hasPreComboType)) {
-            if (!preferTypes || move->ContainsAtLeastOneType(*preferTypes, true)) {
-                return move;
+        for (const auto pattern : {PreComboFoundAlgorithm::A, PreComboFoundAlgorithm::B}) {
+            if (auto move = FindMoveOfKind(*mark, pattern, hasPreComboType)) {
+                if (!preferTypes || move->ContainsAtLeastOneType(*preferTypes, true)) {
+                    return move;
+                }
+                lastFound = std::move(move);
             }
-            lastFound = std::move(move);
         }
     }
     return hasPreComboType == PreComboType::None ? lastFound : std::nullopt;

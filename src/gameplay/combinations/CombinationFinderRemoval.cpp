@@ -85,7 +85,7 @@ std::vector<RoutineHandle> CombinationFinder::HitAll(const Combination& combinat
 
     std::vector<RoutineHandle> deaths;
     for (SimpleMark* mark : combination) {
-        if (mark->type == SimpleMarkType::TimeMark && !FinalMode && !StepManager::TimerIsUp) {
+        if (mark->type == SimpleMarkType::TimeMark && !mark->isChained && !FinalMode && !StepManager::TimerIsUp) {
             bar.CreateFlyingTimer(*mark);
         }
         if (Hit(*mark, scoreContainer.Value(), spreadingType)) {

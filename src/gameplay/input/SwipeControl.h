@@ -130,6 +130,9 @@ private:
     void ChoiceMark(SimpleMark& mark);
 
     static float SwapSpeed();
+    /// Tries the swap unseen, and then shows whether it stands.
+    Routine SmoothControlledSwap(SimpleMark* mark, SimpleMark* partner, Direction direction, Container<bool> success,
+                                 bool isPortal);
     Routine ShowAcceptedSwap(SimpleMark* mark, SimpleMark* partner, Direction direction, bool isPortal);
     Routine ShowRefusedSwap(SimpleMark* mark, SimpleMark* partner, Direction direction, bool isPortal);
     Routine SpendMoveOn(Routine removal, Container<ScoreContainer> score, bool isBooster);
@@ -140,7 +143,7 @@ private:
     Routine ExtraCombo(const SpecialPair* pair, SimpleMark* mark, Direction direction, SimpleMark* partner,
                        bool isPortal);
     void ClearBoardWithPurrlarks(const SimpleMark& origin);
-    Routine SlideOnto(SimpleMark* mark, SimpleMark* partner, Direction direction, bool isPortal);
+    Routine SmoothOneSideSwap(SimpleMark* mark, SimpleMark* partner, Direction direction, bool isPortal);
     Routine RunClew(SimpleMark* mark, SimpleMark* partner, Direction direction, bool isPortal, Combination taken);
 
     /// Returns whether the booster applied.

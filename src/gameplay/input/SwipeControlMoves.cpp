@@ -56,22 +56,14 @@ Routine SwipeControl::Processing(SimpleMark* mark, SimpleMark* partner, Directio
     if (partner == nullptr) {
         partner = mark->neighbors.FromDirection(direction);
     }
-    if (partner == nullptr || !mark->Swap(*partner, direction, false, true)) {
-        SoundSystem::instance->PlaySound(Sound::NotAllow);
+    const Container<bool> hasStood;
+    co_await SmoothControlledSwap(mark, partner, direction, hasStood, isPortal);
+    if (hasStood.Value()) {
+        const Container<ScoreContainer> score;
+        co_await SpendMoveOn(level->DeleteCombinations(score), score, false);
+    } else {
         level->ResumePlay();
-        co_return;
     }
-    const bool makesMatch = level->CheckCombinations();
-    mark->Swap(*partner, DirectionMethods::Inverse(direction), false, false);
-    if (!makesMatch) {
-        co_await ShowRefusedSwap(mark, partner, direction, isPortal);
-        level->ResumePlay();
-        co_return;
-    }
-
-    co_await ShowAcceptedSwap(mark, partner, direction, isPortal);
-    const Container<ScoreContainer> score;
-    co_await SpendMoveOn(level->DeleteCombinations(score), score, false);
 }
 
 Routine SwipeControl::Processing(Combination customCombination, bool bonusMode) {
@@ -85,6 +77,21 @@ Routine SwipeControl::SpendMoveOn(Routine removal, Container<ScoreContainer> sco
     InteractiveTutorialSystem::GlobalEvents.Raise(GlobalEventType::Match);
     co_await removal;
     level->DeliverScore(score.Value());
+}
+
+Routine SwipeControl::SmoothControlledSwap(SimpleMark* mark, SimpleMark* partner, Direction direction,
+                                           Container<bool> success, bool isPortal) {
+    if (partner == nullptr || !mark->Swap(*partner, direction, false, true)) {
+        SoundSystem::instance->PlaySound(Sound::NotAllow);
+        co_return;
+    }
+    success.Value() = level->CheckCombinations();
+    mark->ChangePlacesWith(*partner);
+    if (success.Value()) {
+        co_await ShowAcceptedSwap(mark, partner, direction, isPortal);
+    } else {
+        co_await ShowRefusedSwap(mark, partner, direction, isPortal);
+    }
 }
 
 Routine SwipeControl::ShowAcceptedSwap(SimpleMark* mark, SimpleMark* partner, Direction direction, bool isPortal) {

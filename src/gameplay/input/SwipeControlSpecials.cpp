@@ -72,7 +72,7 @@ Routine SwipeControl::ExtraCombo(const SpecialPair* pair, SimpleMark* mark, Dire
                                  bool isPortal) {
     const MoveScope move(*this);
     if (mark != nullptr) {
-        co_await SlideOnto(mark, partner, direction, isPortal);
+        co_await SmoothOneSideSwap(mark, partner, direction, isPortal);
         mark->SetExtraType(ExtraMarkType::None, false);
     }
     // Of all the results only the plain cross has a picture, which is shown for a moment.
@@ -96,7 +96,7 @@ Routine SwipeControl::ExtraCombo(const SpecialPair* pair, SimpleMark* mark, Dire
     co_await Processing(std::move(blast), false);
 }
 
-Routine SwipeControl::SlideOnto(SimpleMark* mark, SimpleMark* partner, Direction direction, bool isPortal) {
+Routine SwipeControl::SmoothOneSideSwap(SimpleMark* mark, SimpleMark* partner, Direction direction, bool isPortal) {
     const Vec2 home = mark->Position();
     mark->isSwaping = true;
     if (isPortal) {
@@ -156,6 +156,8 @@ Routine SwipeControl::UsePurrlark(SimpleMark* mark, SimpleMark* partner, Directi
     const CarriedKinds chainedKinds = KindsOfChained(taken);
     co_await RunClew(mark, partner, direction, isPortal, taken);
     Restore(chainedKinds);
+
+    // The set was fixed before the run: a special that the clew has handed out adds its points and its show, no pieces.
     for (SimpleMark* piece : taken) {
         if (piece->extraType != ExtraMarkType::None && !piece->isChained) {
             piece->ShowExtraMarkFX();
@@ -182,7 +184,7 @@ Routine SwipeControl::RunClew(SimpleMark* mark, SimpleMark* partner, Direction d
 Routine SwipeControl::GrowMarkCoroutine(SimpleMark* mark, SimpleMark* partner, Direction direction, bool isPortal) {
     const MoveScope move(*this);
     SoundSystem::instance->PlaySound(Sound::CakeConnect);
-    co_await SlideOnto(mark, partner, direction, isPortal);
+    co_await SmoothOneSideSwap(mark, partner, direction, isPortal);
 
     Combination merged(std::vector{mark});
     if (partner->StartGrowing(*mark)) {

@@ -4,17 +4,18 @@
 #include <utility>
 #include <vector>
 
+#include "data/types/SimpleMarkType.h"
+
 namespace purrlark {
 
 struct OrderPair;
-enum class SimpleMarkType;
 
 /// The result of one removal pass: its points, and the food that it brings the cats.
 class ScoreContainer {
 public:
     int scorePoints = 0;
     /// Pieces taken, by SimpleMarkType.
-    std::array<int, 17> MarksScores{};
+    std::array<int, SimpleMarkTypeCount> MarksScores{};
 
     ScoreContainer() = default;
     ScoreContainer(int points, const std::vector<std::pair<SimpleMarkType, int>>& mealPairs);

@@ -7,6 +7,7 @@
 #include "data/progress/SerializeManager.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Preferences.h"
+#include "gameplay/bar/Bar.h"
 #include "gameplay/combinations/CombinationFinder.h"
 #include "gameplay/input/SwipeControl.h"
 #include "gameplay/score/StepManager.h"
@@ -125,6 +126,13 @@ TEST_F(LevelTest, CoffeeTakenWithTheLastMoveKeepsTheLevelGoing) {
     Run(std::string(TakeFish) + "\nuntil settled\nexpect /level/finished false\nexpect /level/moves 5");
 }
 
+TEST_F(LevelTest, CoffeeThatOnlyLosesItsChainBringsNoMoves) {
+    Open("f f . f / T#");
+    Move(TakeFish);
+    EXPECT_FALSE(level().bar->HasFlyingTimers());
+    EXPECT_EQ(StepManager::numSteps, Moves - 1);
+}
+
 TEST_F(LevelTest, AnAttemptCostsAtMostOneLife) {
     Open(ThreeFish);
     const int lives = LifeController::LifesCount();
@@ -182,10 +190,13 @@ TEST_F(LevelTest, ABoardWithoutAMoveIsReshuffledOrGivenABomb) {
 }
 
 TEST_F(LevelTest, ALevelThatCannotBeDealtReturnsToTheMapFreeOfCharge) {
-    expectedErrors = 1;
+    expectedErrors = 2;
     game().Launch();
     const int lives = LifeController::LifesCount();
     EXPECT_THROW(Open("f f f"), CommandFailure);
+    Run("until scene MapLoading");
+    settings.visitorsOnTableCount = 0;
+    EXPECT_THROW(Open(""), CommandFailure);
     Run("until scene MapLoading");
     EXPECT_EQ(LifeController::LifesCount(), lives);
 }

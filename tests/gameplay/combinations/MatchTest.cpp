@@ -63,6 +63,27 @@ TEST_F(MatchTest, ACascadeScoresMoreButLeavesNoMultiplierOnSurvivors) {
     EXPECT_EQ(chained.costInPoints, 10);
 }
 
+TEST_F(MatchTest, TheFourthPassOfAMoveDealsACrossExploder) {
+    settings.usingMarks = {{.type = SimpleMarkType::Mushroom, .probabilityModifier = 1},
+                           {.type = SimpleMarkType::Cake}};
+    for (const auto& [passesBefore, specials] : {std::pair(1, ""), {2, "u+"}}) {
+        Open("k / . f / f / f k k");
+        Level::ComboCounter += passesBefore;
+        Run("swipe 1 1 1 0\nuntil settled");
+        EXPECT_EQ(Specials(), specials);
+        EXPECT_EQ(Level::ComboCounter, 1);
+    }
+}
+
+TEST_F(MatchTest, PrefersAWantedLayerWhicheverPatternReachesIt) {
+    // The first fish begins a pair that a third can join, and can itself drop in beside the one on the waffle.
+    settings.customTypeMarkIndexes = {{.Index = 9, .Type = -static_cast<int>(SimpleMarkType::Waffle)}};
+    Open(". f f . f / f . f#");
+    for (int search = 0; search < 20; ++search) {
+        EXPECT_TRUE(level().GetPreCombination({{SimpleMarkType::Waffle}})->ContainsType(SimpleMarkType::Waffle, true));
+    }
+}
+
 TEST_F(MatchTest, FindsTheMoveOfEachKind) {
     const struct {
         PreComboType kind;
@@ -92,9 +113,21 @@ TEST_F(MatchTest, FindsTheMoveOfEachKind) {
 
 TEST_F(MatchTest, KnowsWhatIsAPossibleMove) {
     settings.wallRightIndexes = {3 * 9 + 2};
+    settings.portalLeftIndexes = {6 * 9};
+    settings.portalRightIndexes = {6 * 9 + 8};
+    // The last two could make a square and a line through the portal, which the search does not look for.
     const std::pair<const char*, bool> boards[] = {
-        {"", false},  {"f . f / . f", true}, {"f f . f#", false}, {"f^ f . f", false},  {". / . / . / f f . f", false},
-        {"f*", true}, {"f*#", false},        {"S@", true},        {"S@ B / u#", false},
+        {"", false},
+        {"f . f / . f", true},
+        {"f f . f#", false},
+        {"f^ f . f", false},
+        {". / . / . / f f . f", false},
+        {"f*", true},
+        {"f*#", false},
+        {"S@", true},
+        {"S@ B / u#", false},
+        {"f# f# u# / f# . f", false},
+        {". / . / . / . / . / . / . f f . . . . . f", false},
     };
     for (const auto& [sketch, hasMove] : boards) {
         SCOPED_TRACE(sketch);

@@ -111,6 +111,16 @@ TEST_F(SwipeControlTest, ARefusedSwapChangesNothing) {
     }
 }
 
+TEST_F(SwipeControlTest, ARefusedPortalSwapIsUndoneEvenWithAWallBehindTheFarPortal) {
+    settings.portalLeftIndexes = {4 * 9 + 1};
+    settings.wallRightIndexes = {4 * 9};
+    settings.portalRightIndexes = {4 * 9 + 8};
+    Open(". u . . . . . . k", {4, 0});
+    const std::string board = BoardView(level()).Draw();
+    Move("tap 4 8\ntap 4 1");
+    EXPECT_EQ(BoardView(level()).Draw(), board);
+}
+
 TEST_F(SwipeControlTest, SwapsGoThroughPortals) {
     settings.portalLeftIndexes = {4 * 9};
     settings.portalRightIndexes = {4 * 9 + 8};
