@@ -1,0 +1,91 @@
+#include "features/rewards/DailyRewardSystem.h"
+
+#include "data/Configurations.h"
+#include "features/rewards/DailyRewardGiver.h"
+#include "interface/rewards/RewardVisualizationSystem.h"
+#include "interface/sound/InterfaceSound.h"
+#include "services/achievements/AchievementsSystem.h"
+#include "services/backend/FirebaseSystem.h"
+#include "services/backend/ProgressSystem.h"
+
+namespace purrlark {
+namespace {
+
+constexpr int SeventhDay = 6;
+
+} // namespace
+
+void DailyRewardSystem::Start() {
+    CheckForRewardSequence();
+    ProgressSystem::OnProgressReplaced.Add(this, &DailyRewardSystem::CheckForRewardSequence);
+}
+
+void DailyRewardSystem::CheckForRewardSequence() {
+    const auto stored = Configurations::GetDailyRewardHistory();
+    const auto date = stored ? DateTime::Parse(stored->lastRewardDateTime) : std::nullopt;
+    if (!date || stored->lastId < -1 || stored->lastId >= CycleLength()) {
+        BeginCycle();
+        return;
+    }
+
+    history = *stored;
+    const int today = Clock::Now().DayOfYear();
+    if (date->DayOfYear() == today) {
+        return;
+    }
+    if ((*date + TimeSpan::FromDays(1)).DayOfYear() != today) {
+        FirebaseSystem::LogIfEnabled(AnalyticsEventType::DailyRewardProgressReset,
+                                     {AnalyticsParameters::DailyRewardIDParameter(history.lastId)});
+        BeginCycle();
+    } else if (NextID() == CycleLength()) {
+        BeginCycle();
+    } else {
+        history.isRewarded = false;
+    }
+}
+
+void DailyRewardSystem::BeginCycle() {
+    history = {};
+    history.SaveToJSON();
+}
+
+bool DailyRewardSystem::ThisRewardCanBeTaken(int id) const {
+    return id == NextID() && id < CycleLength() && !history.isRewarded;
+}
+
+void DailyRewardSystem::GetNextReward(bool sendVisual) {
+    const int id = NextID();
+    if (!ThisRewardCanBeTaken(id)) {
+        return;
+    }
+    PlayInterfaceSound(Sound::RewardTake);
+    FirebaseSystem::LogIfEnabled(AnalyticsEventType::DailyRewardTaken,
+                                 {AnalyticsParameters::DailyRewardIDParameter(id)});
+    if (id == SeventhDay) {
+        AchievementsSystem::instance->OpenAchievement(AchievementType::WeekPlaying);
+    }
+    history.Set(id, Clock::Now().Date(), true);
+    if (sendVisual) {
+        RewardVisualizationSystem::instance->Send(LastReward(), 0);
+    }
+    RewardIsReady = true;
+    DailyRewardGiver::RecheckForPossibility();
+    OnRewardTaken.Raise();
+}
+
+DailyReward DailyRewardSystem::TakeReadyRewardInfo() {
+    const DailyReward reward = LastReward();
+    RewardIsReady = false;
+    rewardIsDoubled = false;
+    return reward;
+}
+
+DailyReward DailyRewardSystem::LastReward() const {
+    DailyReward reward = settings.dailyRewards.at(history.lastId);
+    if (rewardIsDoubled) {
+        reward.count = SaturatingAdd(reward.count, reward.count);
+    }
+    return reward;
+}
+
+} // namespace purrlark
