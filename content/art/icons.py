@@ -145,6 +145,10 @@ def fridge(is_open=False):
     )
 
 
+def infinite_heart():
+    return props.heart() + group(cord("M0 0C-10-17-27-13-27 0S-10 17 0 0S27-13 27 0S10 17 0 0Z", 6.5, WHITE, 3), y=-2)
+
+
 def shoal(*places, scale):
     return "".join(group(props.goldfish(), x=x, y=y, scale=scale, flip=i % 2 == 1, rotate=(i * 17) % 30 - 12)
                    for i, (x, y) in enumerate(places))
@@ -170,13 +174,12 @@ def objects():
     def cloud_with(*mark):
         return group(props.cloud(), y=-12) + group(*mark, y=20, scale=0.68)
 
-    infinity = "M0 0C-10-17-27-13-27 0S-10 17 0 0S27-13 27 0S10 17 0 0Z"
     days = "".join(rect(x, y, 13, 13, 3, "#ecc591") for x in (-27, -6.5, 14) for y in (-18, 3))
     saltire, upright = "M-47-33L47 33M47-33L-47 33", "M0-33V33M-47 0H47"
     return {
         "goldfish": props.goldfish() + sparkle(-28, -32, 10, WHITE, 2),
         "heart": props.heart(),
-        "heart_infinite": props.heart() + group(cord(infinity, 6.5, WHITE, 3), y=-2),
+        "heart_infinite": infinite_heart(),
         "heart_broken": broken_heart(),
         "star": props.star(),
         "star_empty": empty_star(),

@@ -5,6 +5,7 @@
 #include "scenes/loading/LoadingScenes.h"
 #include "scenes/map/MapScene.h"
 #include "scenes/online/OnlineScreens.h"
+#include "scenes/rewards/RewardScreens.h"
 #include "scenes/story/Comics.h"
 #include "scenes/story/ShipIntro.h"
 #include "scenes/supercats/SuperCatScreens.h"
@@ -23,6 +24,7 @@ void RegisterGameScenes() {
     Scenes::Register(std::string(SuperCatCatalogSceneName), BuildSuperCatCatalogScene);
     Scenes::Register("TestingScene", BuildBalanceScene);
     Scenes::Register("MapLoading", [] { BuildTransitScene("MainMap"); });
+    Scenes::Register("DailyReward", BuildDailyRewardScene);
     Scenes::Register("Ship", BuildShipIntro);
     Scenes::Register("Comics", BuildComics);
 }

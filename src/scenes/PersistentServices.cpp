@@ -9,6 +9,10 @@
 #include "data/progress/SerializeSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/storage/Settings.h"
+#include "features/fridges/FridgeSystem.h"
+#include "features/promo/ABTestSystem.h"
+#include "features/promo/PromoManager.h"
+#include "features/rewards/DailyRewardSystem.h"
 #include "features/supercats/SuperCatSystem.h"
 #include "features/tasks/DailyTasksManager.h"
 #include "features/tutor/TutorCatSystem.h"
@@ -23,6 +27,7 @@
 #include "scenes/map/MapNotices.h"
 #include "scenes/online/OnlineScreens.h"
 #include "scenes/supercats/SuperCatScreens.h"
+#include "scenes/rewards/RewardScreens.h"
 #include "services/achievements/AchievementsSystem.h"
 #include "services/ads/AdsSystem.h"
 #include "services/analytics/AppMetricaAnalyticsSystem.h"
@@ -89,6 +94,11 @@ void AddPersistentServices() {
     AddService<DailyTasksManager>("DailyTasksManager");
     AddService<FeatureManager>("FeatureManager").settings = LoadSettings<FeauturesSettings>("FeauturesSettings");
     SetUpSuperCats(AddService<SuperCatSystem>("SuperCatSystem"));
+    AddService<SuperCatSystem>("SuperCatSystem");
+    AddService<DailyRewardSystem>("DailyRewardSystem").settings = LoadSettings<DailyRewardSettings>("DailyRewardSettings");
+    SetUpFridges(AddService<FridgeSystem>("FridgeSystem"));
+    AddService<LocalOffers>("LocalOffers");
+    AddService<ABTestSystem>("ABTestSystem").settings = LoadSettings<ABTestSettings>("ABTestSettings");
     AddService<TutorCatSystem>("TutorCatSystem");
     AddService<InteractiveTutorialSystem>("InteractiveTutorialSystem");
 }

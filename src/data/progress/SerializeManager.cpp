@@ -92,6 +92,8 @@ void SerializeManager::UnlockNextCity() {
 
 void SerializeManager::ResetBonusCityProgress(int bonusCityLevelsCount) {
     Reload().ResetBonusCityProgress(bonusCityLevelsCount);
+    // The first bonus level is always open. Stored, it would be the last opened level, which opens every feature.
+    std::erase(progressFile->openLevelIndexes, ProgressFile::FirstBonusLevel);
     progressFile->SaveToJSON();
 }
 

@@ -8,7 +8,7 @@
 namespace purrlark {
 
 void FridgeRewardImage::Initialize(const DailyReward& reward, int count) {
-    if (reward.rewardType == RewardType::SuperCatCard && reward.superCatType != SuperCatType::None) {
+    if (reward.rewardType == RewardType::SuperCatCard) {
         superCatCardObject->object().SetActive(true);
         superCatCardObject->Initialize(reward.superCatType, false, {});
     } else {

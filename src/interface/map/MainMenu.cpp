@@ -128,7 +128,7 @@ void MainMenu::CheckForLevelIndexTutoiral(int lastOpenedLevelIndex) {
 }
 
 void MainMenu::CheckForDailyRewardPanel() {
-    if (dailyRewardPanel && !DailyRewardSystem::LastRewardWasGiven() && Preferences::GetInt("ActiveDaysCount") > 1) {
+    if (!DailyRewardSystem::instance->LastRewardWasGiven() && Preferences::GetInt("ActiveDaysCount") > 1) {
         OpenPanel(*dailyRewardPanel);
     }
 }

@@ -20,6 +20,8 @@
 #include "scenes/online/OnlineScreens.h"
 #include "scenes/panels/MapPanels.h"
 #include "scenes/supercats/SuperCatScreens.h"
+#include "scenes/promo/PromoScreens.h"
+#include "scenes/rewards/RewardScreens.h"
 #include "services/achievements/AchievementsManager.h"
 #include "services/ads/AdFish.h"
 #include "services/sessions/SetScreenName.h"
@@ -87,6 +89,9 @@ void BuildMapScene() {
     references.leftCat = AddLeftCat(hud.canvas);
 
     // The features of the side columns, top to bottom.
+    menu.dailyRewardPanel = AddDailyRewardEntry(hud);
+    AddPromotions(hud, main);
+    AddBonusCity(hud, main);
 
     // The menu, top to bottom.
     AddMenuItem(hud, "MapAchievements", "icons/trophy", "map.achievements")

@@ -1,4 +1,3 @@
-#include "data/progress/SerializeManager.h"
 #include "engine/scene/Scenes.h"
 #include "features/rewards/DailyRewardButton.h"
 #include "features/rewards/DailyRewardGiver.h"
@@ -7,6 +6,7 @@
 #include "features/rewards/DailyRewardTakePanel.h"
 #include "features/rewards/DailyRewardX2Button.h"
 #include "interface/buttons/HideableButton.h"
+#include "interface/counters/UpperPanel.h"
 #include "interface/map/MainMenu.h"
 #include "scenes/kit/Panel.h"
 #include "scenes/map/MapHud.h"
@@ -148,8 +148,10 @@ void BuildDailyRewardScene() {
 
     Object& canvas = Canvas::Create("DailyRewardCanvas", 0);
     AddPicture(canvas, "mapbackgrounds/back_village");
+    const TopBar bar = AddTopBar(canvas, false);
+    main.Add<UpperPanelUser>(bar.upperPanel);
     // A video here doubles the reward, and pays no goldfish of its own.
-    AddTopBar(canvas, TopBarKind::Counters).wallet.rewardOnAdRewarded = false;
+    bar.wallet.rewardOnAdRewarded = false;
     AddMascot(canvas, "gift", {0, 480}, 0.64f);
 
     Object& board = AddPicture(canvas, "ui/panel", {0, -130}, {980, 1210}).object();

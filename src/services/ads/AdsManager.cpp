@@ -62,7 +62,7 @@ Routine AdsManager::CheckConnection() {
 
 Routine AdsManager::WatchAvailability() {
     while (true) {
-        const bool isShown = adDependentElement->object().IsActiveSelf();
+        const bool isShown = adDependentElement->IsShown();
         const bool isAvailable = IsCanEnableAdFish();
         if (isAvailable && !isShown) {
             EnableAdFish();

@@ -19,6 +19,10 @@
 #include "engine/storage/Json.h"
 #include "engine/storage/Settings.h"
 #include "features/supercats/SuperCatSettings.h"
+#include "features/fridges/FridgeSettings.h"
+#include "features/promo/ABTestSystem.h"
+#include "features/promo/LocalPromoSettings.h"
+#include "features/rewards/DailyRewardSystem.h"
 #include "interface/help/HelpPanelSettings.h"
 #include "interface/map/CityLayout.h"
 #include "interface/shops/ShopSettings.h"
@@ -65,6 +69,23 @@ void CommonRules(const File& file, const CommonSettings& settings) {
     file.Require(settings.lifesMaximum > 0, "lifesMaximum", "must be positive");
     file.Require(settings.stepsPerExtraInFinalMode > 0, "stepsPerExtraInFinalMode", "must be positive");
     file.Require(settings.DefaultSimpleMarkCost > 0, "DefaultSimpleMarkCost", "must be positive");
+}
+
+void DailyRewardRules(const File& file, const DailyRewardSettings& settings) {
+    file.Require(settings.dailyRewards.size() >= 7, "dailyRewards", "needs a week of days");
+    file.Require(std::ranges::count(settings.dailyRewards, RewardType::SuperCatCard, &DailyReward::rewardType) == 0,
+                 "dailyRewards", "may hold no super-cat card");
+}
+
+void OfferRules(const File& file, const LocalPromoCatalog& catalog) {
+    std::set<std::string> names;
+    std::set<int> weights;
+    for (LocalPromoSettings offer : catalog.localPromoSettings) {
+        file.Require(offer.AllFieldsIsNotEmpty(), offer.PromoName, "needs a name, a comment, a type, a kit and a cost");
+        file.Require(names.insert(offer.PromoName).second, offer.PromoName, "has the name of another offer");
+        file.Require(offer.Weight > 0 && weights.insert(offer.Weight).second, offer.PromoName,
+                     "needs a positive weight of its own");
+    }
 }
 
 void DebugRules(const File& file, const DebugSettings& settings) {
@@ -187,14 +208,17 @@ void CheckNames(ContentCheck& check, const std::string& path, const std::string&
 } // namespace
 
 void CheckSettings(ContentCheck& check) {
+    CheckRecord<ABTestSettings>(check, "ABTestSettings");
     CheckRecord<AchievementSettings>(check, "AchievementSettings");
     CheckRecord<AdsSettings>(check, "AdsSettings");
     CheckRecord<AutoSynchronizationSettings>(check, "AutoSynchronizationSettings");
     CheckRecord<CommonSettings>(check, "CommonSettings", CommonRules);
     CheckRecord<ComplexityCalculatorSettings>(check, "ComplexityCalculatorSettings");
+    CheckRecord<DailyRewardSettings>(check, "DailyRewardSettings", DailyRewardRules);
     CheckRecord<DebugSettings>(check, "DebugSettings", DebugRules);
     CheckRecord<Deployment>(check, "Deployment", DeploymentRules);
     CheckRecord<FeauturesSettings>(check, "FeauturesSettings");
+    CheckRecord<FridgeSettings>(check, "FridgeSettings");
     CheckRecord<HelpPanelSettings>(check, "HelpPanelSettings");
     CheckRecord<LevelMechanicsShowingSettings>(check, "LevelMechanicsShowingSettings");
     CheckRecord<HelpPanelSettings>(check, "HelpPanelSettings", HelpRules);
@@ -202,6 +226,7 @@ void CheckSettings(ContentCheck& check) {
     CheckRecord<ModeLevelContentSettings>(check, "ModeLevelContentSettings");
     CheckRecord<ShopSettings>(check, "ShopSettings", ShopRules);
     CheckRecord<LoadingSceneHintsSettings>(check, "LoadingSceneHintsSettings", HintRules);
+    CheckRecord<LocalPromoCatalog>(check, "LocalPromoSettings", OfferRules);
     CheckRecord<MarkEffectsSettings>(check, "MarkEffectsSettings");
     CheckRecord<ModeLevelContentSettings>(check, "ModeLevelContentSettings");
     CheckRecord<RateGameSettings>(check, "RateGameSettings", RateGameRules);

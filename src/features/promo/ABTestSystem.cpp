@@ -1,0 +1,32 @@
+#include "features/promo/ABTestSystem.h"
+
+#include "engine/core/Random.h"
+#include "engine/storage/Preferences.h"
+
+namespace purrlark {
+namespace {
+
+constexpr std::string_view GroupKey = "ABGroup";
+
+} // namespace
+
+void ABTestSystem::SetABGroup() const {
+    if (!UserInAnyGroup()) {
+        const auto& groups = settings.groupIds;
+        Preferences::SetString(GroupKey, groups.at(Random::Range(0, static_cast<int>(groups.size()))));
+    }
+}
+
+void ABTestSystem::ClearABGroup() {
+    Preferences::DeleteKey(GroupKey);
+}
+
+bool ABTestSystem::UserInAnyGroup() {
+    return Preferences::HasKey(GroupKey);
+}
+
+bool ABTestSystem::UserInGroup(std::string_view abTestGroup) {
+    return Preferences::GetString(GroupKey) == abTestGroup;
+}
+
+} // namespace purrlark

@@ -1,0 +1,122 @@
+#include "features/promo/LocalPromoSettings.h"
+
+#include "data/progress/SerializeManager.h"
+#include "engine/storage/Preferences.h"
+#include "features/promo/ABTestSystem.h"
+#include "features/promo/PromoManager.h"
+#include "services/backend/ProgressSystem.h"
+
+namespace purrlark {
+namespace {
+
+int MinutesPlayed() {
+    return ProgressSystem::TimePlayedInSeconds() / 60;
+}
+
+int SessionIndex() {
+    return Preferences::GetInt("SessionIndex");
+}
+
+} // namespace
+
+void LocalPromoSettings::Fields(Archive& archive) {
+    archive.Field("promoName", PromoName);
+    archive.Field("typeOfPromo", TypeOfPromo);
+    archive.Field("shortContentString", ShortContentString);
+    archive.Field("commentLocId", Comment);
+    archive.Field("costForIngamePromo", CostForIngamePromo);
+    archive.Field("weight", Weight);
+    PURRLARK_FIELDS(archive, MinIngameTime, MaxIngameTime, MinSessionCount, MaxSessionCount, MinOpenedLevel,
+                    ClosedLevel, DefeatsCountForLevel, ExpireMinuteTime, MinStartDateTime, IsForcedOpen, OnlyNow,
+                    NotIngameDays, ViewToBuyerType, ABTestGroup);
+}
+
+DateTime LocalPromoSettings::GetFinishDateTime() {
+    if (const auto stored = DateTime::Parse(FinishDateTimeString)) {
+        return *stored;
+    }
+    const DateTime finish = NowDateTime + TimeSpan::FromMinutes(ExpireMinuteTime);
+    FinishDateTimeString = finish.ToString();
+    PromoManager::SaveToHistory(*this);
+    return finish;
+}
+
+void LocalPromoSettings::Deactivate() {
+    IsUsedOrExpired = true;
+    IsActive = false;
+    PromoManager::SaveToHistory(*this);
+}
+
+void LocalPromoSettings::SetDynamicVariablesFromContainer(const LocalPromoContainer& container) {
+    FinishDateTimeString = container.FinishDateTimeString;
+    IsUsedOrExpired = container.IsUsedOrExpired;
+    IsActive = container.IsActive;
+}
+
+LocalPromoContainer LocalPromoSettings::ToContainer() const {
+    return {PromoName, FinishDateTimeString, IsUsedOrExpired, IsActive, WasSeen};
+}
+
+bool LocalPromoSettings::AllConditionsIsTrue() {
+    return AllFieldsIsNotEmpty() && ABGroupIsValidOrEmpty() && IsRightBuyerType() && IsNotExpire() &&
+           IsPlayedMinTime() && IsNotPlayedMaxTime() && IsPlayedMinSessions() && IsNotPlayedMaxSessions() &&
+           IsOpenedMinLevel() && IsClosedLevel() && IsHaveDefeatsCount() && DateIsStarted() && IsEnoughOfflineDays();
+}
+
+bool LocalPromoSettings::AllFieldsIsNotEmpty() {
+    CalculateContent();
+    return !PromoName.empty() && !Comment.empty() && TypeOfPromo != PromoType::None && !Content.empty() &&
+           CostForIngamePromo >= 0;
+}
+
+bool LocalPromoSettings::IsNotExpire() {
+    const bool hasExpired = IsActive && GetFinishDateTime() <= NowDateTime;
+    if (hasExpired) {
+        Deactivate();
+    }
+    return !hasExpired;
+}
+
+bool LocalPromoSettings::ABGroupIsValidOrEmpty() const {
+    return ABTestGroup.empty() || ABTestSystem::UserInGroup(ABTestGroup);
+}
+
+bool LocalPromoSettings::IsRightBuyerType() const {
+    return ViewToBuyerType == BuyerType::All || EnumName(ViewToBuyerType) == Preferences::GetString(BuyerTypeKey);
+}
+
+bool LocalPromoSettings::IsPlayedMinTime() const {
+    return MinutesPlayed() >= MinIngameTime;
+}
+
+bool LocalPromoSettings::IsNotPlayedMaxTime() const {
+    return MinutesPlayed() <= MaxIngameTime;
+}
+
+bool LocalPromoSettings::IsPlayedMinSessions() const {
+    return SessionIndex() >= MinSessionCount;
+}
+
+bool LocalPromoSettings::IsNotPlayedMaxSessions() const {
+    return SessionIndex() <= MaxSessionCount;
+}
+
+bool LocalPromoSettings::IsOpenedMinLevel() const {
+    return SerializeManager::GetLastOpenedIndex() >= MinOpenedLevel;
+}
+
+bool LocalPromoSettings::IsClosedLevel() const {
+    return SerializeManager::GetLastOpenedIndex() < ClosedLevel;
+}
+
+bool LocalPromoSettings::IsHaveDefeatsCount() const {
+    return Preferences::GetInt(ProgressFile::MaxDefeatsKey) >= DefeatsCountForLevel;
+}
+
+bool LocalPromoSettings::IsEnoughOfflineDays() const {
+    // An offer that asks for no absence must not fail because the clock was set back.
+    const auto lastOnline = Preferences::GetDate(LastOnlineKey);
+    return NotIngameDays <= 0 || (lastOnline && (Clock::Now() - *lastOnline).TotalDays() >= NotIngameDays);
+}
+
+} // namespace purrlark

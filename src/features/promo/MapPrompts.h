@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/Routine.h"
+
+namespace purrlark {
+
+/// For whatever may open a panel on the map by itself, and so cover what a lesson asks the player to press. It first
+/// lets the map make its opening moves, which start the lessons.
+Routine WaitForLessonsToEnd();
+
+} // namespace purrlark
