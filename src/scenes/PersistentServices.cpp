@@ -26,8 +26,8 @@
 #include "scenes/effects/FlyingThings.h"
 #include "scenes/map/MapNotices.h"
 #include "scenes/online/OnlineScreens.h"
-#include "scenes/supercats/SuperCatScreens.h"
 #include "scenes/rewards/RewardScreens.h"
+#include "scenes/supercats/SuperCatScreens.h"
 #include "services/achievements/AchievementsSystem.h"
 #include "services/ads/AdsSystem.h"
 #include "services/analytics/AppMetricaAnalyticsSystem.h"
@@ -94,8 +94,8 @@ void AddPersistentServices() {
     AddService<DailyTasksManager>("DailyTasksManager");
     AddService<FeatureManager>("FeatureManager").settings = LoadSettings<FeauturesSettings>("FeauturesSettings");
     SetUpSuperCats(AddService<SuperCatSystem>("SuperCatSystem"));
-    AddService<SuperCatSystem>("SuperCatSystem");
-    AddService<DailyRewardSystem>("DailyRewardSystem").settings = LoadSettings<DailyRewardSettings>("DailyRewardSettings");
+    AddService<DailyRewardSystem>("DailyRewardSystem").settings =
+        LoadSettings<DailyRewardSettings>("DailyRewardSettings");
     SetUpFridges(AddService<FridgeSystem>("FridgeSystem"));
     AddService<LocalOffers>("LocalOffers");
     AddService<ABTestSystem>("ABTestSystem").settings = LoadSettings<ABTestSettings>("ABTestSettings");

@@ -3,9 +3,9 @@
 #include "engine/core/Clock.h"
 #include "features/bonuscity/PromoCityButton.h"
 #include "features/bonuscity/PromoCityPanel.h"
-#include "features/promo/MapPrompts.h"
 #include "interface/map/CitySelecter.h"
 #include "interface/map/MainMenu.h"
+#include "interface/map/MapPrompts.h"
 #include "services/backend/FirebaseSystem.h"
 #include "services/backend/ServerTime.h"
 

@@ -82,7 +82,8 @@ int PromoExtensions::GetExampleImageIndex(std::string_view text) {
     if (const int boosters = Has(text, "bp") + 2 * Has(text, "bzl") + 4 * Has(text, "bb"); boosters != 0) {
         return BoosterPictures.at(boosters) + (hasGoldfish ? WithGoldfish : 0);
     }
-    for (const auto& [letters, picture] : {std::pair{"gf", Goldfish}, {"rl", Lives}, {"il", InfiniteLives}, {"sc", Card}}) {
+    for (const auto& [letters, picture] :
+         {std::pair{"gf", Goldfish}, {"rl", Lives}, {"il", InfiniteLives}, {"sc", Card}}) {
         if (Has(text, letters)) {
             return picture;
         }

@@ -17,6 +17,7 @@
 #include "interface/map/LevelObjects.h"
 #include "interface/map/MapLevel.h"
 #include "interface/map/MapPositionHistory.h"
+#include "interface/map/MapPrompts.h"
 #include "interface/map/MapReferences.h"
 #include "interface/panels/PanelControler.h"
 #include "interface/sound/SoundSystem.h"
@@ -129,8 +130,13 @@ void MainMenu::CheckForLevelIndexTutoiral(int lastOpenedLevelIndex) {
 
 void MainMenu::CheckForDailyRewardPanel() {
     if (!DailyRewardSystem::instance->LastRewardWasGiven() && Preferences::GetInt("ActiveDaysCount") > 1) {
-        OpenPanel(*dailyRewardPanel);
+        StartRoutine(RemindOfDailyReward());
     }
+}
+
+Routine MainMenu::RemindOfDailyReward() {
+    co_await WaitForLessonsToEnd();
+    OpenPanel(*dailyRewardPanel);
 }
 
 void MainMenu::ShowRateGamePanel() {

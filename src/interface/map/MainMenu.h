@@ -52,6 +52,7 @@ private:
     void OnApplicationQuit() override;
 
     Routine Initialize();
+    Routine RemindOfDailyReward();
     void MarkNewestLevel(int lastOpenedIndex);
     static void CentreMap();
     static void StartForcedLevel(int levelIndex);

@@ -18,9 +18,9 @@ constexpr Vec2 TextSize{790, 210};
 constexpr Vec2 ButtonPlace{0, -490};
 
 void AddInvitation(Object& canvas, PromoCityButton& entry) {
-    const Panel panel = AddPanel(
-        canvas, "BonusCityPanel",
-        {.heading = "bonus_city.heading", .size = PanelSize, .ribbon = Ribbon::Purple, .hasPeekingCat = true});
+    const Panel panel =
+        AddPanel(canvas, "BonusCityPanel",
+                 {.heading = "bonus_city.heading", .size = PanelSize, .ribbon = Ribbon::Purple, .hasPeekingCat = true});
     entry.promoCityPanel = panel.root;
     entry.prizeView = AddKit(panel.body, KitPlace, "InvitationCatInfo");
     AddLabel(panel.body, "bonus_city.invitation", TextPlace, TextSize, TextStyles::Body.Sized(42));

@@ -29,9 +29,9 @@ void AddBuyButton(PromoPanel& view, Object& body, Vec2 position) {
 }
 
 PromoPanel& AddPromoPanel(Object& canvas) {
-    const Panel panel = AddPanel(
-        canvas, "PromoPanel",
-        {.heading = "promo.heading", .size = {920, 1360}, .hasCloseButton = false, .position = {0, -70}});
+    const Panel panel =
+        AddPanel(canvas, "PromoPanel",
+                 {.heading = "promo.heading", .size = {920, 1360}, .hasCloseButton = false, .position = {0, -70}});
     auto& view = panel.root.Add<PromoPanel>();
     view.panelControler = panel.controler;
     view.kitView = AddKit(panel.body, {0, 335}, "OfferCatInfo");

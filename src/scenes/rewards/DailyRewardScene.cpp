@@ -31,9 +31,10 @@ Object& Hidden(Object& object) {
 
 void AddRewardPictures(DailyRewardButton& day, Object& place) {
     // In the order of DailyRewardButton::Picture.
-    constexpr std::array Sprites{"icons/bomb",        "icons/paw",         "icons/purrlark",      "icons/goldfish_pile_2",
-                                 "rewards/bomb_paw",  "rewards/bomb_lark", "rewards/all",         "rewards/paw_lark",
-                                 "icons/fridge",      "icons/heart",       "icons/heart_infinite"};
+    constexpr std::array Sprites{
+        "icons/bomb",       "icons/paw",         "icons/purrlark",      "icons/goldfish_pile_2",
+        "rewards/bomb_paw", "rewards/bomb_lark", "rewards/all",         "rewards/paw_lark",
+        "icons/fridge",     "icons/heart",       "icons/heart_infinite"};
     for (std::size_t i = 0; i < Sprites.size(); ++i) {
         day.bonusImages.at(i) = Hidden(AddPicture(place, Sprites[i], {}, {210, 156}).object());
     }

@@ -1,4 +1,4 @@
-#include "features/promo/MapPrompts.h"
+#include "interface/map/MapPrompts.h"
 
 #include "features/tutorial/InteractiveTutorialSystem.h"
 
