@@ -1,5 +1,9 @@
 # Without contraction the same seed plays the same game on every machine.
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -ffp-contract=off)
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    # When it optimises, g++ 12 sees overflows inside std::string's own concatenation.
+    string(APPEND CMAKE_CXX_FLAGS_RELEASE " -Wno-array-bounds -Wno-stringop-overflow -Wno-restrict")
+endif()
 
 # The back ends' headers lie on the system's include path. Outside the engine these stand-ins shadow them.
 set(fence ${PROJECT_BINARY_DIR}/fence)
