@@ -78,9 +78,12 @@ void Driver::RequireAwake() {
     }
 }
 
-void Driver::Touch(Vec2 point) {
+void Driver::Touch(Vec2 point, double heldSeconds) {
     RequireAwake();
     Input::QueueTouchDown(point);
+    if (heldSeconds > 0) {
+        Wait(heldSeconds);
+    }
     Input::QueueTouchUp(point);
     Tick(2);
 }
@@ -97,12 +100,12 @@ void Driver::Drag(Vec2 from, Vec2 to) {
     Tick();
 }
 
-void Driver::Press(std::string_view name) {
+void Driver::Press(std::string_view name, double heldSeconds) {
     const Button* button = PressableButton(name);
     if (button == nullptr) {
         throw CommandFailure(fmt::format("the button \"{}\" {}; {}", name, WhyNotPressable(name), Summary()));
     }
-    Touch(ToScreen(CentreOf(*button)));
+    Touch(ToScreen(CentreOf(*button)), heldSeconds);
 }
 
 void Driver::Wheel(Vec2 point, float notches) {

@@ -45,9 +45,9 @@ public:
     void UntilPanel(std::string_view name);
 
     /// Points are pixels of the 1080 x 1920 screen, from its top left. These return once the finger has lifted.
-    void Touch(Vec2 point);
+    void Touch(Vec2 point, double heldSeconds = 0);
     void Drag(Vec2 from, Vec2 to);
-    void Press(std::string_view name);
+    void Press(std::string_view name, double heldSeconds = 0);
     void Wheel(Vec2 point, float notches);
     void Type(std::string text);
     void Back();

@@ -1,8 +1,11 @@
 #include <fmt/core.h>
 
+#include "data/Configurations.h"
 #include "data/progress/ProgressFile.h"
+#include "engine/core/Enum.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Preferences.h"
+#include "features/supercats/SuperCatCatalog.h"
 #include "lab/Script.h"
 
 namespace purrlark {
@@ -47,10 +50,19 @@ void SetProgress(Driver&, Arguments& line) {
     Preferences::SetInt("GoldfishDenomination", 1);
 }
 
+void OwnCat(Driver&, Arguments& line) {
+    const std::string name = line.Word();
+    const auto cat = ParseEnum<SuperCatType>(name);
+    if (!cat) {
+        throw CommandFailure(fmt::format("there is no super cat named {}", name));
+    }
+    Configurations::GetSuperCatCatalogHistory().AddCard(*cat, 1);
+}
+
 } // namespace
 
 Commands SaveCommands() {
-    return {{"set", SetPreference, true}, {"progress", SetProgress, true}};
+    return {{"set", SetPreference, true}, {"progress", SetProgress, true}, {"own", OwnCat, true}};
 }
 
 } // namespace purrlark

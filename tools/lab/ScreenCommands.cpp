@@ -26,6 +26,11 @@ void UntilNoPanels(Driver& driver, Arguments&) {
     driver.Until([] { return PanelControler::Shown().empty(); }, "all panels to close");
 }
 
+void Hold(Driver& driver, Arguments& line) {
+    const std::string name = line.Word();
+    driver.Press(name, line.Number());
+}
+
 void Click(Driver& driver, Arguments& line) {
     const std::string name = line.Rest();
     driver.UntilButton(name);
@@ -54,6 +59,7 @@ Commands ScreenCommands() {
         {"until text", UntilText},
         {"press", [](Driver& driver, Arguments& line) { driver.Press(line.Rest()); }},
         {"click", Click},
+        {"hold", Hold},
         {"reveal", [](Driver& driver, Arguments& line) { driver.Reveal(line.Rest()); }},
         {"touch", [](Driver& driver, Arguments& line) { driver.Touch(line.Point()); }},
         {"drag", Drag},

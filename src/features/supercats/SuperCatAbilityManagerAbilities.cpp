@@ -23,7 +23,7 @@ void MakeSpecials(ExtraMarkType (*drawKind)()) {
     };
     for (SimpleMark* mark : Level::level->markCollection->GetRandomMarksWhich(Settings().helgaMarksCount, isPlain)) {
         mark->SetExtraType(drawKind(), true);
-        EffectManager::instance->ShowMarkEffect(mark->Position(), MarkEffectType::ZipMark);
+        EffectManager::instance->ShowMarkEffect(mark->Position(), MarkEffectType::SwapPlaces);
     }
 }
 

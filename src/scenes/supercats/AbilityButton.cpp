@@ -10,7 +10,7 @@
 namespace purrlark {
 namespace {
 
-constexpr Vec2 BadgeSize{164, 164};
+constexpr Vec2 BadgeSize{152, 152};
 
 Image& AddCurrentCat(Object& parent, Vec2 position, Vec2 size) {
     Image& portrait = AddSlot(parent, "Cat", position, size);
@@ -20,11 +20,11 @@ Image& AddCurrentCat(Object& parent, Vec2 position, Vec2 size) {
 
 /// Lies over the bar table, clear of the board.
 LocalizedText& AddPrompt(Object& canvas) {
-    Object& pill = AddPicture(canvas, "ui/card_gold", {50, 330}, {900, 116}).object();
+    Object& pill = AddPicture(canvas, "ui/card_gold", {20, 334}, {840, 116}).object();
     pill.SetActive(false);
     PopIn(pill);
-    AddCurrentCat(pill, {-450, 46}, {221, 238});
-    return *AddLabel(pill, "", {45, 3}, {740, 80}, TextStyles::Title.Sized(42)).object().Get<LocalizedText>();
+    AddCurrentCat(pill, {-430, 46}, {221, 238});
+    return *AddLabel(pill, "", {42, 3}, {690, 80}, TextStyles::Title.Sized(42)).object().Get<LocalizedText>();
 }
 
 /// The cat leaps up from its button, takes a bow and drops out of sight.
@@ -34,11 +34,11 @@ Object& AddCameo(Object& canvas) {
             .MoveY({{0, -420}, {0.22f, 0, Ease::OutBack}, {0.75f, 14}, {1, -460, Ease::InBack}})
             .Turn({{0, 20}, {0.25f, -6}, {0.5f, 4}, {0.75f, -4}, {1, 10}})
             .AtEnd(Deactivate)};
-    Object& cameo = AddBox(canvas, "Cameo", {-330, -770});
+    Object& cameo = AddBox(canvas, "Cameo", {-310, -815});
     cameo.SetActive(false);
     cameo.Add<Animator>(clips, Animator::Timing::Real);
-    AddRays(cameo, {}, 560);
-    AddCurrentCat(cameo, {}, {364, 392});
+    AddRays(cameo, {}, 460);
+    AddCurrentCat(cameo, {}, {299, 322});
     AddStarBurst(cameo);
     return cameo;
 }
@@ -59,8 +59,9 @@ SuperCatAbilityButton& AddAbilityButton(Object& boosterRow) {
     object.Add<InteractiveTutorialElement>().id = "abilityButton";
 
     auto& button = object.Add<SuperCatAbilityButton>();
+    AddIcon(object, "ui/circle", {}, 168).color = Palette::Cream;
     button.emptyImage = AddSlot(object, "Empty", {}, BadgeSize);
-    button.emptyImage->color = Color::Hex(0x6b6078);
+    button.emptyImage->color = Color::Hex(0x8a8096);
     button.fillingImage = AddSlot(object, "Filling", {}, BadgeSize);
     button.fillingImage->fill = Image::Fill::Radial;
     button.fillingImage->fillAmount = 0;

@@ -75,12 +75,12 @@ SmallCatChoosePanel& AddCatChooser(Object& well) {
     auto& chooser = well.Add<SmallCatChoosePanel>();
     chooser.cardObject = AddSuperCatCard(well, {-222, 0}, 0.72f);
     PopIn(chooser.cardObject->object());
-    chooser.ability = AddAbilityView(well, {{-128, 108}, 100, {132, 0}, {410, 290}});
+    chooser.ability = AddAbilityView(well, {{-128, 108}, 100, {130, 0}, {396, 290}});
 
-    Button& previous = AddRoundButton(well, "PreviousCat", "icons/arrow_left", {-388, 0}, Tone::Orange, 104);
+    Button& previous = AddRoundButton(well, "PreviousCat", "icons/arrow_left", {-398, 0}, Tone::Orange, 104);
     previous.onClick.Wire(chooser, &SmallCatChoosePanel::MoveToPreviousCat);
     chooser.prevButton = previous.object();
-    Button& next = AddRoundButton(well, "NextCat", "icons/arrow_right", {388, 0}, Tone::Orange, 104);
+    Button& next = AddRoundButton(well, "NextCat", "icons/arrow_right", {398, 0}, Tone::Orange, 104);
     next.onClick.Wire(chooser, &SmallCatChoosePanel::MoveToNextCat);
     next.object().Add<InteractiveTutorialElement>().id = "nextCatButton";
     chooser.nextButton = next.object();

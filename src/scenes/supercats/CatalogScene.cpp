@@ -54,6 +54,14 @@ void AddDetails(Object& canvas, SuperCatCatalogScene& scene) {
     scene.buyButton->inGameContent = buy.FindChild("Price");
 }
 
+/// Five in the upper row, and four centred under them.
+void BuildCardInItsPlace(Object& card) {
+    constexpr Vec2 Step{208, 286};
+    const auto index = static_cast<float>(card.SiblingIndex());
+    card.SetLocalPosition(index < 5 ? Vec2{(index - 2) * Step.x, 0} : Vec2{(index - 6.5f) * Step.x, -Step.y});
+    BuildCatalogCard(card);
+}
+
 void AddTopRow(Object& canvas) {
     constexpr float Y = 882;
     Button& back = AddRoundButton(canvas, "CatalogBack", "icons/back", {-460, Y}, Tone::Orange, 124);
@@ -76,8 +84,8 @@ void BuildSuperCatCatalogScene() {
     Object& canvas = Canvas::Create("CatalogCanvas", CanvasOrder::Hud);
     AddStage(canvas, scene);
     AddDetails(canvas, scene);
-    scene.cardPrefab = BuildCatalogCard;
-    scene.placeForCards = AddGrid(canvas, "Cards", {0, -565}, 5, {198, 264}, {10, 22});
+    scene.cardPrefab = BuildCardInItsPlace;
+    scene.placeForCards = AddBox(canvas, "Cards", {0, -422});
     AddLabel(canvas, "cats.more_to_come", {0, -895}, {980, 60}, TextStyles::Note);
     AddTopRow(canvas);
 
