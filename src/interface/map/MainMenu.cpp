@@ -134,8 +134,12 @@ void MainMenu::CheckForDailyRewardPanel() {
     }
 }
 
+/// It comes after every other prompt: it leads off the map, and some of those are shown only once.
 Routine MainMenu::RemindOfDailyReward() {
-    co_await WaitForLessonsToEnd();
+    do {
+        co_await WaitForLessonsToEnd();
+        co_await NextFrame();
+    } while (!PanelControler::Shown().empty());
     OpenPanel(*dailyRewardPanel);
 }
 

@@ -40,6 +40,16 @@ void AddRewardPictures(DailyRewardButton& day, Object& place) {
     }
 }
 
+/// For the wide card of the cycle's last day.
+void AddTrimmings(Object& day, Vec2 size) {
+    AddRays(day, {}, size.y);
+    for (const float side : {-1.0f, 1.0f}) {
+        AddIcon(day, "icons/goldfish_pile_4", {side * 170, -40}, 140);
+        AddIcon(day, "icons/gift", {side * 285, -18}, 160).object().SetRotation(side * -10);
+    }
+    AddSparkles(day, {}, size * 0.8f);
+}
+
 DailyRewardButton& BuildDay(Object& object, Vec2 size) {
     object.Add<UiRect>(size);
     object.Add<Animator>(AnimatorController{}, Animator::Timing::Real);
@@ -55,6 +65,9 @@ DailyRewardButton& BuildDay(Object& object, Vec2 size) {
     AddRays(*day.todayView, {}, size.y, Color{});
     AddSparkles(*day.todayView, {}, size * 0.8f);
 
+    if (size.x > DaySize.x * 2.5f) {
+        AddTrimmings(object, size);
+    }
     AddRewardPictures(day, AddBox(object, "Reward", {0, 2}));
     day.dayTextes.emplace_back(AddLabel(object, "daily.day", {0, 106}, {220, 50}, TextStyles::Title.Sized(38)));
     day.countText = AddText(object, "Count", "X{N}", {0, -88}, {170, 66}, TextStyles::Number);

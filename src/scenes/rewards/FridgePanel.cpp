@@ -66,7 +66,7 @@ Object& AddOpeningFridge(Object& body) {
 void SetUpFridges(FridgeSystem& system) {
     Object& canvas = Canvas::Create("FridgeCanvas", CanvasOrder::AbovePanels);
     canvas.Persist();
-    const Panel panel = AddBarePanel(canvas, "FridgeRewardPanel", Palette::Dusk.WithAlpha(0.88f));
+    const Panel panel = AddBarePanel(canvas, "FridgeRewardPanel", Palette::Dusk.WithAlpha(0.95f));
     // It stays over whatever a new scene opens.
     panel.root.Get<RenderGroup>()->overridesSorting = false;
     panel.controler.ignorePanelSystem = true;

@@ -1,0 +1,134 @@
+#include <fmt/core.h>
+
+#include "data/progress/SerializeManager.h"
+#include "engine/storage/Preferences.h"
+#include "features/bonuscity/PromoCity.h"
+#include "interface/map/CitySelecter.h"
+#include "support/CalendarTest.h"
+
+namespace purrlark {
+namespace {
+
+class BonusCityTest : public CalendarTest {
+protected:
+    BonusCityTest() {
+        UseSettings("LocalPromoSettings", Json::object());
+        UseEasyLevel(1001);
+        UseEasyLevel(1030);
+    }
+
+    /// Open from 8 to 15 March 2030, and every 30 days from then.
+    void UseCalendar(const Json& changes = Json::object()) {
+        Json values = {{"bonusCity_start_dateTime", "03/08/2030"},
+                       {"bonusCity_duration", 7},
+                       {"bonusCity_periodicity", 30},
+                       {"bonusCity_content", "bb4+bp7"},
+                       {"bonusCity_storyLineString", "fair"}};
+        values.update(changes);
+        UseSettings("RemoteConfig", values);
+    }
+
+    /// As if the bonus levels up to that one had been opened, and then one more of the main road's.
+    void StartWithBonusLevelsUpTo(int last) {
+        UseCalendar();
+        PrepareSave(4);
+        ProgressFile progress = SerializeManager::ReadProgressFileFromJSON();
+        for (int level = 1002; level <= last; ++level) {
+            progress.openLevelIndexes.insert(progress.openLevelIndexes.end() - 1, level);
+        }
+        progress.SaveToJSON();
+        AwaitMap();
+    }
+
+    void EnterAndWin(int level) {
+        Run(fmt::format("click BonusCity\nclick EnterBonusCity\nclick Level_{}\nclick Play\nuntil settled\nbot 60\n"
+                        "until panel VictoryPanel\nclick Next",
+                        level));
+        AwaitMap();
+    }
+
+    static std::string PlannedStart() { return Preferences::GetString("bonusCityStartDateTime").substr(0, 10); }
+    static bool IsOffered() { return ActiveButton("BonusCity") != nullptr; }
+};
+
+TEST_F(BonusCityTest, TheShippedCalendarBringsItRoundWheneverTheGameIsInstalled) {
+    for (const int year : {2026, 2087}) {
+        options.now = *DateTime::FromFields(year, 5, 17, 9);
+        game();
+        Preferences::DeleteAll();
+        OpenMapAt(4);
+        const bool wasOffered = IsOffered();
+        ReturnAfterDays(7);
+        EXPECT_NE(IsOffered(), wasOffered) << year;
+        Quit();
+    }
+}
+
+TEST_F(BonusCityTest, ItIsFinishedAndPaidOnceAndAnUntakenPrizeMovesThePlanOnce) {
+    StartWithBonusLevelsUpTo(1030);
+    EnterAndWin(1030);
+    Run("until panel BonusCityPrizePanel");
+    EXPECT_EQ(PlannedStart(), "04/07/2030");
+
+    Run("minimise\nrestore\nwait 1");
+    EXPECT_EQ(std::ranges::count(VisibleTexts(), "X4"), 1);
+    for (const int days : {1, 29}) {
+        ReturnAfterDays(days);
+        EXPECT_EQ(PlannedStart(), "04/07/2030");
+    }
+    Run("click TakeBonusCityPrize\nexpect /stock/bombs 4\nexpect /stock/paws 7");
+    ReturnAfter({});
+    Run("lacks /panels \"BonusCityPrizePanel\"\nexpect /stock/bombs 4");
+    EXPECT_TRUE(IsOffered());
+}
+
+TEST_F(BonusCityTest, ThePrizeLeadsHomeAndTheCityIsGoneUntilItsNextWindow) {
+    StartWithBonusLevelsUpTo(1030);
+    EnterAndWin(1030);
+    Run("click TakeBonusCityPrize\nuntil scene MapLoading");
+    AwaitMap();
+    EXPECT_EQ(CitySelecter::instance->CurrentCity(), City::Village);
+    EXPECT_FALSE(IsOffered());
+    EXPECT_FALSE(SerializeManager::LevelIsOpen(1030));
+}
+
+TEST_F(BonusCityTest, AWindowThatEndsOnScreenOrWhileClosedIsWipedAndOpensNothingElse) {
+    StartWithBonusLevelsUpTo(1005);
+    Run("until text 04, 12:44\nclick BonusCity\nclock 391400\nuntil text 00:0\nuntil no panels");
+    EXPECT_FALSE(IsOffered());
+    EXPECT_FALSE(SerializeManager::LevelIsOpen(1002));
+    EXPECT_EQ(SerializeManager::GetLastOpenedIndex(), 4);
+
+    ReturnAfterDays(24);
+    Run("click CloseDailyRewardPanel");
+    EnterAndWin(1001);
+    EXPECT_TRUE(SerializeManager::LevelIsOpen(1002));
+    ReturnAfterDays(90);
+    EXPECT_EQ(PlannedStart(), "07/06/2030");
+    EXPECT_TRUE(IsOffered());
+    EXPECT_FALSE(SerializeManager::LevelIsOpen(1002));
+    EXPECT_EQ(SerializeManager::GetLastOpenedIndex(), 4);
+}
+
+TEST_F(BonusCityTest, UnusableValuesPlanNothingAndUnusableStoredDatesCountAsMissing) {
+    UseCalendar({{"bonusCity_start_dateTime", "soon"}});
+    OpenMapAt(4);
+    for (const Json& fault : std::vector<Json>{{{"bonusCity_duration", 0}},
+                                               {{"bonusCity_periodicity", -3}},
+                                               {{"bonusCity_duration", (1LL << 32) + 7}},
+                                               {{"bonusCity_content", "gf-1"}}}) {
+        UseCalendar(fault);
+        ReturnAfter({});
+        EXPECT_FALSE(IsOffered()) << fault;
+        EXPECT_EQ(PlannedStart(), "") << fault;
+    }
+
+    UseCalendar();
+    Preferences::SetDate("bonusCityStartDateTime", options.now);
+    Preferences::SetDate("bonusCityExpireDate", DateTime());
+    ReturnAfter({});
+    EXPECT_EQ(PlannedStart(), "03/08/2030");
+}
+
+} // namespace
+} // namespace purrlark
