@@ -41,7 +41,8 @@ protected:
     }
 
     void EnterAndWin(int level) {
-        Run(fmt::format("click BonusCity\nclick EnterBonusCity\nclick Level_{}\nclick Play\nuntil settled\nbot 60\n"
+        Run(
+            fmt::format("click BonusCity\nclick EnterBonusCity\nclick Level_{}\nclick Play\nuntil settled\nbot 60\n"
                         "until panel VictoryPanel\nclick Next",
                         level));
         AwaitMap();

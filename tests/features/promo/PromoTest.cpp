@@ -22,9 +22,17 @@ TEST(PromoKit, IsReadInOrderAndPictured) {
                                             {1, RewardType::SuperCatCard, None, SuperCatType::Michael}};
     EXPECT_EQ(PromoExtensions::GetContentFromShortDescription("100gf+bb2+what+ bzl3 ++bp5+sc3"), expected);
 
-    for (const auto& [kit, picture] : {std::pair{"gf1+bb2+bzl2+bp5", 14}, {"bp1", 1}, {"bb1+bp1", 4}, {"bb1+bzl1", 5},
-                                       {"bzl1+bp1", 6}, {"fr1+bb1", 15}, {"fr1+gf1", 16}, {"gf1+il1", 0},
-                                       {"il1+rl1", 17}, {"sc3", 19}, {"none", -1}}) {
+    for (const auto& [kit, picture] : {std::pair{"gf1+bb2+bzl2+bp5", 14},
+                                       {"bp1", 1},
+                                       {"bb1+bp1", 4},
+                                       {"bb1+bzl1", 5},
+                                       {"bzl1+bp1", 6},
+                                       {"fr1+bb1", 15},
+                                       {"fr1+gf1", 16},
+                                       {"gf1+il1", 0},
+                                       {"il1+rl1", 17},
+                                       {"sc3", 19},
+                                       {"none", -1}}) {
         EXPECT_EQ(PromoExtensions::GetExampleImageIndex(kit), picture) << kit;
     }
     for (const char* kit : {"gf", "gf-5", "gf0", "gf1x", "bb99999999999", "gf2000000000", "sc10", "sc-1"}) {

@@ -65,7 +65,7 @@ TEST_F(DailyRewardTest, EightDaysOverNewYearGoRoundTheCycleAndAMissedDayStartsIt
     EXPECT_EQ(TakeDay(0), 10);
     const auto resets = Events("D2D", "DailyRewardProgressReset");
     ASSERT_EQ(resets.size(), 1u);
-    EXPECT_EQ(resets[0].front(), 1);
+    EXPECT_EQ(resets[0].front(), "1");
 }
 
 TEST_F(DailyRewardTest, OnlyAFinishedVideoDoublesAndOnlyToday) {
