@@ -271,6 +271,7 @@ TEST_F(CloudSaveTest, ALoadThatCannotBeWrittenIsNoSuccessAndIsNeverUploaded) {
     BootWithPanel();
     Arrange(120, 90);
     server.Set(ProgressPointer + std::string("/dailyRewardHistory"), R"({"unknown": 1})");
+    DataFolder::Remove("DailyRewardHistory.json");
     std::filesystem::create_directories(DataFolder::Path("DailyRewardHistory.json/InTheWay"));
     EXPECT_EQ(Operate("LoadFromCloud"), "no_connection");
     EXPECT_TRUE(Shows("notice.not_saved"));
