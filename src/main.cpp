@@ -7,6 +7,7 @@
 #include "engine/app/Window.h"
 #include "engine/audio/Speakers.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/BackgroundSaves.h"
 #include "scenes/GameScenes.h"
 
 int main(int argc, char** argv) {
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
         Application application(options);
         Window window(application, "Purrlark", Sprite("ui/app_icon"));
         Speakers speakers;
+        BackgroundSaves::Start();
         RegisterGameScenes();
         application.Start();
         if (opensBalancingTool) {

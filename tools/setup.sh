@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkgconf python3
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libopenal-dev libsndfile1-dev libbox2d-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libpng-dev libopenal-dev libsndfile1-dev libbox2d-dev
     libcurl4-openssl-dev libfmt-dev nlohmann-json3-dev libcli11-dev
     libgtest-dev libgmock-dev libcpp-httplib-dev
     librsvg2-bin fonts-comfortaa abcmidi fluidsynth musescore-general-soundfont-small sox libsox-fmt-base

@@ -6,7 +6,16 @@
 
 namespace purrlark {
 
-/// Prints one JSON object of timings in milliseconds. Frames are drawn by the processor, at 540 x 960.
-void PrintBench(const LabOptions& options, int levelIndex, std::ostream& output);
+struct BenchOptions {
+    int level = 1;
+    /// Without a window, frames are drawn by the processor at 540 x 960. With one, a frame's time includes any wait
+    /// for the display.
+    bool opensWindow = false;
+    /// In place of the time that passes, which says little on a busy machine.
+    bool countsProcessorTime = false;
+};
+
+/// Prints one JSON object of timings in milliseconds, and of the most memory held after a tour of every city.
+void PrintBench(const LabOptions& options, const BenchOptions& bench, std::ostream& output);
 
 } // namespace purrlark

@@ -79,11 +79,12 @@ void AddDifficulty(CLI::App& app, LabOptions& options, PlayOptions& games) {
     difficulty.callback([&options, &games] { PrintDifficulty(options, games.levels, std::cout); });
 }
 
-void AddBench(CLI::App& app, LabOptions& options) {
+void AddBench(CLI::App& app, LabOptions& options, BenchOptions& settings) {
     CLI::App& bench = AddCommand(app, options, "bench", "Measures frame times, level loading and memory");
-    const CLI::Option* level =
-        bench.add_option("--level", "The level that the bot plays")->default_val(1)->check(CLI::PositiveNumber);
-    bench.callback([level, &options] { PrintBench(options, level->as<int>(), std::cout); });
+    bench.add_option("--level", settings.level, "The level that the bot plays (default 1)")->check(CLI::PositiveNumber);
+    bench.add_flag("--window", settings.opensWindow, "Draws in the real window");
+    bench.add_flag("--cpu", settings.countsProcessorTime, "Counts the processor's time, for a busy machine");
+    bench.callback([&options, &settings] { PrintBench(options, settings, std::cout); });
 }
 
 void AddCheck(CLI::App& app, LabOptions& options) {
@@ -111,13 +112,14 @@ int main(int argc, char** argv) {
     LabOptions options;
     PlayOptions games;
     BalanceAim aim;
+    BenchOptions bench;
     CLI::App app("Runs Purrlark without a window, as fast as it can.", "purrlark-lab");
     app.require_subcommand(1);
     AddRun(app, options);
     AddPlay(app, options, games);
     AddBalance(app, options, games, aim);
     AddDifficulty(app, options, games);
-    AddBench(app, options);
+    AddBench(app, options, bench);
     AddCheck(app, options);
 
     try {

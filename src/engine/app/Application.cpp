@@ -9,6 +9,7 @@
 #include "engine/render/backend/FrameDrawer.h"
 #include "engine/render/backend/SoftwarePainter.h"
 #include "engine/scene/World.h"
+#include "engine/storage/BackgroundSaves.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Storage.h"
@@ -57,6 +58,7 @@ void Application::Tick() {
     TouchRouter::Dispatch();
     systems->world.Tick();
     Preferences::Flush();
+    BackgroundSaves::ReportFailures();
     if (isQuitRequested) {
         Quit();
     }

@@ -119,10 +119,14 @@ void Window::Run() {
             std::this_thread::sleep_until(now + Duration(pacer.SecondsToNextTick()));
         } else if (!application.HasQuit()) {
             undrawnTicks = 0;
-            Measure();
-            parts->drawer.Draw();
+            Draw();
         }
     }
+}
+
+void Window::Draw() {
+    Measure();
+    parts->drawer.Draw();
 }
 
 void Window::Handle(const SDL_Event& event) {

@@ -20,6 +20,8 @@ public:
 
     /// Returns when the application has quit.
     void Run();
+    /// Shows the present frame. Run() does that itself: this is for a caller that does its own ticking.
+    void Draw();
 
 private:
     struct Parts;

@@ -1,5 +1,10 @@
 #include "engine/app/WindowPainter.h"
 
+#include <SDL_opengl.h>
+
+#include <algorithm>
+#include <array>
+
 #include "engine/render/Camera.h"
 #include "engine/render/backend/Sdl.h"
 #include "engine/render/backend/SoftwarePainter.h"
@@ -35,8 +40,10 @@ class GpuPainter final : public WindowPainter {
 public:
     explicit GpuPainter(SdlPtr<SDL_Renderer> accelerated) : renderer(std::move(accelerated)) {}
 
-    std::unique_ptr<Texture> MakeTexture(int width, int height) override {
-        return std::make_unique<GpuTexture>(renderer.get(), width, height);
+    std::unique_ptr<Texture> MakeTexture(Bitmap bitmap) override {
+        auto texture = std::make_unique<GpuTexture>(renderer.get(), bitmap.width, bitmap.height);
+        texture->Write(bitmap, 0, 0);
+        return texture;
     }
 
     void Paint(const Mesh& mesh) override {
@@ -71,7 +78,7 @@ class SurfacePainter final : public WindowPainter {
 public:
     explicit SurfacePainter(SDL_Window& target) : window(target) {}
 
-    std::unique_ptr<Texture> MakeTexture(int width, int height) override { return software.MakeTexture(width, height); }
+    std::unique_ptr<Texture> MakeTexture(Bitmap bitmap) override { return software.MakeTexture(std::move(bitmap)); }
 
     void Paint(const Mesh& mesh) override {
         SDL_Rect area = ToSdl(viewport);
@@ -82,7 +89,11 @@ public:
         const auto picture = Own(SDL_CreateRGBSurfaceWithFormatFrom(software.picture.pixels.data(), area.w, area.h, 32,
                                                                     area.w * 4, SDL_PIXELFORMAT_XBGR8888),
                                  "make a picture");
-        SDL_FillRect(&Surface(), nullptr, 0);
+        const int width = Surface().w;
+        const int height = Surface().h;
+        const std::array bars{SDL_Rect{0, 0, area.x, height}, SDL_Rect{area.x + area.w, 0, width, height},
+                              SDL_Rect{0, 0, width, area.y}, SDL_Rect{0, area.y + area.h, width, height}};
+        SDL_FillRects(&Surface(), bars.data(), static_cast<int>(bars.size()), 0);
         SDL_BlitSurface(picture.get(), nullptr, &Surface(), &area);
         SDL_UpdateWindowSurface(&window);
     }
@@ -102,17 +113,42 @@ private:
     SoftwarePainter software{1, 1};
 };
 
+/// Starting OpenGL only to find that there is no card behind it would double the game's start-up time and memory.
+bool MayHaveGraphicsCard() {
+    constexpr std::array Devices{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"};
+    std::error_code error;
+    return std::ranges::any_of(Devices, [&](const char* device) { return std::filesystem::exists(device, error); });
+}
+
+/// Whether the present OpenGL context is one of Mesa's stand-ins for a card.
+bool IsOpenGlEmulated() {
+    const auto getString = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* text = getString != nullptr ? getString(GL_RENDERER) : nullptr;
+    const std::string_view name = text != nullptr ? reinterpret_cast<const char*>(text) : "";
+    return name.starts_with("llvmpipe") || name.starts_with("softpipe");
+}
+
+/// Null where our own painter is the faster, unless the player has named a driver in SDL_RENDER_DRIVER.
+SdlPtr<SDL_Renderer> OpenGraphicsCard(SDL_Window& window) {
+    const bool isChosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (!isChosen && !MayHaveGraphicsCard()) {
+        return nullptr;
+    }
+    SdlPtr<SDL_Renderer> renderer(
+        SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    SDL_RendererInfo info{};
+    const bool isAccelerated =
+        renderer && SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    return isAccelerated && (isChosen || !IsOpenGlEmulated()) ? std::move(renderer) : nullptr;
+}
+
 } // namespace
 
 std::unique_ptr<WindowPainter> WindowPainter::For(SDL_Window& window) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SdlPtr<SDL_Renderer> renderer(
-        SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    SDL_RendererInfo info{};
-    if (renderer && SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0) {
+    if (auto renderer = OpenGraphicsCard(window)) {
         return std::make_unique<GpuPainter>(std::move(renderer));
     }
-    renderer.reset();
     return std::make_unique<SurfacePainter>(window);
 }
 

@@ -1,6 +1,9 @@
 #include "engine/audio/Speakers.h"
 
+#include <dlfcn.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <optional>
 
 #include "engine/audio/Mixer.h"
@@ -11,9 +14,29 @@ namespace {
 
 constexpr std::chrono::milliseconds RefillPeriod{100};
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a device OpenAL, and ALSA beneath it, print a screenful. Setting ALSOFT_LOGLEVEL brings that back.
+void HushSoundLibraries() {
+    if (std::getenv("ALSOFT_LOGLEVEL") != nullptr) {
+        return;
+    }
+    ::setenv("ALSOFT_LOGLEVEL", "0", 0);
+    // Never closed: OpenAL loads the same copy later, and the handler must still be in it.
+    if (void* alsa = ::dlopen("libasound.so.2", RTLD_LAZY)) {
+        using SetHandler = int (*)(decltype(&IgnoreAlsaError));
+        if (const auto setHandler = reinterpret_cast<SetHandler>(::dlsym(alsa, "snd_lib_error_set_handler"))) {
+            setHandler(IgnoreAlsaError);
+        }
+    }
+}
+
 } // namespace
 
-Speakers::Speakers() : thread([this](const std::stop_token& stop) { Serve(stop); }) {}
+Speakers::Speakers() {
+    HushSoundLibraries();
+    thread = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
+}
 
 Speakers::~Speakers() {
     thread.request_stop();

@@ -10,6 +10,8 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/storage/BackgroundSaves.h"
+#include "engine/storage/BackgroundWriter.h"
 #include "engine/storage/Files.h"
 
 namespace purrlark {
@@ -24,9 +26,17 @@ struct OpenFolder {
     /// Damaged files that could not be moved aside. They are never overwritten.
     std::set<fs::path> stranded;
     bool isFrozen = false;
+    /// Last, so that it has finished before the lock is let go.
+    std::unique_ptr<BackgroundWriter> writer;
 };
 
 std::optional<OpenFolder> current;
+
+void FinishBackgroundWrites() {
+    if (current && current->writer) {
+        current->writer->Finish();
+    }
+}
 
 /// To "Name.json.bad", or "Name.json.bad2" and so on: an earlier casualty is kept too.
 bool MoveAside(const fs::path& path) {
@@ -95,11 +105,13 @@ fs::path DataFolder::Path(std::string_view name) {
 }
 
 bool DataFolder::Exists(std::string_view name) {
+    FinishBackgroundWrites();
     std::error_code error;
     return fs::status(Path(name), error).type() != fs::file_type::not_found;
 }
 
 std::vector<std::string> DataFolder::List(std::string_view subfolder) {
+    FinishBackgroundWrites();
     std::vector<std::string> names;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(Path(subfolder), error)) {
@@ -112,6 +124,7 @@ std::vector<std::string> DataFolder::List(std::string_view subfolder) {
 }
 
 void DataFolder::Remove(std::string_view name) {
+    FinishBackgroundWrites();
     std::error_code error;
     fs::remove(Path(name), error);
     if (error) {
@@ -132,6 +145,7 @@ void DataFolder::Read(std::string_view name, const std::function<void(const std:
 }
 
 bool DataFolder::Write(std::string_view name, std::string_view bytes) {
+    FinishBackgroundWrites();
     const fs::path path = Path(name);
     if (current->isFrozen) {
         return true;
@@ -146,6 +160,29 @@ bool DataFolder::Write(std::string_view name, std::string_view bytes) {
         Log::Warning("{}", error.what());
         OnWriteFailed.Raise(std::string(name));
         return false;
+    }
+}
+
+void BackgroundSaves::Start() {
+    current.value().writer = std::make_unique<BackgroundWriter>();
+}
+
+void BackgroundSaves::ReportFailures() {
+    if (!current || !current->writer) {
+        return;
+    }
+    for (const auto& [path, reason] : current->writer->TakeFailures()) {
+        Log::Warning("{}", reason);
+        DataFolder::OnWriteFailed.Raise(path.lexically_relative(current->path).string());
+    }
+}
+
+void BackgroundSaves::Write(std::string_view name, std::string bytes) {
+    const fs::path path = DataFolder::Path(name);
+    if (current->writer && !current->isFrozen && !current->stranded.contains(path)) {
+        current->writer->Write(path, std::move(bytes));
+    } else {
+        DataFolder::Write(name, bytes);
     }
 }
 

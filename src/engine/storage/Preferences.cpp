@@ -3,6 +3,7 @@
 #include <map>
 #include <variant>
 
+#include "engine/storage/BackgroundSaves.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Json.h"
 
@@ -21,7 +22,7 @@ void Transfer(Archive& archive, Preference& preference) {
 
 std::map<std::string, Preference, std::less<>> stored;
 bool isChanged = false;
-bool didWriteFail = false;
+bool wasFlushed = false;
 
 template <class T>
 const T* Find(std::string_view key) {
@@ -123,20 +124,22 @@ void Preferences::DeleteAll() {
 
 void Preferences::Flush() {
     if (DataFolder::IsOpen() && std::exchange(isChanged, false)) {
-        didWriteFail = !DataFolder::Save(FileName, stored);
+        BackgroundSaves::Write(FileName, ToJson(stored) + '\n');
+        wasFlushed = true;
     }
 }
 
 void Preferences::Load() {
     stored.clear();
     isChanged = false;
-    didWriteFail = false;
+    wasFlushed = false;
     DataFolder::Read(FileName, ReadEntries);
 }
 
 void Preferences::Unload() {
-    isChanged |= didWriteFail;
-    Flush();
+    if (DataFolder::IsOpen() && (isChanged || wasFlushed)) {
+        DataFolder::Save(FileName, stored);
+    }
     stored.clear();
 }
 

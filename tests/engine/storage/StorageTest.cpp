@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 #include <csignal>
 
+#include "engine/storage/BackgroundSaves.h"
 #include "engine/storage/Content.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
@@ -48,6 +49,29 @@ TEST_F(StorageTest, AFailedWriteKeepsTheOldFileAndIsReported) {
     EXPECT_THAT(failures, testing::ElementsAre("Save.json"));
     EXPECT_EQ(Stored("Save.json"), "old");
     EXPECT_THAT(DataFolder::List(""), testing::ElementsAre("Save.json"));
+}
+
+TEST_F(StorageTest, BackgroundWritesKeepTheirOrderReportFailuresAndFinishBeforeClosing) {
+    std::vector<std::string> failures;
+    DataFolder::OnWriteFailed.Add(nullptr, [&](const std::string& name) { failures.push_back(name); });
+    BackgroundSaves::Start();
+    for (int count = 1; count <= 20; ++count) {
+        BackgroundSaves::Write("Count.json", std::to_string(count));
+    }
+    EXPECT_EQ(DataFolder::Load<int>("Count.json"), 20);
+
+    BackgroundSaves::Write("Count.json/Blocked.json", "0");
+    BackgroundSaves::Write("Count.json", "21");
+    DataFolder::Save("Count.json", 22);
+    EXPECT_EQ(DataFolder::Load<int>("Count.json"), 22);
+    BackgroundSaves::ReportFailures();
+    DataFolder::OnWriteFailed.Clear();
+    EXPECT_THAT(failures, testing::ElementsAre("Count.json/Blocked.json"));
+
+    BackgroundSaves::Write("Count.json", "23");
+    BackgroundSaves::Write("Other.json", "24");
+    Restart();
+    EXPECT_EQ(Stored("Other.json"), "24");
 }
 
 TEST_F(StorageTest, DyingInTheMiddleOfAWriteKeepsTheOldFile) {

@@ -1,42 +1,65 @@
 #include "engine/render/backend/Bitmap.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 
 #include "engine/render/backend/Sdl.h"
 
 namespace purrlark {
+namespace {
+
+/// Shares the bitmap's pixels.
+SdlPtr<SDL_Surface> SurfaceOver(Bitmap& bitmap) {
+    return Own(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32,
+                                                  bitmap.width * 4, SDL_PIXELFORMAT_ABGR8888),
+               "make a picture");
+}
+
+void Premultiply(Bitmap& bitmap) {
+    for (std::uint32_t& pixel : bitmap.pixels) {
+        if (const std::uint32_t alpha = pixel >> 24; alpha != 0xff) {
+            pixel = (MixPixels(0, pixel, alpha + (alpha >> 7)) & 0x00ffffff) | alpha << 24;
+        }
+    }
+}
+
+} // namespace
 
 Bitmap::Bitmap(int columns, int rows, std::uint32_t fill)
     : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), fill) {}
 
+// Not by way of an SDL surface: a city's map is 22 MiB, and that would be a second copy of it.
 Bitmap Bitmap::Load(const std::filesystem::path& png) {
-    return From(Own(IMG_Load(png.c_str()), "read " + png.string()).release());
+    png_image image{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, decltype(&png_image_free)> closer(&image, png_image_free);
+    if (png_image_begin_read_from_file(&image, png.c_str()) != 0) {
+        image.format = PNG_FORMAT_RGBA;
+        Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+        if (png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr) != 0) {
+            Premultiply(bitmap);
+            return bitmap;
+        }
+    }
+    throw std::runtime_error(fmt::format("cannot read {}: {}", png.string(), image.message));
 }
 
 void Bitmap::Save(const std::filesystem::path& png) const {
-    const auto surface = Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data()), width,
-                                                                height, 32, width * 4, SDL_PIXELFORMAT_ABGR8888),
-                             "make a picture");
+    const auto surface = SurfaceOver(const_cast<Bitmap&>(*this));
     if (IMG_SavePNG(surface.get(), png.c_str()) != 0) {
         ThrowSdlError("write " + png.string());
     }
 }
 
 Bitmap Bitmap::From(SDL_Surface* surface) {
-    auto source = Own(surface, "make a picture");
-    if (source->format->format != SDL_PIXELFORMAT_ABGR8888) {
-        source = Own(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_ABGR8888, 0), "convert a picture");
-    }
+    const auto source = Own(surface, "make a picture");
     Bitmap bitmap(source->w, source->h);
-    for (int y = 0; y < bitmap.height; ++y) {
-        const auto* row = static_cast<const std::uint32_t*>(source->pixels) + y * (source->pitch / 4);
-        std::transform(row, row + bitmap.width, bitmap.Row(y), [](std::uint32_t pixel) {
-            const std::uint32_t alpha = pixel >> 24;
-            return (MixPixels(0, pixel, alpha + (alpha >> 7)) & 0x00ffffff) | alpha << 24;
-        });
+    SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(source.get(), nullptr, SurfaceOver(bitmap).get(), nullptr) != 0) {
+        ThrowSdlError("convert a picture");
     }
+    Premultiply(bitmap);
     return bitmap;
 }
 

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/render/backend/PixelAllocator.h"
+
 struct SDL_Surface;
 
 namespace purrlark {
@@ -12,7 +14,7 @@ namespace purrlark {
 struct Bitmap {
     int width = 0;
     int height = 0;
-    std::vector<std::uint32_t> pixels;
+    std::vector<std::uint32_t, PixelAllocator<std::uint32_t>> pixels;
 
     Bitmap() = default;
     Bitmap(int columns, int rows, std::uint32_t fill = 0);

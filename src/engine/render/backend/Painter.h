@@ -43,7 +43,8 @@ public:
 
     /// In pixels.
     virtual Vec2 Size() const = 0;
-    virtual std::unique_ptr<Texture> MakeTexture(int width, int height) = 0;
+    /// The bitmap is at least two pixels each way.
+    virtual std::unique_ptr<Texture> MakeTexture(Bitmap bitmap) = 0;
     /// Replaces the picture, on a black ground.
     virtual void Paint(const Mesh& mesh) = 0;
 };

@@ -2,21 +2,24 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
+#include <atomic>
+#include <ranges>
 #include <thread>
+
+#include "engine/render/backend/FourPixels.h"
 
 namespace purrlark {
 namespace {
 
 constexpr std::uint32_t Black = 0xff000000;
 constexpr std::uint32_t White = 0xffffffff;
-constexpr int MostThreads = 4;
-/// Texture places are stepped in fixed point.
-constexpr int Fraction = 16;
-constexpr float One = 1 << Fraction;
+constexpr int PixelsPerThread = 250'000;
+constexpr int MostThreads = 8;
+/// The picture is painted this many rows at a time, which stay in the processor's cache until they are done.
+constexpr int BandHeight = 48;
 
 struct MemoryTexture final : Texture {
-    MemoryTexture(int width, int height) : bitmap(width, height) {}
+    explicit MemoryTexture(Bitmap pixels) : bitmap(std::move(pixels)) {}
 
     void Write(const Bitmap& source, int x, int y) override { bitmap.Paste(source, x, y); }
 
@@ -45,48 +48,21 @@ struct Plane {
     Vec2 slope;
 };
 
-/// A pixel's channels side by side, with room to be multiplied: the compiler works on all four at once.
-using Channels = std::uint16_t __attribute__((vector_size(8)));
-
-Channels Unpack(std::uint32_t pixel) {
-    const std::uint64_t wide = pixel;
-    return std::bit_cast<Channels>((wide | wide << 24) & 0x00ff00ff00ff00ff);
-}
-
-std::uint32_t Pack(Channels channels) {
-    const auto wide = std::bit_cast<std::uint64_t>(channels);
-    return static_cast<std::uint32_t>(wide | wide >> 24);
-}
-
-/// `share` of 256 comes from the second.
-Channels Mix(Channels a, Channels b, std::uint16_t share) {
-    return ((a << 8) + (b - a) * share) >> 8;
-}
-
-std::uint32_t Sample(const Bitmap& texture, int u, int v) {
-    u = std::clamp(u, 0, (texture.width - 1) << Fraction);
-    v = std::clamp(v, 0, (texture.height - 1) << Fraction);
-    const auto across = static_cast<std::uint16_t>(u >> 8 & 0xff);
-    const auto down = static_cast<std::uint16_t>(v >> 8 & 0xff);
-    const std::uint32_t* upper = texture.Row(v >> Fraction) + (u >> Fraction);
-    const std::uint32_t* lower = down != 0 ? upper + texture.width : upper;
-    const int right = across != 0 ? 1 : 0;
-    if (((upper[0] ^ upper[right]) | (lower[0] ^ lower[right]) | (upper[0] ^ lower[0])) == 0) {
-        return upper[0];
+/// Filters the texture at four places, in 256ths of a texel. Each must have a texel to its right and below it.
+FourPixels Sample(const Bitmap& texture, FourInts u, FourInts v) {
+    const FourInts column = u >> 8;
+    const FourInts row = v >> 8;
+    const auto at = [&](int lane) { return texture.Row(row[lane]) + column[lane]; };
+    const std::array places{at(0), at(1), at(2), at(3)};
+    const auto [upperLeft, upperRight] = LoadPairs(places, 0);
+    const auto [lowerLeft, lowerRight] = LoadPairs(places, texture.width);
+    if (IsZero((upperLeft ^ upperRight) | (lowerLeft ^ lowerRight) | (upperLeft ^ lowerLeft))) {
+        return upperLeft;
     }
-    return Pack(Mix(Mix(Unpack(upper[0]), Unpack(upper[right]), across),
-                    Mix(Unpack(lower[0]), Unpack(lower[right]), across), down));
-}
-
-std::uint32_t Tint(std::uint32_t pixel, std::uint32_t color) {
-    return Pack(Unpack(pixel) * (Unpack(color) + 1) >> 8);
-}
-
-std::uint32_t Over(std::uint32_t source, std::uint32_t ground) {
-    const auto left = static_cast<std::uint16_t>(256 - (source >> 24));
-    const Channels sum = Unpack(source) + (Unpack(ground) * left >> 8);
-    const Channels overflow = -(sum >> 8);
-    return Pack((sum | overflow) & 0xff) | Black;
+    const Channels::Lanes across = Channels::Spread(FourPixels(u & 0xff));
+    const Channels upper = Mix(Channels(upperLeft), Channels(upperRight), across);
+    const Channels lower = Mix(Channels(lowerLeft), Channels(lowerRight), across);
+    return Mix(upper, lower, Channels::Spread(FourPixels(v & 0xff))).Pixels();
 }
 
 /// Colours the rows of one triangle.
@@ -96,33 +72,48 @@ public:
         : texture(source),
           color(corners[0].color),
           isShaded(color != corners[1].color || color != corners[2].color),
-          u(corners, [&](const Mesh::Point& p) { return p.uv.x * static_cast<float>(source.width) - 0.5f; }),
-          v(corners, [&](const Mesh::Point& p) { return p.uv.y * static_cast<float>(source.height) - 0.5f; }) {
+          u(corners, [&](const Mesh::Point& p) { return ToTexels(p.uv.x, source.width); }),
+          v(corners, [&](const Mesh::Point& p) { return ToTexels(p.uv.y, source.height); }) {
         for (std::size_t i = 0; isShaded && i < channels.size(); ++i) {
             channels[i] = {corners, [i](const Mesh::Point& p) { return static_cast<float>(p.color >> 8 * i & 0xff); }};
         }
     }
 
-    void PaintSpan(std::uint32_t* __restrict row, int from, int to, float y) const {
+    /// Paints behind what the row already holds.
+    [[gnu::flatten]] void PaintSpan(std::uint32_t* __restrict row, int from, int to, float y) const {
         const Vec2 start{static_cast<float>(from) + 0.5f, y};
-        const auto toFixed = [](float texels) { return static_cast<int>(std::clamp(texels, -8192.0f, 8192.0f) * One); };
-        const bool isTinted = isShaded || color != White;
-        const int stepU = toFixed(u.slope.x);
-        const int stepV = toFixed(v.slope.x);
-        for (int x = from, atU = toFixed(u.At(start)), atV = toFixed(v.At(start)); x < to;
-             ++x, atU += stepU, atV += stepV) {
-            std::uint32_t pixel = Sample(texture, atU, atV);
-            if (pixel == 0) {
+        const float startU = u.At(start);
+        const float startV = v.At(start);
+        const auto lastU = static_cast<float>((texture.width - 1) * 256 - 1);
+        const auto lastV = static_cast<float>((texture.height - 1) * 256 - 1);
+        FourFloats steps{0, 1, 2, 3};
+        for (int x = from; x < to; x += 4, steps += 4) {
+            const int count = std::min(to - x, 4);
+            const FourPixels front = LoadPixels(row + x, count);
+            if (IsZero(~front & Black)) {
                 continue;
             }
-            if (isTinted) {
-                pixel = Tint(pixel, isShaded ? ColorAt({static_cast<float>(x) + 0.5f, y}) : color);
+            FourPixels pixels =
+                Sample(texture, Within(startU + steps * u.slope.x, lastU), Within(startV + steps * v.slope.x, lastV));
+            if (IsZero(pixels)) {
+                continue;
             }
-            row[x] = pixel >= Black ? pixel : Over(pixel, row[x]);
+            if (isShaded || color != White) {
+                pixels = Tint(pixels, isShaded ? ColorsFrom(x, y) : FourPixels{} + color);
+            }
+            StorePixels(row + x, count, IsZero(front) ? pixels : Behind(pixels, front));
         }
     }
 
 private:
+    /// In 256ths of a texel from the middle of the first.
+    static float ToTexels(float share, int size) { return (share * static_cast<float>(size) - 0.5f) * 256; }
+
+    FourPixels ColorsFrom(int x, float y) const {
+        const auto at = [&](int lane) { return ColorAt({static_cast<float>(x + lane) + 0.5f, y}); };
+        return FourPixels{at(0), at(1), at(2), at(3)};
+    }
+
     std::uint32_t ColorAt(Vec2 point) const {
         std::uint32_t mixed = 0;
         for (std::size_t i = 0; i < channels.size(); ++i) {
@@ -139,15 +130,15 @@ private:
     std::array<Plane, 4> channels;
 };
 
-/// One thread's share of the picture: every `step`th row from `first`.
-struct Rows {
-    int first;
-    int step;
+/// The rows from `begin` up to `end`.
+struct Band {
+    int begin;
+    int end;
 };
 
 /// Covers the pixels whose centres lie inside. An edge is always followed downwards, so the two triangles that share
 /// it agree on it exactly, and no pixel is missed or blended twice.
-void PaintTriangle(Bitmap& picture, Triangle corners, const Bitmap& texture, Rows rows) {
+void PaintTriangle(Bitmap& picture, Triangle corners, const Bitmap& texture, Band band) {
     std::ranges::sort(corners, {}, [](const Mesh::Point& point) { return point.position.y; });
     const Vec2 top = corners[0].position;
     const Vec2 middle = corners[1].position;
@@ -159,9 +150,8 @@ void PaintTriangle(Bitmap& picture, Triangle corners, const Bitmap& texture, Row
 
     const auto firstPixel = [](float edge, int limit) { return std::clamp(ToInt(std::ceil(edge - 0.5f)), 0, limit); };
     const Shader shader(corners, texture);
-    const int begin = firstPixel(top.y, picture.height);
-    const int end = firstPixel(bottom.y, picture.height);
-    for (int row = begin + (rows.first + rows.step - begin % rows.step) % rows.step; row < end; row += rows.step) {
+    const int end = firstPixel(bottom.y, band.end);
+    for (int row = std::max(firstPixel(top.y, band.end), band.begin); row < end; ++row) {
         const float y = static_cast<float>(row) + 0.5f;
         const auto crossing = [&](Vec2 from, Vec2 to) {
             return firstPixel(Lerp(from.x, to.x, InverseLerp(from.y, to.y, y)), picture.width);
@@ -172,30 +162,48 @@ void PaintTriangle(Bitmap& picture, Triangle corners, const Bitmap& texture, Row
     }
 }
 
-void PaintRows(Bitmap& picture, const Mesh& mesh, Rows rows) {
-    for (const Mesh::Batch& batch : mesh.batches) {
+/// Works from the front to the back, so that nothing is spent on what is hidden.
+void PaintBand(Bitmap& picture, const Mesh& mesh, Band band) {
+    std::uint32_t* pixels = picture.Row(band.begin);
+    const int pixelCount = (band.end - band.begin) * picture.width;
+    std::fill_n(pixels, pixelCount, 0);
+    for (const Mesh::Batch& batch : mesh.batches | std::views::reverse) {
         const Bitmap& texture = static_cast<const MemoryTexture*>(batch.texture)->bitmap;
         const Mesh::Point* points = mesh.points.data() + batch.firstPoint;
-        for (int i = 0; i < batch.pointCount; i += 3) {
-            PaintTriangle(picture, {points[i], points[i + 1], points[i + 2]}, texture, rows);
+        for (int i = batch.pointCount - 3; i >= 0; i -= 3) {
+            const auto [top, bottom] =
+                std::minmax({points[i].position.y, points[i + 1].position.y, points[i + 2].position.y});
+            if (bottom > static_cast<float>(band.begin) && top < static_cast<float>(band.end)) {
+                PaintTriangle(picture, {points[i], points[i + 1], points[i + 2]}, texture, band);
+            }
         }
+    }
+    for (int i = 0; i < pixelCount; i += 4) {
+        const int count = std::min(pixelCount - i, 4);
+        StorePixels(pixels + i, count, LoadPixels(pixels + i, count) | Black);
     }
 }
 
 } // namespace
 
-std::unique_ptr<Texture> SoftwarePainter::MakeTexture(int width, int height) {
-    return std::make_unique<MemoryTexture>(width, height);
+std::unique_ptr<Texture> SoftwarePainter::MakeTexture(Bitmap bitmap) {
+    return std::make_unique<MemoryTexture>(std::move(bitmap));
 }
 
 void SoftwarePainter::Paint(const Mesh& mesh) {
-    std::ranges::fill(picture.pixels, Black);
-    const int threadCount = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, MostThreads);
+    static const int mostThreads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, MostThreads);
+    const int threadCount = std::min(1 + picture.width * picture.height / PixelsPerThread, mostThreads);
+    std::atomic<int> nextRow = 0;
+    const auto paintBands = [&] {
+        for (int row = 0; (row = nextRow.fetch_add(BandHeight)) < picture.height;) {
+            PaintBand(picture, mesh, {row, std::min(row + BandHeight, picture.height)});
+        }
+    };
     std::vector<std::jthread> helpers;
-    for (int first = 1; first < threadCount; ++first) {
-        helpers.emplace_back(PaintRows, std::ref(picture), std::cref(mesh), Rows{first, threadCount});
+    for (int count = 1; count < threadCount; ++count) {
+        helpers.emplace_back(paintBands);
     }
-    PaintRows(picture, mesh, {0, threadCount});
+    paintBands();
 }
 
 } // namespace purrlark

@@ -12,7 +12,7 @@ public:
     Bitmap picture;
 
     Vec2 Size() const override { return {static_cast<float>(picture.width), static_cast<float>(picture.height)}; }
-    std::unique_ptr<Texture> MakeTexture(int width, int height) override;
+    std::unique_ptr<Texture> MakeTexture(Bitmap bitmap) override;
     void Paint(const Mesh& mesh) override;
 };
 

@@ -63,9 +63,8 @@ void TextureCache::EndFrame() {
     const bool releasesAll = std::exchange(releasesDone, Screen::releaseRequests) != Screen::releaseRequests;
     const float budget = releasesAll ? 0 : TexelBudget * std::max(painter.Size().x / Camera::ScreenSize.x, 1.0f);
     const auto texels = [this] {
-        return std::accumulate(pages.begin(), pages.end(), 0.0f, [](float sum, const Page& page) {
-            return sum + static_cast<float>(page.width * page.height);
-        });
+        return std::accumulate(pages.begin(), pages.end(), 0.0f,
+                               [](float sum, const Page& page) { return sum + static_cast<float>(page.texels); });
     };
     while (texels() > budget) {
         const auto oldest = std::ranges::min_element(pages, {}, &Page::lastFrame);
@@ -91,7 +90,7 @@ void TextureCache::Load(Sprite sprite, int halvings, bool isGrey) {
         }
         const SpriteKey key{&sprite.Name(), level, isGrey};
         if (level >= first && sprites[key].page == nullptr) {
-            sprites[key] = Store(bitmap);
+            sprites[key] = keepsMany ? Store(bitmap) : Store(std::move(bitmap));
         }
     }
 }
@@ -100,10 +99,10 @@ int TextureCache::NaturalHalvings(Sprite sprite) const {
     return HalvingsFor(painter.Size().x / Camera::ScreenSize.x / sprite.Density() * SmoothShrinkage);
 }
 
-TextureCache::Slot TextureCache::Store(const Bitmap& bitmap) {
+TextureCache::Slot TextureCache::Store(Bitmap bitmap) {
     if (std::max(bitmap.width, bitmap.height) > LargestInAtlas) {
-        Page& page = AddPage(bitmap.width, bitmap.height);
-        page.texture->Write(bitmap, 0, 0);
+        const bool isLine = std::min(bitmap.width, bitmap.height) < 2;
+        Page& page = AddPage(isLine ? bitmap.Extruded() : std::move(bitmap));
         return {&page, {page.texture.get(), {0, 1}, {1, -1}}};
     }
     const Bitmap padded = bitmap.Extruded();
@@ -128,13 +127,14 @@ TextureCache::Shelf& TextureCache::FindShelf(int width, int height) {
     }
     const int y = shelves.empty() ? PageSide : shelves.back().y + shelves.back().height;
     if (y + shelfHeight > PageSide) {
-        return shelves.emplace_back(&AddPage(PageSide, PageSide), 0, shelfHeight);
+        return shelves.emplace_back(&AddPage(Bitmap(PageSide, PageSide)), 0, shelfHeight);
     }
     return shelves.emplace_back(Shelf{shelves.back().page, y, shelfHeight});
 }
 
-TextureCache::Page& TextureCache::AddPage(int width, int height) {
-    return pages.emplace_back(painter.MakeTexture(width, height), width, height, frame);
+TextureCache::Page& TextureCache::AddPage(Bitmap bitmap) {
+    const int texels = bitmap.width * bitmap.height;
+    return pages.emplace_back(painter.MakeTexture(std::move(bitmap)), texels, frame);
 }
 
 const TextureCache::Slot& TextureCache::Use(const Slot& slot) const {

@@ -38,8 +38,7 @@ public:
 private:
     struct Page {
         std::unique_ptr<Texture> texture;
-        int width;
-        int height;
+        int texels;
         std::int64_t lastFrame = 0;
     };
 
@@ -63,9 +62,9 @@ private:
     void Load(Sprite sprite, int halvings, bool isGrey);
     /// For the sprite at its own size on this painter.
     int NaturalHalvings(Sprite sprite) const;
-    Slot Store(const Bitmap& bitmap);
+    Slot Store(Bitmap bitmap);
     Shelf& FindShelf(int width, int height);
-    Page& AddPage(int width, int height);
+    Page& AddPage(Bitmap bitmap);
     const Slot& Use(const Slot& slot) const;
     void Release(const Page& page);
 

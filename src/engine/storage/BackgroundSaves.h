@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace purrlark {
+
+/// Writes to the open DataFolder without waiting for the disk, which in the middle of play would cost a frame. Whatever
+/// the DataFolder does afterwards waits for these writes, so only a late OnWriteFailed tells them from its own.
+struct BackgroundSaves {
+    /// Until then, and once the folder is closed, Write() waits like any other: a scripted game stays repeatable.
+    static void Start();
+    static void Write(std::string_view name, std::string bytes);
+    /// The application calls it after every tick.
+    static void ReportFailures();
+};
+
+} // namespace purrlark

@@ -1,0 +1,53 @@
+#include "engine/storage/BackgroundWriter.h"
+
+#include <optional>
+#include <utility>
+
+#include "engine/storage/Files.h"
+
+namespace purrlark {
+
+BackgroundWriter::BackgroundWriter() : thread([this](const std::stop_token& stop) { Serve(stop); }) {}
+
+void BackgroundWriter::Write(std::filesystem::path path, std::string bytes) {
+    const std::scoped_lock lock(mutex);
+    std::erase_if(jobs, [&](const Job& job) { return job.path == path; });
+    jobs.push_back({std::move(path), std::move(bytes)});
+    changed.notify_all();
+}
+
+void BackgroundWriter::Finish() {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return jobs.empty() && !isWriting; });
+}
+
+std::vector<BackgroundWriter::Failure> BackgroundWriter::TakeFailures() {
+    const std::scoped_lock lock(mutex);
+    return std::exchange(failures, {});
+}
+
+void BackgroundWriter::Serve(const std::stop_token& stop) {
+    std::unique_lock lock(mutex);
+    while (changed.wait(lock, stop, [this] { return !jobs.empty(); })) {
+        const Job job = std::move(jobs.front());
+        jobs.pop_front();
+        isWriting = true;
+        lock.unlock();
+
+        std::optional<Failure> failure;
+        try {
+            WriteFileAtomically(job.path, job.bytes);
+        } catch (const std::exception& error) {
+            failure = {job.path, error.what()};
+        }
+
+        lock.lock();
+        if (failure) {
+            failures.push_back(*failure);
+        }
+        isWriting = false;
+        changed.notify_all();
+    }
+}
+
+} // namespace purrlark
