@@ -8,6 +8,7 @@
 #include "platform/RemoteConfig.h"
 #include "platform/RewardedVideo.h"
 #include "platform/SignIn.h"
+#include "platform/SocialLogin.h"
 #include "platform/database/Database.h"
 
 namespace purrlark {
@@ -20,6 +21,7 @@ public:
 
     const Deployment deployment = Deployment::Load();
     std::unique_ptr<SignIn> signIn = std::make_unique<ProfileSignIn>(deployment.userId);
+    std::unique_ptr<SocialLogin> socialLogin = std::make_unique<SocialLogin>();
     std::unique_ptr<Database> database = Database::Open(deployment);
     RemoteConfig remoteConfig{deployment};
     AchievementBoard achievements{deployment};

@@ -15,6 +15,9 @@ public:
     virtual Request RequestToken() = 0;
     /// The answer is the id of that token's owner, fit to be a key of the database.
     virtual Request RequestUserId(const std::string& token) = 0;
+
+    /// No account with any provider stands behind the id.
+    virtual bool IsLocalProfile() const { return false; }
 };
 
 /// The token comes from the environment's PURRLARK_AUTH_TOKEN. The id is the configured one, or else a random one that
@@ -25,6 +28,7 @@ public:
 
     Request RequestToken() override;
     Request RequestUserId(const std::string& token) override;
+    bool IsLocalProfile() const override { return true; }
 
 private:
     std::string configuredId;

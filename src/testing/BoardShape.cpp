@@ -25,27 +25,38 @@ int BoardShape::CountPreComboPlaces() const {
     int places = 0;
     for (int row = 0; row < RowCount(); ++row) {
         for (int position = 0; position < RowLength(row); ++position) {
-            places += CountAroundLine(row, position, 1, 0) + CountAroundLine(row, position, 0, 1);
+            if (LineDown(row, position)) {
+                places += CountAround(row, position, LineLength, 1);
+            }
+            if (LineRight(row, position)) {
+                places += CountAround(row, position, 1, LineLength);
+            }
         }
     }
     return places;
 }
 
-/// The cells that touch the line of three starting there; none when there is no such line.
-int BoardShape::CountAroundLine(int row, int position, int rowStep, int positionStep) const {
-    const auto cellsAt = [&](int along, int across) {
-        return IsCell(row + along * rowStep + across * positionStep, position + along * positionStep + across * rowStep)
-                   ? 1
-                   : 0;
-    };
-    int count = cellsAt(-1, 0) + cellsAt(3, 0);
-    for (int along = 0; along < 3; ++along) {
-        if (cellsAt(along, 0) == 0) {
-            return 0;
+bool BoardShape::LineDown(int row, int position) const {
+    return CountCells(row, position, LineLength, 1) == LineLength;
+}
+
+bool BoardShape::LineRight(int row, int position) const {
+    return CountCells(row, position, 1, LineLength) == LineLength;
+}
+
+int BoardShape::CountCells(int top, int left, int height, int width) const {
+    int count = 0;
+    for (int row = top; row < top + height; ++row) {
+        for (int position = left; position < left + width; ++position) {
+            count += IsCell(row, position) ? 1 : 0;
         }
-        count += cellsAt(along, -1) + cellsAt(along, 1);
     }
     return count;
+}
+
+int BoardShape::CountAround(int top, int left, int height, int width) const {
+    return CountCells(top - 1, left, 1, width) + CountCells(top + height, left, 1, width) +
+           CountCells(top, left - 1, height, 1) + CountCells(top, left + width, height, 1);
 }
 
 } // namespace purrlark

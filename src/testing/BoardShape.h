@@ -21,7 +21,14 @@ public:
     int CountPreComboPlaces() const;
 
 private:
-    int CountAroundLine(int row, int position, int rowStep, int positionStep) const;
+    static constexpr int LineLength = 3;
+
+    /// Whether a line of cells starts there.
+    bool LineDown(int row, int position) const;
+    bool LineRight(int row, int position) const;
+    /// The cells inside a rectangle, and those that touch its sides.
+    int CountCells(int top, int left, int height, int width) const;
+    int CountAround(int top, int left, int height, int width) const;
 
     std::vector<std::vector<bool>> rows;
 };

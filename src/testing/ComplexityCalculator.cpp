@@ -70,6 +70,44 @@ struct Weights {
     }
 };
 
+struct DealWeights {
+    Weights used;
+    Weights needed;
+};
+
+DealWeights CalculateMarkProbFactorSumAndMax(const LevelSettings& level) {
+    DealWeights weights;
+    for (const MarkConfigData& food : level.usingMarks) {
+        weights.used.Add(food);
+        if (IsNeeded(level, food.type)) {
+            weights.needed.Add(food);
+        }
+    }
+    return weights;
+}
+
+float GetSumMechanicsComplexity(const LevelSettings& level, const ComplexityCalculatorSettings& settings) {
+    float sum = 0;
+    for (const LevelMechanicType mechanic : FlagValues<LevelMechanicType>()) {
+        if (level.ScanForMechanic(mechanic)) {
+            sum += settings.GetMechanicComplexity(mechanic);
+        }
+    }
+    return sum;
+}
+
+float GetMechanicsCountFactor(const LevelSettings& level, const ComplexityCalculatorSettings& settings) {
+    return settings.mechanicsCountFactorCurve.Evaluate(InverseLerp(1, 4, level.GetMechanicsCount()));
+}
+
+float GetNumMarkTypesFactor(const LevelSettings& level, const ComplexityCalculatorSettings& settings) {
+    return settings.numMarkTypesFactorCurve.Evaluate(InverseLerp(5, 12, static_cast<float>(level.usingMarks.size())));
+}
+
+float GetNumVisitorsFactor(const LevelSettings& level, const ComplexityCalculatorSettings& settings) {
+    return settings.numVisitorsFactorCurve.Evaluate(InverseLerp(1, 10, static_cast<float>(level.orderPairs.size())));
+}
+
 } // namespace
 
 float ComplexityCalculator::CalculateComplexityScore(const LevelSettings& level,
@@ -92,35 +130,19 @@ float ComplexityCalculator::CalculateGeometryComplexity(const LevelSettings& lev
 
 float ComplexityCalculator::CalculateMechanicsComplexity(const LevelSettings& level,
                                                          const ComplexityCalculatorSettings& settings) {
-    float sum = 0;
-    for (const LevelMechanicType mechanic : FlagValues<LevelMechanicType>()) {
-        if (level.ScanForMechanic(mechanic)) {
-            sum += settings.GetMechanicComplexity(mechanic);
-        }
-    }
-    const float countFactor = settings.mechanicsCountFactorCurve.Evaluate(InverseLerp(1, 4, level.GetMechanicsCount()));
-    return Rounded(countFactor * Ratio(sum, settings.maxMechanicsComplexity));
+    return Rounded(GetMechanicsCountFactor(level, settings) *
+                   Ratio(GetSumMechanicsComplexity(level, settings), settings.maxMechanicsComplexity));
 }
 
 float ComplexityCalculator::CalculateConditionsComplexity(const LevelSettings& level,
                                                           const ComplexityCalculatorSettings& settings) {
-    Weights used;
-    Weights needed;
-    for (const MarkConfigData& food : level.usingMarks) {
-        used.Add(food);
-        if (IsNeeded(level, food.type)) {
-            needed.Add(food);
-        }
-    }
+    const auto [used, needed] = CalculateMarkProbFactorSumAndMax(level);
     if (needed.max == 0) {
         return Invalid;
     }
-    const float types =
-        settings.numMarkTypesFactorCurve.Evaluate(InverseLerp(5, 12, static_cast<float>(level.usingMarks.size())));
-    const float visitors =
-        settings.numVisitorsFactorCurve.Evaluate(InverseLerp(1, 10, static_cast<float>(level.orderPairs.size())));
     const float scarcity = 1 - 0.5f * (used.sum / used.max + needed.sum / needed.max);
-    return Rounded(visitors + types + scarcity + CalculateBlockersRatio(level) * settings.blockersRatioFactor);
+    return Rounded(GetNumVisitorsFactor(level, settings) + GetNumMarkTypesFactor(level, settings) + scarcity +
+                   CalculateBlockersRatio(level) * settings.blockersRatioFactor);
 }
 
 float ComplexityCalculator::CalculateOrdersComplexity(const LevelSettings& level,

@@ -70,7 +70,7 @@ int FinalModePredictor::GetFinalModePredictedScore(const LevelSettings& levelSet
                         .bomb = BombPieces * commonSettings.DefaultSimpleMarkCost,
                         .clew = GetClewScore(levelSettings, commonSettings)};
     const auto places = static_cast<float>(ComplexityCalculator::CalculatePreComboPlacesCount(levelSettings));
-    const auto foods = static_cast<float>(levelSettings.GetProcessFilteredSimpleTypeList().size());
+    const auto foods = std::max(static_cast<float>(levelSettings.GetProcessFilteredSimpleTypeList().size()), 1.0f);
     const float matchChance = (places / ReferencePlaces) / (foods / ReferenceFoods);
 
     int total = PointsOnBoard(points);

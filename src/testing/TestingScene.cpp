@@ -2,7 +2,9 @@
 
 #include <charconv>
 
+#include "data/Configurations.h"
 #include "data/localization/LocalizationManager.h"
+#include "engine/storage/Content.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "testing/TestingSystem.h"
@@ -29,13 +31,19 @@ std::optional<TestingSettings> TestingScene::ReadFields() const {
     };
     constexpr float LeastFactor = 0.01f;
     TestingSettings settings;
-    if (read(*levelIndexField, 0, settings.levelIndex) && read(*defeatPercentField, 0, settings.defeatPercent) &&
-        read(*stepsModifierField, LeastFactor, settings.stepsModifier) &&
-        read(*starsModifierField, LeastFactor, settings.starsModifier) &&
-        read(*timeScaleOnNotTimeLevels, LeastFactor, settings.timeScale)) {
-        return settings;
+    const bool areNumbers = read(*levelIndexField, 0, settings.levelIndex) &&
+                            read(*defeatPercentField, 0, settings.defeatPercent) &&
+                            read(*stepsModifierField, LeastFactor, settings.stepsModifier) &&
+                            read(*starsModifierField, LeastFactor, settings.starsModifier) &&
+                            read(*timeScaleOnNotTimeLevels, LeastFactor, settings.timeScale);
+    if (!areNumbers) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    if (!Content::Exists(Configurations::LevelPath(settings.levelIndex))) {
+        messageText->text = Localize("balance.no_such_level");
+        return std::nullopt;
+    }
+    return settings;
 }
 
 void TestingScene::StartTesting() {

@@ -46,9 +46,10 @@ void TestingSystem::Initialize(const TestingSettings& settings, const std::optio
     DebugControlled::settings.timeScale = settings.timeScale;
 
     if (customDatas) {
-        CalculateConfiguration(customDatas->datas, commonSettings, settings);
         Finish();
+        CalculateConfiguration(customDatas->datas, commonSettings, settings);
     } else {
+        DebugControlled::SetTimeScale();
         SerializeManager::SetLevelIndex(settings.levelIndex, {}, false, false);
         Scenes::Load("LevelLoading");
     }
@@ -83,7 +84,7 @@ void TestingSystem::OnLevelVictory(const TestingData& record, int levelVersion) 
         return;
     }
     currentTestingData.push_back(record);
-    DataFolder::Save(RecordsFile(CurrentTestingLevelIndex), TestingDatas(currentTestingData, levelVersion));
+    SaveData(levelVersion);
     if (std::ssize(currentTestingData) < currentSettings.testingCount) {
         Scenes::Load("LevelLoading");
         return;
@@ -91,6 +92,10 @@ void TestingSystem::OnLevelVictory(const TestingData& record, int levelVersion) 
     Finish();
     CalculateConfiguration(currentTestingData, commonSettings, currentSettings);
     Scenes::Load("TestingScene");
+}
+
+void TestingSystem::SaveData(int levelVersion) const {
+    DataFolder::Save(RecordsFile(CurrentTestingLevelIndex), TestingDatas(currentTestingData, levelVersion));
 }
 
 void TestingSystem::Finish() {

@@ -68,6 +68,7 @@ private:
     void OnDestroy() override;
 
     bool IsRecording() const;
+    void SaveData(int levelVersion) const;
     void Finish();
 
     TestingSettings currentSettings;

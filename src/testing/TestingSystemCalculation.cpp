@@ -62,9 +62,10 @@ std::optional<TestingSystem::Result> TestingSystem::CalculateConfiguration(const
         Log::Info("Testing Results : starCost[{}] = {}", star, (*starsCost)[star]);
     }
     ChangeAndSaveConfig(level, steps, *starsCost, settings);
-    return Result{.stepsOrSeconds = steps,
-                  .starsCost = *starsCost,
-                  .isTooFewSteps = steps<FewestSteps, .isTooManySteps = steps> MostSteps};
+    Result result{.stepsOrSeconds = steps, .starsCost = *starsCost};
+    result.isTooFewSteps = steps < FewestSteps;
+    result.isTooManySteps = steps > MostSteps;
+    return result;
 }
 
 int TestingSystem::CalculateStepsOrSeconds(const LevelSettings& level, const std::vector<TestingData>& records,

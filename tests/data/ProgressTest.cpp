@@ -6,6 +6,7 @@
 #include "data/progress/SerializeManager.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
+#include "platform/Platform.h"
 #include "support/GameTest.h"
 
 namespace purrlark {
@@ -73,6 +74,17 @@ TEST_F(ProgressTest, OnlyAVictoryOnItsLastLevelResetsTheBonusCity) {
     EXPECT_THAT(saved.openLevelIndexes, ElementsAre(1, 2, 1001));
     EXPECT_THAT(saved.levelsHistory, ElementsAre(LevelHistory{1, 50, 1}));
     EXPECT_THAT(saved.threeStarIndexes, testing::IsEmpty());
+}
+
+TEST_F(ProgressTest, AnOldSaveCatchesUpOnItsAchievements) {
+    ProgressFile progress({0, 1, 2}, {1, 2});
+    progress.levelsHistory = {{1, 900, 3}};
+    StartWith(progress);
+
+    const AchievementBoard& board = Platform::Current().achievements;
+    EXPECT_TRUE(board.IsUnlocked("city_village") && board.IsUnlocked("city_london"));
+    EXPECT_FALSE(board.IsUnlocked("city_new_york"));
+    EXPECT_THAT(Configurations::GetProgressFile().threeStarIndexes, ElementsAre(1));
 }
 
 TEST_F(ProgressTest, AFileFromBeforeCitiesGetsTheFirstOne) {

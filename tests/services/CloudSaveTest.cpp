@@ -184,6 +184,12 @@ TEST_P(EitherCloudTest, ASecondComputerLoadsTheSaveAndKeepsIt) {
     Run("click OkSyncNotice\nuntil scene MainMap");
 }
 
+TEST_F(CloudSaveTest, TheStatusClaimsNoAccountForALocalProfile) {
+    BootWithPanel();
+    game().Wait(1);
+    EXPECT_THAT(VisibleTexts(), Contains("Signed in with a local profile\n ID:tom"));
+}
+
 TEST_F(CloudSaveTest, NoUploadRestsOnAnEarlierRead) {
     BootWithPanel();
     Arrange(60, 90);

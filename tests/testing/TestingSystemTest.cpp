@@ -3,6 +3,7 @@
 #include "data/Configurations.h"
 #include "data/debug/DebugControlled.h"
 #include "data/level/LevelSettings.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/DataFolder.h"
 #include "support/GameTest.h"
@@ -73,13 +74,21 @@ TEST_F(TestingSystemTest, TheFormRefusesWhatIsNotANumberAndImportsOtherwise) {
     EXPECT_FALSE(TestingSystem::instance->IsActive);
 }
 
+TEST_F(TestingSystemTest, TheFormRefusesALevelThatDoesNotExist) {
+    Run("press LevelIndex\ntype 9999\npress StartTesting\nuntil text There is no level with that number.");
+    EXPECT_FALSE(TestingSystem::instance->IsActive);
+}
+
 TEST_F(TestingSystemTest, RecordsVictoriesUntilItHasEnough) {
     DebugControlled::settings.autoPlayMode = true;
-    TestingSystem::instance->Initialize({.levelIndex = PlainLevel, .stepsModifier = 1.5f, .testingCount = 2}, {});
+    TestingSystem::instance->Initialize(
+        {.levelIndex = PlainLevel, .stepsModifier = 1.5f, .timeScale = 2, .testingCount = 2}, {});
     for (const char* nextScene : {"LevelLoading", "TestingScene"}) {
         Run("until scene Level\nexpect /level/moves 50");
+        EXPECT_EQ(Time::scale, 2);
         game().UntilScene(nextScene);
     }
+    EXPECT_EQ(Time::scale, 1);
     EXPECT_EQ(DataFolder::Load<TestingDatas>(TestingSystem::RecordsFile(PlainLevel))->datas.size(), 2u);
     EXPECT_TRUE(Balanced(PlainLevel));
 }

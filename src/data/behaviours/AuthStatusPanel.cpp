@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/Desktop.h"
+#include "platform/Platform.h"
 #include "services/backend/FirebaseSystem.h"
 
 namespace purrlark {
@@ -27,8 +28,9 @@ void AuthStatusPanel::OnEnable() {
     if (provider != Provider::None) {
         authProviderImage->sprite = providerSprites.at(provider == Provider::Google ? 0 : 1);
     }
-    authStatusText->text =
-        fmt::format("{0} {1}\n ID:{2}", Localize(authWithLocID), EnumName(provider), backend.GetPlayerID());
+    const std::string name =
+        Platform::Current().signIn->IsLocalProfile() ? Localize(localProfileLocID) : std::string(EnumName(provider));
+    authStatusText->text = fmt::format("{0} {1}\n ID:{2}", Localize(authWithLocID), name, backend.GetPlayerID());
 }
 
 } // namespace purrlark

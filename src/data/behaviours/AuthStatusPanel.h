@@ -17,6 +17,8 @@ public:
     Ref<Image> authProviderImage;
     Ref<Text> authStatusText;
     std::string authWithLocID;
+    /// Shown in place of the provider's name when a local profile stands in for it.
+    std::string localProfileLocID;
     /// Google's, then Facebook's.
     std::vector<Sprite> providerSprites;
 

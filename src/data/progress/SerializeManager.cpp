@@ -142,8 +142,7 @@ void SerializeManager::Wake() {
     }
 }
 
-/// Once per installation, hands out the achievements that progress made before them has earned.
-void SerializeManager::Start() {
+void SerializeManager::FirstStartOpenCityAchievements() {
     if (Preferences::HasKey(AchievementsCaughtUpKey) || !AchievementsSystem::instance) {
         return;
     }

@@ -56,6 +56,8 @@ public:
 
     static ProgressFile ReadProgressFileFromJSON();
     static void D2DSetCurrentUserLevel();
+    /// Once per installation, hands out the achievements that progress made before them has earned.
+    static void FirstStartOpenCityAchievements();
 
     // For the debug panel. Each ends by loading a scene.
     static void UnlockAllStatic();
@@ -66,7 +68,7 @@ public:
 
 private:
     void Wake() override;
-    void Start() override;
+    void Start() override { FirstStartOpenCityAchievements(); }
 
     static ProgressFile& Progress();
     static ProgressFile& Reload();

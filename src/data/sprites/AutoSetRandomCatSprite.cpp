@@ -7,6 +7,15 @@ namespace purrlark {
 
 void AutoSetRandomCatSprite::Start() {
     spritesPackage = LevelSceneBundleManager::instance->GetRandomRegularCatSpritePackage();
+    ShowFirstFace();
+}
+
+void AutoSetRandomCatSprite::ShowFirstFace() {
+    switch (VisitorAnimation) {
+    case VisitorAnimationState::Joy: return SetJoy();
+    case VisitorAnimationState::Pleasant: return SetPleasant();
+    case VisitorAnimationState::Sad: return SetSad();
+    }
 }
 
 void AutoSetRandomCatSprite::Show(Sprite face) {

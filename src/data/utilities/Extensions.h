@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/physics/Body.h"
 #include "engine/scene/Object.h"
 
 namespace purrlark {
@@ -33,6 +34,17 @@ std::vector<Hit> OneHitPerInstance(const std::vector<Hit>& hits) {
         }
     }
     return firsts;
+}
+
+template <class Hit>
+std::vector<Hit> OneHitPerInstanceList(const std::vector<Hit>& hits) {
+    return OneHitPerInstance(hits);
+}
+
+/// Switched off, a body hangs where it is and nothing collides with it.
+inline void SetBodyState(Body& body, bool state) {
+    body.SetType(state ? BodyType::Dynamic : BodyType::Kinematic);
+    body.object().Get<Collider>()->SetEnabled(state);
 }
 
 } // namespace purrlark

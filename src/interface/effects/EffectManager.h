@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/ObjectsPool.h"
+#include "data/WaitInstructions.h"
 #include "data/settings/MarkEffectsSettings.h"
 #include "data/types/SimpleMarkType.h"
 #include "data/types/TextEffectType.h"
@@ -20,9 +21,9 @@ class SimpleMark;
 /// deactivating itself. A request that finds no free effect shows nothing.
 class EffectManager : public Singleton<EffectManager> {
 public:
-    static constexpr float BannerSeconds = 1.17f;
-    static constexpr float FlyPurrlarkSeconds = 3.01f;
-    static constexpr float FridgeSeconds = 1.66f;
+    static constexpr float BannerSeconds = WaitInstructions::WaitTextEffect.seconds;
+    static constexpr float FlyPurrlarkSeconds = WaitInstructions::WaitFlyPurrlarkAnimation.seconds;
+    static constexpr float FridgeSeconds = WaitInstructions::WaitFridgeEffectToHideFridge.seconds;
 
     Template pawEffectPrefab;
     Ref<Object> fridge;

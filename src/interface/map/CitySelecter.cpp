@@ -9,6 +9,7 @@
 #include "interface/map/MapReferences.h"
 #include "interface/sound/SoundSystem.h"
 #include "services/ads/AdFish.h"
+#include "services/backend/ProgressSystem.h"
 
 namespace purrlark {
 namespace {
@@ -30,6 +31,8 @@ void CitySelecter::Wake() {
         return;
     }
     currentCity = StoredCity();
+    // The bonus city may be closed in the save that was loaded.
+    ProgressSystem::OnProgressReplaced.Add(this, [this] { currentCity = StoredCity(); });
     Scenes::OnLoaded.Add(this, [this](const std::string& scene, LoadMode) {
         if (scene == "MainMap") {
             OnMapLoaded();
@@ -38,7 +41,7 @@ void CitySelecter::Wake() {
 }
 
 void CitySelecter::OnMapLoaded() {
-    // A restored or reset save may have replaced the stored city since the last visit.
+    // A reset may have replaced the stored city since the last visit.
     if (currentCity != City::BonusCity) {
         currentCity = StoredCity();
     }

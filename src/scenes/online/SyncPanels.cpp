@@ -3,6 +3,7 @@
 #include "interface/online/SyncPanel.h"
 #include "interface/online/SyncWarningPanel.h"
 #include "interface/settings/FlagButton.h"
+#include "platform/Platform.h"
 #include "scenes/kit/Panel.h"
 #include "scenes/online/OnlineScreens.h"
 
@@ -80,6 +81,7 @@ void AddAuthStatus(Object& parent) {
     status.authProviderImage = AddSlot(button.object(), "Provider", {-335, 0}, {72, 72});
     status.authStatusText = AddText(button.object(), "AuthStatus", "", {0, 0}, {580, 96}, TextStyles::Note.Sized(30));
     status.authWithLocID = "account.signed_in_with";
+    status.localProfileLocID = "account.local_profile";
     status.providerSprites = {Sprite("icons/user"), Sprite("icons/globe")};
     AddIcon(button.object(), "icons/copy", {335, 0}, 60);
     button.onClick.Wire(status, &AuthStatusPanel::CopyText);
@@ -101,7 +103,9 @@ Object& AddSyncPanel(Object& canvas) {
     const Panel panel =
         AddPanel(canvas, "SyncPanel", {.heading = "sync.heading", .size = {900, 1500}, .ribbon = Ribbon::Blue});
     Bob(AddMascot(panel.body, "cloud", {0, 160}, 0.72f));
-    AddLabel(panel.body, "sync.explanation", {0, 45}, {760, 170}, TextStyles::Body.Sized(40));
+    const bool hasServer = !Platform::Current().deployment.databaseUrl.empty();
+    AddLabel(panel.body, hasServer ? "sync.explanation" : "sync.explanation_folder", {0, 45}, {760, 170},
+             TextStyles::Body.Sized(40));
 
     auto& sync = panel.root.Add<SyncPanel>();
     sync.authorizedPanel = AddBox(panel.body, "Authorized");

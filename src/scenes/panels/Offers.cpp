@@ -1,9 +1,12 @@
 #include "scenes/panels/Offers.h"
 
+#include "data/behaviours/AutoSetInteractive.h"
 #include "data/localization/LocalizedText.h"
+#include "data/sprites/AutoSetRandomCatSprite.h"
 #include "engine/storage/Settings.h"
 #include "gameplay/boosters/BuyProposalPanel.h"
 #include "interface/buttons/BonusBuyButton.h"
+#include "interface/buttons/HideableButton.h"
 #include "interface/buttons/LifeBuyButton.h"
 #include "interface/counters/UpperPanel.h"
 #include "interface/level/BuyExtraStepsPanel.h"
@@ -29,6 +32,24 @@ Kind& AddBuyButton(Object& body, std::string name, std::string key, Vec2 positio
     return button.object().Add<Kind>();
 }
 
+/// One of the level's cats, sad until the game goes on. Its lower edge needs something in front of it.
+void AddHungryGuest(Object& place, float x, BonusBuyButton& playOn) {
+    Object& picture = place.AddChild("Guest", {x, 0});
+    picture.SetScale(0.72f);
+    picture.Add<SpriteRenderer>();
+    auto& guest = picture.Add<AutoSetRandomCatSprite>();
+    guest.VisitorAnimation = VisitorAnimationState::Sad;
+    playOn.onBuyEvent.Wire(guest, &AutoSetRandomCatSprite::SetJoy);
+}
+
+/// Grey at first, so that a swipe meant for the board does not land on it.
+Button& AddGiveUpButton(Object& body, Vec2 position) {
+    Button& button = AddButton(body, "GiveUp", "continue.give_up", position, Tone::Red, {420, 126});
+    button.object().Add<HideableButton>();
+    button.object().Add<AutoSetInteractive>().delayInSeconds = 0.8f;
+    return button;
+}
+
 } // namespace
 
 BuyExtraStepsPanel& AddContinuationOffer(Object& canvas, const TopBar& bar, PauseMenu& pauseMenu,
@@ -43,8 +64,10 @@ BuyExtraStepsPanel& AddContinuationOffer(Object& canvas, const TopBar& bar, Paus
     offer.noStepsText = panel.heading;
     offer.noSecondsText = AddLabel(heading, "continue.no_time", {}, UiRect::Of(heading).Size(), TextStyles::Heading);
 
+    Object& guests = panel.body.AddChild("Guests", {0, 145});
+    Object& counter = AddPicture(panel.body, "ui/card", {0, 92}, {810, 120}).object();
+    AddLabel(counter, "continue.plea", {0, 2}, {740, 80});
     AddMascot(panel.body, "out_of_moves", {0, 150}, 0.76f);
-    AddLabel(panel.body, "continue.plea", {0, 75}, {760, 80});
     Object& gifts = AddRow(panel.body, "Gifts", {0, -125}, 30);
     offer.addStepsText = AddGiftCard(gifts, "ui/card_blue", "icons/extra_moves", "continue.add_moves");
     offer.addSecondsText = AddGiftCard(gifts, "ui/card_blue", "icons/extra_time", "continue.add_seconds");
@@ -60,8 +83,9 @@ BuyExtraStepsPanel& AddContinuationOffer(Object& canvas, const TopBar& bar, Paus
     offer.buyButton->isContinueOption = true;
     offer.buyButton->consumableItemSettings = {.Cost = offer.continueCost};
     offer.buyButtonText = offer.buyButton->object().FindChild("TextCost")->Get<Text>();
-    AddButton(panel.body, "GiveUp", "continue.give_up", {0, -535}, Tone::Red, {420, 126})
-        .onClick.Wire(loseLife, &LoseLifePanel::InitializeForDefeat);
+    AddHungryGuest(guests, -275, *offer.buyButton);
+    AddHungryGuest(guests, 275, *offer.buyButton);
+    AddGiveUpButton(panel.body, {0, -535}).onClick.Wire(loseLife, &LoseLifePanel::InitializeForDefeat);
     return offer;
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/panels/Settings.h"
 
 #include "data/localization/LocalizationManager.h"
+#include "data/localization/LocalizedGraphic.h"
 #include "engine/ui/ScrollView.h"
 #include "interface/settings/RateGamePanel.h"
 #include "interface/settings/SettingsPanel.h"
@@ -12,6 +13,7 @@
 #include "scenes/online/OnlineScreens.h"
 #include "scenes/panels/Switches.h"
 #include "services/achievements/AchievementsManager.h"
+#include "services/analytics/FirebaseEventManager.h"
 #include "services/links/BrowserOpener.h"
 #include "services/links/SendMail.h"
 
@@ -22,6 +24,15 @@ constexpr Vec2 WideButton{740, 130};
 
 UiEvent<>& AddLink(Object& column, std::string name, std::string key, std::string_view icon, Tone tone = Tone::Blue) {
     return AddButton(column, std::move(name), std::move(key), {}, tone, WideButton, icon).onClick;
+}
+
+/// It wears the flag of the language in use.
+Button& AddLanguageLink(Object& column) {
+    constexpr std::string_view EnglishFlag = "icons/flag_en";
+    Button& button = AddButton(column, "Language", "settings.language", {}, Tone::Blue, WideButton, EnglishFlag);
+    auto& flag = button.object().FindChild(EnglishFlag)->Add<LocalizedGraphic>();
+    flag.graphics = {Sprite(EnglishFlag), Sprite("icons/flag_ru")};
+    return button;
 }
 
 void AddTab(Object& tabs, SettingsPanel& settings, std::string name, std::string_view icon,
@@ -40,7 +51,7 @@ void FillSettingsPage(Object& page, SettingsPanel& settings) {
     Object& column = AddColumn(page, "Items", {}, 18);
     AddSwitchCard(column, "SoundSwitch", Switch::Sound);
     AddSwitchCard(column, "MusicSwitch", Switch::Music);
-    AddLink(column, "Language", "settings.language", "icons/globe").Wire(settings, &SettingsPanel::OpenLanguagePage);
+    AddLanguageLink(column).onClick.Wire(settings, &SettingsPanel::OpenLanguagePage);
     AddLink(column, "Team", "settings.team", "icons/user").Wire(settings, &SettingsPanel::OpenTeamPage);
     AddLink(column, "About", "settings.about", "icons/info").Wire(settings, &SettingsPanel::OpenInfoPanel);
 }
@@ -52,11 +63,16 @@ void FillSocialPage(Object& page, SettingsPanel& settings, Object& syncPanel) {
         .Wire(page.Add<AchievementsManager>(), &AchievementsManager::OpenPlayServicesUI);
     AddLink(column, "Share", "settings.share", "icons/share").Wire(settings, &SettingsPanel::ShareTheGame);
     AddLink(column, "StorePage", "settings.rate", "icons/star").Wire(settings, &SettingsPanel::OpenStorePageURL);
-    AddLink(column, "Feedback", "settings.feedback", "icons/mail").Wire(page.Add<SendMail>(), &SendMail::EmailUs);
+    auto& events = page.Add<FirebaseEventManager>();
+    AddLink(column, "Feedback", "settings.feedback", "icons/mail")
+        .Wire(page.Add<SendMail>(), &SendMail::EmailUs)
+        .Wire([&events] { events.LogEvent("OpenFeedbackMail"); });
     auto& browser = page.Add<BrowserOpener>();
     browser.platformDependMode = true;
     browser.androidURL = Platform::Current().deployment.websiteUrl;
-    AddLink(column, "Website", "settings.website", "icons/link").Wire(browser, &BrowserOpener::OpenPlatformDependURL);
+    AddLink(column, "Website", "settings.website", "icons/link")
+        .Wire(browser, &BrowserOpener::OpenPlatformDependURL)
+        .Wire([&events] { events.LogEvent("OpenWebsite"); });
 }
 
 void FillAdsPage(Object& page) {

@@ -7,8 +7,7 @@
 
 namespace purrlark {
 
-/// The social sign-in. No such service stands behind it on the desktop: it is ready at once, nobody is ever logged in,
-/// and its route to the backend always fails.
+/// The social sign-in. It only mirrors the platform's login: its route to the backend always fails.
 class FacebookSystem : public Singleton<FacebookSystem> {
 public:
     bool InitCompleted = false;
@@ -16,8 +15,8 @@ public:
     bool isAuthorized = false;
     bool AuthenticationTrialEnded = false;
 
-    void TryToInit() { InitCompleted = true; }
-    void Authenticate() { AuthenticationTrialEnded = true; }
+    void TryToInit();
+    void Authenticate();
 
     Routine AutoAuthenticateWithFirebase(Container<bool> success = {});
     /// Leaves the box alone when nobody is logged in.
@@ -26,6 +25,9 @@ public:
 
 private:
     void Wake() override;
+
+    void InitCallback();
+    void AuthCallback();
 };
 
 } // namespace purrlark

@@ -27,6 +27,7 @@ void CountActiveDay() {
 } // namespace
 
 void SessionController::Start() {
+    // Not debug output: it parts one run from the next in a log that is kept.
     Log::Info("SessionStarted");
     const int sessionIndex = Preferences::Increment("SessionIndex");
     CountActiveDay();

@@ -68,6 +68,21 @@ TEST_F(PlayedLevelTest, AVictoryReachesEveryChannel) {
     EXPECT_THAT(Events("AppMetrica", "Number of Defeats Before The Victory"), ElementsAre(Json{{"0", "1"}}));
 }
 
+TEST_F(PlayedLevelTest, ANarrowDefeatIsReportedWithWhatWasLeft) {
+    settings.DefaultNumSteps = 1;
+    settings.orderPairs = {{SimpleMarkType::Fish, 2}};
+    Open("");
+    Run(SpareMove);
+    Run("click GiveUp\nclick LoseLifeOk\nclick DefeatHome\nuntil scene MainMap");
+
+    EXPECT_THAT(EventNames("Backend"), AllOf(Contains("LevelDefeat"), Contains("AlmostDoneDefeatType2"),
+                                             Not(Contains("AlmostDoneDefeatType1"))));
+    const std::vector<Json> results = Events("AppMetrica", ResultEvent);
+    ASSERT_THAT(results, SizeIs(2));
+    EXPECT_TRUE(results[0].at("1").contains("Steps/seconds end"));
+    EXPECT_EQ(results[1].at("1").at("Defeat").at("Order Food Left Count (FUU-2)"), "2");
+}
+
 TEST_F(PlayedLevelTest, WithTheSwitchesOffItLeavesNoEvent) {
     game().UntilScene("MainLoading");
     DebugSettings& switches = DebugControlled::settings;
@@ -76,9 +91,8 @@ TEST_F(PlayedLevelTest, WithTheSwitchesOffItLeavesNoEvent) {
     Win();
     Leave();
 
-    // This one report has no switch.
     for (const char* channel : {"Backend", "D2D", "Engine", "AppMetrica"}) {
-        EXPECT_THAT(EventNames(channel), Each("Number of Buy Extra Steps Before The Victory")) << channel;
+        EXPECT_THAT(EventNames(channel), IsEmpty()) << channel;
     }
 }
 
