@@ -25,6 +25,7 @@ TEST(ContentCheck, NamesTheFileAndFieldOfEachKindOfFault) {
     const std::vector<std::string> faults = CheckContent();
     for (const char* expected : {
              "levels/Level_3.json: wallDownIndexes: 81",
+             "levels/Level_3.json: firstRowY: above 0.88",
              "levels/Level_3.json: orderPairs[0].Type: the board never has Fish",
              "levels/Level_4.json: orderPairs[0].count: is not a known field",
              "text/ENG/zz.json: zz.lone: missing from text/RUS",

@@ -50,12 +50,12 @@ Face Munching(float progress) {
                                                    : &VisitorSpritesPackage::spriteChew;
 }
 
-Face Sulking(float) {
-    return &VisitorSpritesPackage::spriteSad;
+void Sulk(Object& cat, float /*progress*/) {
+    cat.Get<Visitor>()->SetSadSprite();
 }
 
-Face Beaming(float) {
-    return &VisitorSpritesPackage::spriteJoy;
+void Beam(Object& cat, float /*progress*/) {
+    cat.Get<Visitor>()->SetJoySprite();
 }
 
 const AnimatorController& CatClips() {
@@ -81,13 +81,13 @@ const AnimatorController& CatClips() {
             .MoveY({{0, 0}, {0.15f, -20}, {0.35f, -6}, {0.5f, -20}, {0.7f, -6}, {0.82f, -14}, {1, 0}})
             .Then("Idle"),
         Clip("Sad", 3.2f)
-            .Drive(Faces(Sulking))
+            .Drive(Sulk)
             .On("Body")
             .MoveY({{0, 0}, {0.12f, -22}, {0.88f, -22}, {1, 0}})
             .Turn({{0, 0}, {0.2f, 3}, {0.5f, -3}, {0.8f, 3}, {1, 0}})
             .Then("Idle"),
         Clip("Joy", WaitInstructions::WaitLeaveAnimation.seconds)
-            .Drive(Faces(Beaming))
+            .Drive(Beam)
             .On("Body")
             .MoveY({{0, 0},
                     {0.1f, 30, Ease::Out},

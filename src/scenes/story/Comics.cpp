@@ -1,6 +1,7 @@
 #include "scenes/story/Comics.h"
 
 #include "engine/animation/Animator.h"
+#include "gameplay/boosters/GiveBonus.h"
 #include "interface/story/StartComics.h"
 #include "scenes/kit/Panel.h"
 #include "services/sessions/SetScreenName.h"
@@ -32,11 +33,21 @@ void AddPage(Object& stage, int pageIndex) {
     }
 }
 
+/// A paw for whoever opens the story for the first time.
+void AddReadersGift(Object& stage) {
+    auto& gift = stage.Add<GiveBonus>();
+    gift.type = BonusType::Paw;
+    gift.count = 1;
+    gift.onlyFirstTime = true;
+    gift.playerPrefsParamName = "StoryGiftGiven";
+}
+
 } // namespace
 
 void BuildComics() {
     Object& stage = Canvas::Create("Comics", 0);
     stage.Add<SetScreenName>();
+    AddReadersGift(stage);
     for (int page = 0; page < PageCount; ++page) {
         AddPage(stage, page);
     }

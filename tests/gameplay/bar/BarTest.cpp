@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "board/level/Level.h"
+#include "engine/scene/Object.h"
 #include "engine/storage/Preferences.h"
 #include "support/SketchedLevelTest.h"
 
@@ -35,6 +36,16 @@ TEST_F(BarTest, FoodGoesRoundTheTableAndANewcomerIsServedLast) {
     EXPECT_EQ(bar().Orders()[3]->GetFirstValue(), 6);
     Run("until text 6");
     EXPECT_FALSE(bar().isCompleted());
+}
+
+TEST_F(BarTest, ABoxSendsItsMealOnlyWhenItBreaks) {
+    settings.orderPairs = {{Box, 5}};
+    Open("B");
+    for (const bool breaks : {false, true}) {
+        Boost(BonusType::Paw, {0, 0});
+        EXPECT_EQ(Object::Find("FlyingMeal_0") != nullptr, breaks);
+        Run("until settled");
+    }
 }
 
 TEST_F(BarTest, EachBirthdayGroupLeavesOnce) {

@@ -147,6 +147,20 @@ TEST_F(SwipeControlTest, NoSecondMoveIsTakenWhileASpecialWindsUp) {
     }
 }
 
+TEST_F(SwipeControlTest, ALevelLeftInMidMoveHandsNothingOnToTheNext) {
+    Open("f*");
+    SwipeControl::OnMarksChosenInMarkChooseMode.Add(nullptr, [](const auto&) { ADD_FAILURE() << "a stale listener"; });
+    Run("tap 0 0");
+    ASSERT_TRUE(level().swipeControl->IsBusy());
+
+    Open("");
+    level().EnableMarkChooseMode(1, false, false, {});
+    Run("tap 4 4");
+    Move(SpareMove);
+    EXPECT_EQ(Score(), 30);
+    ExpectSoundBoard();
+}
+
 TEST_F(SwipeControlTest, CakesGrowUntilTheyAreServed) {
     settings.orderPairs = {{SimpleMarkType::Cake, 5}};
     Open("C C C");

@@ -14,6 +14,8 @@ namespace purrlark {
 namespace {
 
 constexpr int LongestSide = 9;
+/// Lower than the format's default, so every level must say it.
+constexpr float HighestFirstRowY = 0.88f;
 
 /// What reading a level lets through, but no designer means.
 class LevelCheck {
@@ -46,6 +48,9 @@ private:
                 "a board has one to nine rows of up to nine positions");
         CheckNumbers("exceptCellIndexes", level.exceptCellIndexes,
                      std::accumulate(rows.begin(), rows.end(), 0, SaturatingAdd));
+
+        Require(level.firstRowY <= HighestFirstRowY, "firstRowY",
+                fmt::format("above {} a full board runs under the bar's table", HighestFirstRowY));
 
         const int cells = level.GetMarksCount();
         CheckNumbers("spawnPointCellIndexes", level.spawnPointCellIndexes, cells);
