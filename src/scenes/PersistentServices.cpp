@@ -28,6 +28,7 @@
 #include "scenes/online/OnlineScreens.h"
 #include "scenes/rewards/RewardScreens.h"
 #include "scenes/supercats/SuperCatScreens.h"
+#include "scenes/tasks/TaskObjects.h"
 #include "services/achievements/AchievementsSystem.h"
 #include "services/ads/AdsSystem.h"
 #include "services/analytics/AppMetricaAnalyticsSystem.h"
@@ -91,7 +92,7 @@ void AddPersistentServices() {
     AddService<SessionDataController>("SessionDataController");
     SetUpServiceScreens(AddService<ServiceScreens>("ServiceScreens"));
 
-    AddService<DailyTasksManager>("DailyTasksManager");
+    AddService<DailyTasksManager>("DailyTasksManager").settings = MakeDailyTaskSettings();
     AddService<FeatureManager>("FeatureManager").settings = LoadSettings<FeauturesSettings>("FeauturesSettings");
     SetUpSuperCats(AddService<SuperCatSystem>("SuperCatSystem"));
     AddService<DailyRewardSystem>("DailyRewardSystem").settings =

@@ -30,12 +30,23 @@ void Swap(List& list, int i, int j) {
     }
 }
 
-/// Draws from the play source, and the same way with every standard library.
 template <class List>
-void Shuffle(List& list) {
+bool HasIndex(const List& list, int index) {
+    return index >= 0 && index < std::ssize(list);
+}
+
+/// Zero for an empty list.
+template <class List>
+int RandomIndex(const List& list, RandomSource& random) {
+    return random.Range(0, static_cast<int>(std::size(list)));
+}
+
+/// Draws the same way with every standard library.
+template <class List>
+void Shuffle(List& list, RandomSource& random = Random::Play()) {
     const int count = static_cast<int>(std::size(list));
     for (int i = 0; i < count - 1; ++i) {
-        Swap(list, i, Random::Range(i, count));
+        Swap(list, i, random.Range(i, count));
     }
 }
 

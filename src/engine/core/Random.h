@@ -31,6 +31,7 @@ public:
     static float Range(float min, float max) { return play.Range(min, max); }
     static float Value() { return play.Value(); }
 
+    static RandomSource& Play() { return play; }
     static RandomSource& Decoration() { return decoration; }
 
 private:

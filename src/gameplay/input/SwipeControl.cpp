@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "gameplay/boosters/BonusManager.h"
+#include "features/tasks/objects/Butterfly.h"
 #include "gameplay/combinations/CombinationFinder.h"
 #include "interface/effects/EffectManager.h"
 #include "interface/level/PauseMenu.h"
@@ -55,6 +56,9 @@ Direction SwipeControl::SwipeDirectionTo(Vec2 point) const {
 void SwipeControl::TouchBegan(Vec2 point) {
     // The end of the last touch may have gone unseen, while a tutorial step had the input switched off.
     heldMark = nullptr;
+    if (Butterfly::IsTouched()) {
+        return;
+    }
     if (AcceptsMoves()) {
         touchStartInWorld = point;
         heldMark = SimpleMark::At(point);

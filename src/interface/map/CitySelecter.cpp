@@ -81,16 +81,24 @@ void CitySelecter::LoadCity() {
         references.adFish->positionsToPlace.assign(places.begin(), places.end());
     }
 
-    Object& spawnPoints = *city.FindChild("Spawn Points");
-    Object& catsAndObjects = *city.FindChild("Cats And Objects");
-    DailyTasksManager::instance->CheckForFindObject(spawnPoints, catsAndObjects);
-    DailyTasksManager::instance->CheckForCatTap(spawnPoints, catsAndObjects);
+    PlaceTaskObjects();
 
     if (Preferences::GetInt("notFirstStart") == 2) {
         SoundSystem::instance->PlayMusic(Music::MainMap, true);
     }
     templates.object().Destroy();
     StartRoutine(CleanResources());
+}
+
+void CitySelecter::PlaceTaskObjects() {
+    const Object& map = *MapReferences::instance->map;
+    Object& spawnPoints = *map.FindChild("Spawn Points");
+    Object& catsAndObjects = *map.FindChild("Cats And Objects");
+    for (Object* placed : catsAndObjects.Children()) {
+        placed->Destroy();
+    }
+    DailyTasksManager::instance->CheckForFindObject(spawnPoints, catsAndObjects);
+    DailyTasksManager::instance->CheckForCatTap(spawnPoints, catsAndObjects);
 }
 
 Routine CitySelecter::CleanResources() {

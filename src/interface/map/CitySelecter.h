@@ -29,6 +29,9 @@ public:
     Sprite GetCurrentCityMap() const;
     static std::string_view GetCitySpriteName(City city);
 
+    /// Puts the daily tasks' cats and hidden object on the city that is built, in place of any that are there.
+    static void PlaceTaskObjects();
+
 private:
     void Wake() override;
 

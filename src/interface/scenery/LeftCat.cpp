@@ -3,15 +3,16 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Text.h"
 #include "features/tasks/DailyTasksManager.h"
+#include "features/tasks/kinds/CatTapDailyTask.h"
 
 namespace purrlark {
 
 void LeftCat::Play() {
-    const auto progress = DailyTasksManager::instance->GetCatTapCount();
-    if (!progress) {
+    const auto* task = DailyTasksManager::instance->Find<CatTapDailyTask>();
+    if (task == nullptr) {
         return;
     }
-    progressText->text = fmt::format("{}/{}", progress->tapped, progress->aim);
+    progressText->text = fmt::format("{}/{}", task->GetCountOfTappedCats(), task->aimCount);
     timerToDisappear = timeToWaitBeforeDisappear;
     if (!isWaiting) {
         object().Get<Animator>()->SetTrigger("Appear");

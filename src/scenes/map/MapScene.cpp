@@ -22,6 +22,7 @@
 #include "scenes/promo/PromoScreens.h"
 #include "scenes/rewards/RewardScreens.h"
 #include "scenes/supercats/SuperCatScreens.h"
+#include "scenes/tasks/TasksPanel.h"
 #include "services/achievements/AchievementsManager.h"
 #include "services/ads/AdFish.h"
 #include "services/sessions/SetScreenName.h"
@@ -89,6 +90,7 @@ void BuildMapScene() {
     references.leftCat = AddLeftCat(hud.canvas);
 
     // The features of the side columns, top to bottom.
+    AddDailyTasks(hud);
     menu.dailyRewardPanel = AddDailyRewardEntry(hud);
     AddPromotions(hud, main);
     AddBonusCity(hud, main);

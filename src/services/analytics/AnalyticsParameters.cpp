@@ -7,13 +7,21 @@
 #include "data/types/SimpleMarkType.h"
 #include "engine/core/Enum.h"
 #include "features/supercats/SuperCatType.h"
+#include "features/tasks/DailyTask.h"
 #include "services/analytics/AnalyticsEventType.h"
 
 namespace purrlark::AnalyticsParameters {
 namespace {
 
-// TODO: "starCollect", "firstAttempt" and "catTap" for the tasks of those kinds.
-const char* DailyTaskTypeName(const DailyTask*) {
+const char* DailyTaskTypeName(const DailyTask* task) {
+    if (task != nullptr) {
+        switch (task->kind) {
+        case DailyTaskKind::StarCollect: return "starCollect";
+        case DailyTaskKind::FirstAttempt: return "firstAttempt";
+        case DailyTaskKind::CatTap: return "catTap";
+        default: break;
+        }
+    }
     return "undefined";
 }
 

@@ -15,6 +15,8 @@
 #include "data/settings/ModeLevelContentSettings.h"
 #include "data/settings/RateGameSettings.h"
 #include "data/settings/SoundSettings.h"
+#include "data/types/SimpleMarkType.h"
+#include "data/utilities/ListExtensions.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Settings.h"
@@ -23,12 +25,14 @@
 #include "features/promo/LocalPromoSettings.h"
 #include "features/rewards/DailyRewardSystem.h"
 #include "features/supercats/SuperCatSettings.h"
+#include "features/tasks/kinds/CountingDailyTasks.h"
 #include "interface/help/HelpPanelSettings.h"
 #include "interface/map/CityLayout.h"
 #include "interface/shops/ShopSettings.h"
 #include "platform/Deployment.h"
 #include "platform/RemoteConfig.h"
 #include "platform/database/Database.h"
+#include "scenes/map/MapCat.h"
 #include "testing/ComplexityCalculatorSettings.h"
 #include "testing/TestingSettings.h"
 
@@ -86,6 +90,30 @@ void OfferRules(const File& file, const LocalPromoCatalog& catalog) {
         file.Require(offer.Weight > 0 && weights.insert(offer.Weight).second, offer.PromoName,
                      "needs a positive weight of its own");
     }
+}
+
+void DailyTaskRules(const File& file, const DailyTaskSettings& tasks) {
+    file.Require(tasks.catsAmount >= 0 && tasks.catsAmount <= FirstResidentCat, "catsAmount",
+                 "there are not that many cats");
+    for (const City city : EnumValues<City>()) {
+        const CityLayout layout = CityLayout::Load(city);
+        file.Require(tasks.catsAmount < std::ssize(layout.spawnPoints), "catsAmount",
+                     fmt::format("leaves no point for the hidden object in {}", EnumName(city)));
+        file.Require(tasks.catTapAimCount <= tasks.catsAmount + std::ssize(layout.cats), "catTapAimCount",
+                     fmt::format("there are not that many cats in {}", EnumName(city)));
+    }
+    const std::vector<SimpleMarkType> foods = MarksCollectDailyTask::Foods(tasks.marksType);
+    file.Require(!foods.empty(), "marksType", "needs a food");
+    for (const SimpleMarkType food : foods) {
+        const auto& sprites = tasks.dailyMarksSprites;
+        file.Require(HasIndex(sprites, ToIndex(food)) && !sprites[ToIndex(food)].Name().empty(), "dailyMarksSprites",
+                     fmt::format("{} has no picture", EnumName(food)));
+    }
+    file.Require(!tasks.extraMarksCollect.empty(), "extraMarksCollect", "needs a variant");
+    file.Require(!tasks.bigPrizes.empty(), "bigPrizes", "needs a prize");
+    file.Require(std::ranges::none_of(tasks.bigPrizes,
+                                      [](const DailyReward& prize) { return prize.rewardType == RewardType::None; }),
+                 "bigPrizes", "every prize needs a rewardType");
 }
 
 void DebugRules(const File& file, const DebugSettings& settings) {
@@ -215,6 +243,7 @@ void CheckSettings(ContentCheck& check) {
     CheckRecord<CommonSettings>(check, "CommonSettings", CommonRules);
     CheckRecord<ComplexityCalculatorSettings>(check, "ComplexityCalculatorSettings");
     CheckRecord<DailyRewardSettings>(check, "DailyRewardSettings", DailyRewardRules);
+    CheckRecord<DailyTaskSettings>(check, "DailyTaskSettings", DailyTaskRules);
     CheckRecord<DebugSettings>(check, "DebugSettings", DebugRules);
     CheckRecord<Deployment>(check, "Deployment", DeploymentRules);
     CheckRecord<FeauturesSettings>(check, "FeauturesSettings");
