@@ -14,11 +14,9 @@ namespace {
 /// It covers the list and has no way out but its button, so a prize is always taken before the next can be earned.
 void AddBigPrize(DailyTasksPanel& tasks) {
     constexpr Vec2 PrizePlace{0, 70};
-    const Panel panel = AddPanel(tasks.object(), "BigPrizePanel",
-                                 {.heading = "tasks.big_prize",
-                                  .size = {860, 1080},
-                                  .ribbon = Ribbon::Purple,
-                                  .hasCloseButton = false});
+    const Panel panel = AddPanel(
+        tasks.object(), "BigPrizePanel",
+        {.heading = "tasks.big_prize", .size = {860, 1080}, .ribbon = Ribbon::Purple, .hasCloseButton = false});
     AddRays(panel.body, PrizePlace, 640);
     AddLabel(panel.body, "tasks.all_done", {0, 350}, {720, 110}, TextStyles::Title.Sized(46));
     auto& prize = panel.body.Add<ImageCountElement>();

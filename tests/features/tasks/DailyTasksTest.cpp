@@ -184,7 +184,8 @@ TEST_P(LevelTasksTest, IsCompletedByPlayingAndPaid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LevelTasksTest,
-                         Values(LevelTask{Kind::StarCollect, {102, 1, 16, 2, 3, 4}}, LevelTask{Kind::FirstAttempt, {102}},
+                         Values(LevelTask{Kind::StarCollect, {102, 1, 16, 2, 3, 4}},
+                                LevelTask{Kind::FirstAttempt, {102}},
                                 LevelTask{Kind::MarksCollect, {1, 16, 17, 18, 19, 23, 24, 25}},
                                 LevelTask{Kind::FeedCats, std::vector(12, 16)},
                                 LevelTask{Kind::ExtraMarksCollect, std::vector(12, 16)}),

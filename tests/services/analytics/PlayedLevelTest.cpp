@@ -3,6 +3,7 @@
 #include "board/level/Level.h"
 #include "data/debug/DebugControlled.h"
 #include "engine/scene/Scenes.h"
+#include "services/backend/FirebaseSystem.h"
 #include "support/RecordedEvents.h"
 #include "support/SketchedLevelTest.h"
 
@@ -85,6 +86,7 @@ TEST_F(PlayedLevelTest, ANarrowDefeatIsReportedWithWhatWasLeft) {
 
 TEST_F(PlayedLevelTest, WithTheSwitchesOffItLeavesNoEvent) {
     game().UntilScene("MainLoading");
+    FirebaseSystem::instance->SendEvents();
     DebugSettings& switches = DebugControlled::settings;
     switches.enableLogEvents = switches.enableD2DEvents = switches.enableAppMetricaEvents = false;
     std::filesystem::remove_all(options.dataDir / "Analytics");
