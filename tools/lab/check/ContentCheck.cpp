@@ -75,7 +75,8 @@ void ContentCheck::CheckName(std::string_view name, std::string_view file, std::
     if (IsNameWith('/', name) && SomeStartsWith(pictureNames, name.substr(0, name.find('/') + 1))) {
         Require(IsNameOrStem(pictureNames, name), file, field, fmt::format("there is no picture named {}", name));
     }
-    const bool isFileName = Contains(FileEndings, name.substr(name.rfind('.') + 1));
+    const bool isLibrary = name.find(".so.") != std::string_view::npos;
+    const bool isFileName = isLibrary || Contains(FileEndings, name.substr(name.rfind('.') + 1));
     if (IsNameWith('.', name) && !isFileName && !IsNameOrStem(textKeys, name)) {
         RequireText(name, file, field);
     }
