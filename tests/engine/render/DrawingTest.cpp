@@ -79,6 +79,15 @@ TEST_F(DrawingTest, ATurnedTranslucentQuadHasNoSeamAndSurvivesARelease) {
     EXPECT_EQ(DrawnAt({}), grey);
 }
 
+TEST_F(DrawingTest, LightAddsUpToWhiteAndAVeilDimsAllBelowIt) {
+    AddSquare(nullptr, {1, 0, 0}, 0);
+    AddSquare(nullptr, {1, 1, 0}, 1).blend = Blend::Additive;
+    EXPECT_EQ(DrawnAt({}), Red | Green);
+
+    AddSquare(nullptr, {0, 0, 0, 0.5f}, 2);
+    EXPECT_NEAR(DrawnAt({}) >> 8 & 0xff, 127, 2);
+}
+
 TEST_F(DrawingTest, AnUnknownSpriteIsAnErrorAndDrawsNothing) {
     Object::Create("Ghost").Add<SpriteRenderer>(Sprite("no/such_picture"));
     EXPECT_EQ(Log::ErrorCount(), 1);

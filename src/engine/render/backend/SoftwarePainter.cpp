@@ -13,7 +13,8 @@ namespace {
 
 constexpr std::uint32_t Black = 0xff000000;
 constexpr std::uint32_t White = 0xffffffff;
-constexpr int PixelsPerThread = 250'000;
+/// A picture of this size takes a few milliseconds, which a second thread would cost as often as save.
+constexpr int PixelsPerThread = 600'000;
 constexpr int MostThreads = 8;
 /// The picture is painted this many rows at a time, which stay in the processor's cache until they are done.
 constexpr int BandHeight = 48;
