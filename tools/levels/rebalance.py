@@ -34,7 +34,7 @@ def batch_of(level):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("levels", nargs="*", type=int, help="only these (default: all)")
-    lab.add_options(parser, runs=200)
+    lab.add_options(parser, runs=120)
     arguments = parser.parse_args()
 
     levels, balances = read_sound_levels(), source.read_balances()

@@ -93,6 +93,12 @@ def check_routes(level):
         yield "a row with portals needs a cell for each of the two"
     elif sorted(map(board.belt_target, board.layer("belts"))) != sorted(board.layer("belts")):
         yield "belts must form closed loops"
+    underlays = board.underlays()
+    if board.layer("belts") and "honey" in underlays.values():
+        yield "honey would hide the belts for good"
+    for place in board.layer("belts"):
+        if underlays.get(place) == "waffle":
+            yield f"the waffle at {place} hides a belt"
 
 
 def supply(level, name):
