@@ -9,7 +9,7 @@ from source import ROOT
 
 
 def add_options(parser, runs):
-    parser.add_argument("--lab", default=ROOT / "build" / "purrlark-lab", help="the program (default: the one in build)")
+    parser.add_argument("--lab", default=ROOT / "build" / "purrlark-lab", help="the program to run")
     parser.add_argument("--runs", type=int, default=runs, help=f"games of each level (default {runs})")
     parser.add_argument("--jobs", type=int, default=os.cpu_count(), help="games at a time")
 

@@ -60,7 +60,8 @@ def main():
 
     for name, city in cities.items():
         played = [game for level in city for game in games[level.index]]
-        print(f"{name}: {win_percent(played):.0f}% won, the hardest level {min(wins[level.index] for level in city):.0f}%, "
+        hardest = min(wins[level.index] for level in city)
+        print(f"{name}: {win_percent(played):.0f}% won, the hardest level {hardest:.0f}%, "
               f"three stars in {three_star_percent(played):.0f}% of the victories, "
               f"{reshuffles(played):.2f} reshuffles a game")
     sys.exit("\n".join(f"{level.origin}: {miss}" for level in levels

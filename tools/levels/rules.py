@@ -9,6 +9,7 @@ LEVEL_INDEXES = [*range(1, 271), *range(1001, 1031)]
 CITY_SIZE = 30
 LONGEST_SIDE = 9
 MOVES = range(15, 46)
+BUSINESS_MOVES = range(7, 46)  # With fewer, luck decides whether the first coffee is reached.
 SECONDS = range(45, 181)
 ICE_DROP = 3
 CAKES_PER_ORDER = 5
@@ -175,9 +176,9 @@ def campaign_faults(levels):
 
 def balance_faults(levels, balances):
     for level in levels:
-        allowed = SECONDS if level.mode == "time" else MOVES
+        allowed = {"time": SECONDS, "business": BUSINESS_MOVES}.get(level.mode, MOVES)
         if level.index not in balances:
             yield f"{level.origin}: not balanced yet"
-        elif balances[level.index].limit not in allowed and level.difficulty != "lesson" and level.mode != "business":
+        elif balances[level.index].limit not in allowed:
             yield (f"{level.origin}: a limit of {balances[level.index].limit} is outside {allowed[0]}-{allowed[-1]}; "
                    "change the orders or the board")
