@@ -17,8 +17,8 @@
 namespace purrlark {
 namespace {
 
-/// The share of the bot's victories that should fall short of the third star.
-constexpr float ShareUnderThreeStars = 0.75f;
+/// The share of the predicted scores that falls short of the third star. Real final modes often beat the prediction.
+constexpr float ShareUnderThreeStars = 0.85f;
 
 /// Feeds the balancing tool with one level's games.
 class Balancer {
