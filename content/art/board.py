@@ -5,7 +5,7 @@ painted: 1 top left, 2 top right, 4 bottom left, 8 bottom right.
 """
 
 from parts import props
-from parts.finish import (CREAM, GOLD, SNOW, WHITE, around, centred, cord, halo, oval, slab, solid,
+from parts.finish import (CREAM, GOLD, SNOW, WHITE, around, centred, cord, halo, oval, shine, slab, solid,
                           sparkle, stretched)
 from parts.picture import Picture
 from parts.style import OUTLINE, circle, ellipse, group, line, path, rect
@@ -90,6 +90,15 @@ def plate():
             + ellipse(95, 28, 73, 17.5, "none", 2.2, ink="#7cc4f0") + ellipse(95, 29, 56, 12, ("#cfdcf0", "#f4f8ff")))
 
 
+def bell():
+    """The counter's brass bell, with a paw on its dome."""
+    brass = ("#ffe58a", "#f0a52e")
+    paw = group(props.paw_print("#c97a1e"), x=48, y=43, scale=0.24)
+    return (ellipse(46, 72, 42, 8, OUTLINE, opacity=0.22) + rect(42, 10, 8, 16, 2, brass, 3.5)
+            + rect(34, 4, 24, 10, 5, brass, 3.5) + solid("M13 62C13 8 79 8 79 62Z", brass, 4, paw, depth=4)
+            + shine("M23 47Q25 35 34 31", 4) + solid(slab(6, 59, 80, 14, 7), ("#a5607f", "#6e3c60"), 4, depth=2))
+
+
 def bar_table():
     grain = "".join(line(f"M{x} {y}q{length / 2} {bend} {length} 0", 2.5, "#a85c26", opacity=0.3)
                     for x, y, length, bend in ((20, 22, 210, -5), (150, 48, 260, 6), (380, 18, 190, 5),
@@ -123,6 +132,7 @@ def pictures():
     yield centred("board/cell_frame", 128, frame("#ffd83d"), span=128, density=1.5)
     yield centred("board/cell_frame_white", 128, frame(WHITE), span=128, density=1.5)
     yield Picture("board/plate", 190, 64, plate(), density=1.5)
+    yield Picture("board/bell", 92, 82, bell(), density=1.5)
     yield Picture("board/bar_table", 1080, 110, bar_table())
     yield Picture("board/cloth", 1080, 1300, cloth())
     yield centred("board/booster_slot", 160, circle(0, 4, 49, "#24102a", opacity=0.3),

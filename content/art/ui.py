@@ -90,7 +90,6 @@ def controls():
                 line("M33 45l10 10 19-22", 8, WHITE))
     yield plain("toggle_off", 160, 88, rect(4, 8, 152, 72, 36, GREY[::-1], 5), knob(42, 44),
                 circle(112, 44, 12, "none", 7, ink=WHITE))
-    yield plain("knob", 72, 72, knob(36, 36))
     box = group(hollow(76, 76, 20, ("#fff3e0", WHITE), OUTLINE), x=6, y=6)
     yield plain("checkbox_off", 88, 88, box)
     yield plain("checkbox_on", 88, 88, box, group(props.tick(), x=49, y=39, scale=0.8))

@@ -5,7 +5,6 @@
 #include "engine/core/Enum.h"
 #include "features/rewards/DailyReward.h"
 #include "features/supercats/SuperCatSystem.h"
-#include "interface/sound/InterfaceSound.h"
 #include "services/analytics/AppMetricaAnalyticsSystem.h"
 #include "services/economy/CoinsManager.h"
 #include "services/economy/GoldfishPurchase.h"
@@ -25,7 +24,9 @@ void CatBuyButton::Initialize(SuperCatType type, std::function<void()> onBuy) {
 }
 
 void CatBuyButton::Confirm() {
-    CanPay() ? Buy() : PlayInterfaceSound(Sound::NotAllow);
+    if (CanPay()) {
+        Buy();
+    }
 }
 
 void CatBuyButton::Buy() {

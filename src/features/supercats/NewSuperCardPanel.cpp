@@ -1,6 +1,7 @@
 #include "features/supercats/NewSuperCardPanel.h"
 
 #include "data/localization/LocalizedText.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "features/supercats/SuperCatCardObject.h"
 #include "features/supercats/SuperCatSystem.h"
@@ -18,6 +19,15 @@ void Choose(SuperCatType type) {
 }
 
 } // namespace
+
+// An announcement waits to be read. Mere information belongs to the scene that asked for it.
+void NewSuperCardPanel::Wake() {
+    Scenes::OnLoaded.Add(this, [this](const std::string&, LoadMode mode) {
+        if (mode == LoadMode::Single && !chooseButton->object().IsActiveSelf()) {
+            object().SetActive(false);
+        }
+    });
+}
 
 void NewSuperCardPanel::Initialize(SuperCatType type, bool hideChooseButton, std::function<void()> closePanelAction) {
     LocalizedText::ResetAllIn(object());

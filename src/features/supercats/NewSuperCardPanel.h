@@ -25,6 +25,9 @@ public:
     void Initialize(SuperCatType type, bool hideChooseButton, std::function<void()> closePanelAction);
     void OnChooseButtonClick(SuperCatType type);
     void OnCloseButtonClick(const std::function<void()>& closePanelAction);
+
+private:
+    void Wake() override;
 };
 
 } // namespace purrlark

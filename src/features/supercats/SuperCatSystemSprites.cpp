@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Enum.h"
+#include "interface/map/CityLayout.h"
 #include "interface/map/CitySelecter.h"
 
 namespace purrlark {
@@ -55,9 +56,7 @@ std::string SuperCatSystem::GetCardName(City city) {
 }
 
 std::string SuperCatSystem::GetBackgroundSpriteName(City city) {
-    constexpr std::array Names{"village", "london", "new_york", "tokyo",  "village2",
-                               "paris",   "pekin",  "russia",   "berlin", "bonus_city"};
-    return std::string("backgrounds/") + Names.at(ToIndex(city));
+    return "backgrounds/" + CityFileName(city);
 }
 
 std::string SuperCatSystem::GetBackgroundSpriteName(SuperCatType type) {

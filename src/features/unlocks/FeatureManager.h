@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/Singleton.h"
 #include "engine/storage/Record.h"
 
@@ -27,6 +29,8 @@ public:
     bool BombBonusIsOpened() const { return HasReached(settings.levelIdBombOpened); }
     bool ClewBonusIsOpened() const { return HasReached(settings.levelIdClewOpened); }
     bool AllBonusesAreOpened() const { return PawBonusIsOpened() && BombBonusIsOpened() && ClewBonusIsOpened(); }
+    /// By BonusType.
+    std::array<bool, 3> OpenedBonuses() const { return {BombBonusIsOpened(), ClewBonusIsOpened(), PawBonusIsOpened()}; }
     bool FridgesAreOpened() const { return HasReached(settings.levelIdFridgesOpened); }
     bool SuperCatsAreOpened() const { return HasReached(settings.levelIdSuperCatsOpened); }
     bool FirstAttemptDailyTaskAreOpened() const { return HasReached(settings.levelIdFirstAttemptDailyTaskOpened); }

@@ -10,7 +10,7 @@ void BottomPanelController::Start() {
     if (!features.SuperCatsAreOpened()) {
         superCatButton->object().SetActive(false);
     }
-    const std::array isOpen{features.BombBonusIsOpened(), features.ClewBonusIsOpened(), features.PawBonusIsOpened()};
+    const auto isOpen = features.OpenedBonuses();
     for (std::size_t i = 0; i < isOpen.size(); ++i) {
         if (!isOpen[i]) {
             bonusButtons[i]->Disinteract();

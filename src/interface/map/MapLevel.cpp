@@ -59,7 +59,7 @@ bool MapLevel::IsCompleted() const {
 }
 
 void MapLevel::CheckActive() {
-    levelIndexText->text = std::to_string(ShownNumber());
+    levelIndexText->text = std::to_string(ShownLevelNumber(levelIndex));
     isActive = isActive || IsOpen();
     int starsLeft = SerializeManager::GetStarsCountFromHistory(levelIndex);
     for (Image* star : mapLevelStars) {

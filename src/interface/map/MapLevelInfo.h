@@ -8,6 +8,11 @@
 
 namespace purrlark {
 
+/// The number that the player sees: the bonus city counts from 1 again.
+constexpr int ShownLevelNumber(int levelIndex) {
+    return levelIndex < ProgressFile::FirstBonusLevel ? levelIndex : levelIndex % 100;
+}
+
 /// What the map knows about a level. A placeholder hands it on to the button that replaces it.
 struct MapLevelInfo {
     int levelIndex = 0;
@@ -18,9 +23,6 @@ struct MapLevelInfo {
     bool IsBonusCityLevel = false;
     LevelModeType mode = LevelModeType::None;
     LevelMechanicType usingMechanics{};
-
-    /// The number that the player sees: the bonus city counts from 1 again.
-    int ShownNumber() const { return levelIndex < ProgressFile::FirstBonusLevel ? levelIndex : levelIndex % 100; }
 };
 
 } // namespace purrlark

@@ -17,15 +17,6 @@
 #include "interface/map/MapLevel.h"
 
 namespace purrlark {
-namespace {
-
-/// By BonusType.
-std::array<bool, 3> UnlockedBoosters() {
-    const FeatureManager& features = *FeatureManager::instance;
-    return {features.BombBonusIsOpened(), features.ClewBonusIsOpened(), features.PawBonusIsOpened()};
-}
-
-} // namespace
 
 void PreLevelPanel::Initialize(const MapLevel& mapLevel) {
     InitializeWithoutMechanics(mapLevel.levelIndex);
@@ -40,13 +31,13 @@ void PreLevelPanel::InitializeForCurrent() {
 }
 
 void PreLevelPanel::InitializeWithoutMechanics(int index) {
-    levelIndex = index < ProgressFile::FirstBonusLevel ? index : index % 100;
+    levelIndex = ShownLevelNumber(index);
     const int stars = SerializeManager::GetStarsCountFromHistory(index);
     star1->SetEnabled(stars >= 1);
     star2->SetEnabled(stars >= 2);
     star3->SetEnabled(stars >= 3);
 
-    const auto unlocked = UnlockedBoosters();
+    const auto unlocked = FeatureManager::instance->OpenedBonuses();
     for (std::size_t kind = 0; kind < bonusButtons.size(); ++kind) {
         bonusButtons[kind]->SetInteractive(unlocked[kind]);
     }
@@ -73,7 +64,7 @@ void PreLevelPanel::CheckForShortView() {
 }
 
 void PreLevelPanel::CheckButtonsInteractiable() {
-    const auto unlocked = UnlockedBoosters();
+    const auto unlocked = FeatureManager::instance->OpenedBonuses();
     for (std::size_t kind = 0; kind < bonusButtons.size(); ++kind) {
         bonusButtons[kind]->GetButtonComponent()->interactable =
             unlocked[kind] && BonusManager::GetBonusCount(static_cast<BonusType>(kind)) == 0;

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "interface/sound/SoundSystem.h"
+#include "engine/scene/Component.h"
+#include "interface/sound/InterfaceSound.h"
 
 namespace purrlark {
 
 /// Gives a button its click.
 class SoundSystemController : public Component {
 public:
-    void ButtonClickSound() { SoundSystem::instance->PlaySoundUnscaled(Sound::ButtonClick); }
+    void ButtonClickSound() { PlayInterfaceSound(Sound::ButtonClick); }
 };
 
 } // namespace purrlark

@@ -6,6 +6,7 @@
 #include "interface/buttons/HideableButton.h"
 #include "interface/panels/PanelControler.h"
 #include "interface/sound/InterfaceSound.h"
+#include "interface/sound/SoundSystemController.h"
 #include "scenes/kit/Widgets.h"
 
 namespace purrlark {
@@ -18,10 +19,6 @@ constexpr float SideMargin = 42;
 std::string ToneName(Tone tone) {
     constexpr std::array Names{"green", "orange", "blue", "red", "grey", "cream"};
     return Names.at(ToIndex(tone));
-}
-
-void AddClickSound(Button& button) {
-    button.onClick.Wire([] { PlayInterfaceSound(Sound::ButtonClick); });
 }
 
 Button& AddSlab(Object& parent, std::string name, Vec2 position, Vec2 size, Tone tone) {
@@ -39,7 +36,7 @@ TextStyle LabelFor(Vec2 buttonSize) {
 
 Button& AddBareButton(Object& parent, std::string name, Vec2 position, Vec2 size) {
     auto& button = AddBox(parent, std::move(name), position, size).Add<Button>();
-    AddClickSound(button);
+    button.onClick.Wire(button.object().Add<SoundSystemController>(), &SoundSystemController::ButtonClickSound);
     return button;
 }
 
@@ -86,16 +83,6 @@ Button& AddPriceButton(Object& parent, std::string name, Vec2 position, Vec2 siz
     AddIcon(row, "icons/goldfish", {}, iconSide);
     AddText(row, "TextCost", "0", {}, costSize, style);
     return button;
-}
-
-Toggle& AddToggle(Object& parent, std::string name, Vec2 position) {
-    constexpr Vec2 Size{180, 100};
-    auto& toggle = AddBox(parent, std::move(name), position, Size).Add<Toggle>();
-    toggle.image = AddSlot(toggle.object(), "Sprite", {}, Size);
-    toggle.spriteOn = Sprite("ui/toggle_on");
-    toggle.spriteOff = Sprite("ui/toggle_off");
-    AddClickSound(toggle);
-    return toggle;
 }
 
 void AddLock(HideableButton& button, Vec2 position) {

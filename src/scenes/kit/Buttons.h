@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "engine/ui/Button.h"
-#include "engine/ui/Toggle.h"
 
 /// Every button here squashes and clicks. Its name is what the lab presses: make it unique in its scene.
 namespace purrlark {
@@ -33,9 +32,6 @@ Button& AddCloseButton(Object& parent, std::string name, Vec2 position);
 /// Shows a goldfish and the text "TextCost", which a BuyButton fills; with a key, those words come first.
 Button& AddPriceButton(Object& parent, std::string name, Vec2 position, Vec2 size = SmallButtonSize,
                        std::string key = {}, Tone tone = Tone::Green);
-
-/// Its picture is the child "Sprite".
-Toggle& AddToggle(Object& parent, std::string name, Vec2 position);
 
 /// Puts a padlock on a button for as long as it is grey. A click on it, named "Locked" after the button, is refused.
 void AddLock(HideableButton& button, Vec2 position);

@@ -3,7 +3,6 @@
 #include "data/localization/LocalizedText.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/Slider.h"
 
 namespace purrlark {
 namespace {
@@ -118,14 +117,6 @@ Image& AddProgressBar(Object& parent, std::string name, Vec2 position, Vec2 size
     UiRect::Of(bar.object()).Stretch({Inset, Inset, Inset, Inset});
     bar.fillAmount = 0;
     return bar;
-}
-
-Slider& AddSlider(Object& parent, std::string name, Vec2 position, float width) {
-    Object& box = AddBox(parent, std::move(name), position, {width, 90});
-    auto& slider = box.Add<Slider>();
-    slider.fill = AddProgressBar(box, "Track", {}, {width + 40, 60}, "ui/bar_fill_green");
-    slider.handle = AddPicture(box, "ui/knob").object();
-    return slider;
 }
 
 InputField& AddInputField(Object& parent, std::string name, Vec2 position, Vec2 size) {

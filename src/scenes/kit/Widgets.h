@@ -15,7 +15,6 @@ namespace purrlark {
 
 class InputField;
 class ScrollView;
-class Slider;
 
 /// An empty rectangle, to group or lay out other things.
 Object& AddBox(Object& parent, std::string name, Vec2 position = {}, Vec2 size = {});
@@ -47,7 +46,6 @@ Text& AddBadge(Object& parent, Vec2 position, std::string_view sprite = "ui/badg
 /// Returns the fill, for its `fillAmount`; its parent is the frame.
 Image& AddProgressBar(Object& parent, std::string name, Vec2 position, Vec2 size,
                       std::string_view fill = "ui/bar_fill_gold");
-Slider& AddSlider(Object& parent, std::string name, Vec2 position, float width);
 InputField& AddInputField(Object& parent, std::string name, Vec2 position, Vec2 size);
 
 /// A sunken well that scrolls, with a bar. Add the items, each with a UiRect, to `content->object()`: they are stacked

@@ -6,6 +6,7 @@
 #include "gameplay/bar/Plate.h"
 #include "gameplay/score/ScoreRenderer.h"
 #include "interface/level/BossBubble.h"
+#include "interface/level/MoveIfBossMode.h"
 #include "interface/scenery/ProgressBarImageMutator.h"
 #include "scenes/kit/Widgets.h"
 #include "scenes/level/VisitorTemplates.h"
@@ -14,6 +15,13 @@ namespace purrlark {
 namespace {
 
 constexpr std::array<float, 3> SeatPlaces{-325, 0, 325};
+
+/// It stands within a boss's reach, and makes way where the left seat may be taken.
+void AddBell(Object& root) {
+    Object& bell = root.AddChild("Bell", Vec2{-255, BarTableTop - 12} / Camera::PixelsPerUnit);
+    bell.Add<SpriteRenderer>(Sprite("board/bell"), BarTableOrder + 1);
+    bell.Add<MoveIfBossMode>().shift = Vec2{-238, 0} / Camera::PixelsPerUnit;
+}
 
 void AddWaitingSign(Object& canvas, ScoreRenderer& scoreRenderer) {
     Object& sign = AddPicture(canvas, "ui/pill", {482, BarTableTop - 76}, {104, 54}).object();
@@ -74,6 +82,7 @@ BarInitData BuildBar(ScoreRenderer& scoreRenderer) {
     root.AddChild("Table", Vec2{0, BarTableTop - table.Size().y / 2} / Camera::PixelsPerUnit)
         .Add<SpriteRenderer>(table, BarTableOrder);
 
+    AddBell(root);
     for (const float x : SeatPlaces) {
         bar.visitorsPositions.emplace_back(root.AddChild("Seat", Vec2{x, BarTableTop} / Camera::PixelsPerUnit));
         Object& plate = root.AddChild("Plate", Vec2{x, BarTableTop - 34} / Camera::PixelsPerUnit);

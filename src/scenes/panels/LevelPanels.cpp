@@ -1,5 +1,7 @@
 #include "scenes/panels/LevelPanels.h"
 
+#include "features/supercats/NewSuperCardPanel.h"
+#include "features/supercats/SuperCatSystem.h"
 #include "gameplay/boosters/BuyProposalPanel.h"
 #include "interface/level/BuyExtraStepsPanel.h"
 #include "interface/level/DefeatPanel.h"
@@ -18,9 +20,9 @@ namespace purrlark {
 namespace {
 
 /// These panels are opened with the level paused, and may lie on one another: it goes on when the last one closes.
-void ResumeAfter(const std::vector<Ref<PanelControler>>& panels) {
+void ResumeAfter(PauseMenu& pauseMenu, const std::vector<Ref<PanelControler>>& panels) {
     for (const auto& panel : panels) {
-        panel->onClosing.Add(panel, [panels] {
+        panel->onClosing.Add(&pauseMenu, [panels] {
             if (std::ranges::none_of(panels, &PanelControler::IsOpen)) {
                 PauseMenu::ResumeGameWithoutOpenMenuStatic();
             }
@@ -48,7 +50,9 @@ LevelPanels AddLevelPanels(Object& main) {
     pauseMenu.MenuPanel = menu;
     pauseMenu.loseLifePanel = loseLife;
     pauseMenu.buyProposalPanel = proposal;
-    ResumeAfter({menu.Get<PanelControler>(), proposal.object().Get<PanelControler>(), shopPanel, help});
+    PanelControler& catInfo = *SuperCatSystem::instance->newSuperCardPanel->object().Get<PanelControler>();
+    ResumeAfter(pauseMenu,
+                {menu.Get<PanelControler>(), proposal.object().Get<PanelControler>(), shopPanel, help, catInfo});
 
     return {pauseMenu, AddVictoryPanel(canvas, bar, pauseMenu), continuation, proposal, shop};
 }

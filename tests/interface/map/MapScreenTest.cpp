@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "features/tutorial/InteractiveTutorialElement.h"
+#include "features/tutorial/InteractiveTutorialSystem.h"
 #include "features/unlocks/FeatureManager.h"
 #include "interface/effects/ParticleClicker.h"
 #include "interface/map/CitySelecter.h"
@@ -253,6 +254,40 @@ TEST_F(MapScreen, FinishingACityLeadsToTheNextAndQuittingLosesNothing) {
     AwaitMap();
     EXPECT_EQ(StarsShown(30), stars);
     EXPECT_THAT(Icon(30), EndsWith("_completed"));
+}
+
+TEST_F(MapScreen, ThePreLevelPanelCountsTheBonusCityFromOneAndOffersOnlyAMissingBooster) {
+    PrepareSave(30);
+    Preferences::SetInt("PawBonusCount", 2);
+    Preferences::SetInt("BombBonusCount", 0);
+    AwaitMap();
+    TravelTo(City::BonusCity);
+    Run("click Level_1001\nuntil button PreLevelBomb");
+    EXPECT_THAT(VisibleTexts(), Contains("Level 1"));
+    EXPECT_THAT(PressableButtons(), Not(Contains("PreLevelPaw")));
+    Run("press PreLevelBomb");
+    EXPECT_THAT(OpenPanels(), ElementsAre("PreLevelPanel", "BuyProposalPanel"));
+}
+
+TEST_F(MapScreen, ItsPositionIsStoredButNeverReadBack) {
+    OpenMapAt(20);
+    const Vec2 opening = MapReferences::instance->map->LocalPosition();
+    Run("drag 540 1200 540 700\nwait 3\nminimise\nrestore");
+    const float dragged = MapReferences::instance->map->LocalPosition().y;
+    EXPECT_GT(dragged, opening.y);
+    EXPECT_EQ(Preferences::GetFloat("LastMapPositionY"), dragged);
+
+    Quit();
+    AwaitMap();
+    EXPECT_EQ(MapReferences::instance->map->LocalPosition(), opening);
+}
+
+TEST_F(MapScreen, TheBackKeyOffersToQuitOnlyDuringALesson) {
+    OpenMapAt(20);
+    Run("back");
+    EXPECT_THAT(OpenPanels(), IsEmpty());
+    InteractiveTutorialSystem::instance->isTutorialNow = true;
+    Run("back\nuntil button ConfirmQuit\nclick Stay\nuntil no panels");
 }
 
 TEST_F(MapScreen, TheComicsEndByThemselvesOrOnSkipping) {

@@ -1,0 +1,64 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Object.h"
+#include "interface/level/MoveIfBossMode.h"
+#include "interface/shops/ShopBonusesPanel.h"
+#include "support/GameTest.h"
+
+namespace purrlark {
+namespace {
+
+using LevelPanelsTest = GameTest;
+
+TEST_F(LevelPanelsTest, ALevelAgainstTheClockGoesOnWithSeconds) {
+    Run(R"(progress 20
+           set CoinsCount 90
+           level 18
+           until settled
+           bot 1
+           until panel ContinuePanel
+           contains /texts "+25 seconds"
+           lacks /texts "+5 moves"
+           lacks /texts "Out of moves!"
+           click BuyContinuation
+           expect /level/seconds 25
+           expect /stock/goldfish 0)");
+}
+
+TEST_F(LevelPanelsTest, QuittingFirstAddsTheLifeThatCameBackDuringTheLevel) {
+    Run(R"(progress 20
+           set LifesCount 1
+           level 1
+           until settled
+           bot 1
+           clock 1900
+           click Pause
+           click Quit
+           click LoseLifeOk
+           until scene MainMap
+           wait 1
+           expect /stock/lives 1)");
+}
+
+TEST_F(LevelPanelsTest, ThePurchaseConfirmationShowsEachPriceAndBuysOnlyOnOk) {
+    Run("progress 20\nlevel 1\nuntil settled");
+    auto& shop = *Object::Root().GetInChildren<ShopBonusesPanel>(true);
+    int spent = 0;
+    for (const auto& [cost, answer] : {std::pair{120, "ButtonClosePurchase"}, {75, "ButtonOkPurchase"}}) {
+        shop.SetupConfirmPanel(1, cost, [&spent, price = cost] { spent += price; });
+        EXPECT_THAT(VisibleTexts(), testing::Contains(testing::HasSubstr(std::to_string(cost))));
+        Run(fmt::format("expect /clipped []\nclick {}\nuntil no panels", answer));
+    }
+    EXPECT_EQ(spent, 75);
+}
+
+TEST_F(LevelPanelsTest, TheBellStaysByABossAndMakesWayForOtherGuests) {
+    const auto bell = [] { return Object::Root().GetInChildren<MoveIfBossMode>(); };
+    Run("progress 20\nlevel 17\nuntil settled");
+    const Vec2 byTheBoss = bell()->object().Position();
+    Run("level 1\nuntil settled");
+    EXPECT_EQ(bell()->object().Position(), byTheBoss + bell()->shift);
+}
+
+} // namespace
+} // namespace purrlark
