@@ -2,8 +2,8 @@
 
 from parts import food, props
 from parts.finish import (BLUE, CREAM, GOLD, GREEN, GREY, NIGHT, ORANGE, PINK, PURPLE, RED, SNOW, STEEL, TEAL, WHITE,
-                          WOOD, around, centred, cord, mirrored, polar, slab, solid, sparkle, spikes, text)
-from parts.style import OUTLINE, circle, clipped, group, line, path, rect
+                          WOOD, around, centred, polar, slab, solid, spikes, text)
+from parts.style import OUTLINE, circle, clipped, cord, group, line, mirrored, path, rect, sparkle
 
 SKY = ("#8fd8f7", "#eaf9ff")
 DUSK = ("#b79af0", "#ffd3dc")

@@ -5,10 +5,9 @@ painted: 1 top left, 2 top right, 4 bottom left, 8 bottom right.
 """
 
 from parts import props
-from parts.finish import (CREAM, GOLD, SNOW, WHITE, around, centred, cord, halo, oval, shine, slab, solid,
-                          sparkle, stretched)
+from parts.finish import CREAM, GOLD, SNOW, WHITE, around, centred, halo, oval, slab, solid
 from parts.picture import Picture
-from parts.style import OUTLINE, circle, ellipse, group, line, path, rect
+from parts.style import OUTLINE, circle, cord, ellipse, group, line, path, rect, shine, sparkle, stretched
 
 TILE = 112
 CLOCKWISE_CELLS = (1, 2, 8, 4)
@@ -54,7 +53,7 @@ def tiles():
         layers = {
             "floor": floor(mask),
             "yogurt": spill(mask, "#d9628f", "#fff2f7", "#ffbfd6", "#fff2f7"),
-            "honey": spill(mask, "#b8650c", "#ffe98c", "#ffb627", "#ffe27a"),
+            "honey": spill(mask, "#a85608", "#ffe07a", "#f59e1b", "#ffd45e"),
         }
         for name, drawing in layers.items():
             yield centred(f"board/{name}_{mask}", TILE, drawing, span=TILE, density=1.5)
@@ -75,8 +74,8 @@ def portal():
 
 def belt(route, chevrons):
     """A conveyor along the route, with chevrons given as (x, y, degrees)."""
-    bands = ((104, OUTLINE), (98, "#c5d2e6"), (86, "#48587c"), (81, "#7489b3"))
-    arrows = (group(line("M-8-35L8 0L-8 35", 8, "#ffe56b"), x=x, y=y, rotate=turn) for x, y, turn in chevrons)
+    bands = ((106, "#4f6391"), (99, "#eef3fb"), (90, "#93a7cf"), (85, "#b9c9e6"))
+    arrows = (group(line("M-9-34L9 0L-9 34", 9, "#f4f8ff"), x=x, y=y, rotate=turn) for x, y, turn in chevrons)
     return "".join(line(route, width, colour) for width, colour in bands) + "".join(arrows)
 
 

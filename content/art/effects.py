@@ -1,11 +1,11 @@
 """Particles, bursts and the praise banners. White pictures are tinted by the effect that uses them."""
 
 from parts import props
-from parts.finish import (BLUE, GOLD, GREEN, ORANGE, PINK, PURPLE, WHITE, WOOD, around, centred, cord, halo,
-                          oval, polar, radial, shine, slab, solid, sparkle, spikes, stretched)
+from parts.finish import (BLUE, GOLD, GREEN, ORANGE, PINK, PURPLE, WHITE, WOOD, around, centred, halo, oval, polar,
+                          radial, slab, solid, spikes)
 from parts.lettering import headline
 from parts.picture import Picture
-from parts.style import circle, group, lighter, line, path
+from parts.style import circle, cord, group, lighter, line, path, shine, sparkle, stretched
 
 PALE = (WHITE, "#dedede")
 RIM = "#a8a8a8"  # becomes a darker edge of the tint

@@ -1,10 +1,10 @@
 """Icons: white glyphs for round buttons, and coloured objects for counters, rewards and menus."""
 
 from parts import food, props
-from parts.finish import (BLUE, CREAM, GOLD, GREEN, GREY, ORANGE, PURPLE, RED, SNOW, STEEL, TEAL, WHITE, WOOD,
-                          around, centred, cord, halo, mirrored, oval, shine, slab, solid, sparkle, spikes, stretched)
+from parts.finish import (BLUE, CREAM, GOLD, GREEN, GREY, ORANGE, PURPLE, RED, SNOW, STEEL, TEAL, WHITE, WOOD, around,
+                          centred, halo, oval, slab, solid, spikes)
 from parts.picture import Picture
-from parts.style import OUTLINE, circle, clipped, group, line, path, rect
+from parts.style import OUTLINE, circle, clipped, cord, group, line, mirrored, path, rect, shine, sparkle, stretched
 
 PLUS = "M0-28V28M-28 0H28"
 CROSS = "M-24-24L24 24M24-24L-24 24"
@@ -179,6 +179,8 @@ def objects():
     return {
         "goldfish": props.goldfish() + sparkle(-28, -32, 10, WHITE, 2),
         "heart": props.heart(),
+        "hearts": (mirrored(group(props.heart(), x=22, y=-15, scale=0.58, rotate=16))
+                   + group(props.heart(), y=13, scale=0.76)),
         "heart_infinite": infinite_heart(),
         "heart_broken": broken_heart(),
         "star": props.star(),

@@ -3,12 +3,11 @@
 from parts import food, props
 from parts.cast import COOK
 from parts.cat_head import head
-from parts.finish import BLUE, GOLD, GREEN, NIGHT, ORANGE, PINK, PURPLE, RED, SNOW, TEAL, WOOD
-from parts.finish import mirrored, oval, shine, slab, solid
+from parts.finish import BLUE, GOLD, GREEN, NIGHT, ORANGE, PINK, PURPLE, RED, SNOW, TEAL, WOOD, oval, slab, solid
 from parts.picture import Picture
 from parts.scenery import town
 from parts.scenery.sketch import Stage
-from parts.style import OUTLINE, circle, darker, ellipse, group, line, path
+from parts.style import OUTLINE, circle, darker, ellipse, group, line, mirrored, path, shine
 
 LOCKED = ("#ddd7dc", "#a59ca8")
 EAR = "M22-58Q44-82 60-80Q68-56 60-26Z"

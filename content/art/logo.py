@@ -1,10 +1,10 @@
 """The game's logo and the application's icon."""
 
 from parts import food, props
-from parts.finish import GOLD, WHITE, around, centred, cord, halo, oval, slab, solid, sparkle
+from parts.finish import GOLD, WHITE, around, centred, halo, oval, slab, solid
 from parts.lettering import headline
 from parts.picture import Picture
-from parts.style import group, line, path
+from parts.style import cord, group, line, path, sparkle
 
 
 def forepaw(x, y, scale):

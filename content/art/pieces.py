@@ -1,11 +1,10 @@
 """The pieces: every food with every special, the blockers in all their states, and what covers them."""
 
 from parts import food, props
-from parts.finish import (GOLD, RED, WHITE, around, centred, cord, halo, oval, radial, shine, slab, solid, sparkle,
-                          text)
+from parts.finish import GOLD, RED, WHITE, around, centred, halo, oval, radial, slab, solid, text
 from parts.picture import Picture
 from parts.specials import in_bomb, with_rays
-from parts.style import OUTLINE, circle, darker, group, lighter, line, path, rect
+from parts.style import OUTLINE, circle, cord, darker, group, lighter, line, mirrored, path, rect, shine, sparkle
 
 JUICE = {
     "broccoli": "#5fbf3f", "cheese": "#ffc928", "fish": "#3fa9f5", "raspberry": "#ec4aa0", "meat": "#e8602f",
@@ -58,11 +57,10 @@ def bubble(*inside):
 
 
 def chain():
-    """Two thin chains crossing low, so the food behind them still shows."""
-    rings = "".join(cord(slab(x - 9, -5.5, 18, 11, 5.5), 3, "#dbe2ee", 2.2) for x in (-43, -20, 20, 43))
-    pins = "".join(cord(f"M{x - 6} 0h12", 3.4, "#9ba7bf", 2.2) for x in (-31.5, -10, 10, 31.5))
-    return (group(rings, pins, rotate=27, y=19) + group(rings, pins, rotate=-27, y=19)
-            + group(props.lock(), y=19, scale=0.36))
+    """One stout chain that sags to a padlock, low enough for the food behind it to show."""
+    links = (cord(slab(12, -6.5, 20, 13, 6.5), 4, "#dbe2ee", 2.6) + cord(slab(36, -6.5, 16, 13, 6.5), 4, "#dbe2ee", 2.6)
+             + cord("M28 0H40M4 0H16", 4.5, "#9ba7bf", 2.6))
+    return mirrored(group(links, rotate=-28, y=27)) + group(props.lock(), y=27, scale=0.44)
 
 
 def purrlark():
@@ -83,7 +81,7 @@ def pictures():
     foods = {name: draw() for name, draw in food.FOODS.items()}
     for name, drawing in foods.items():
         for special, rays in RAYS.items():
-            yield piece(f"{name}_{special}", with_rays(drawing, JUICE[name], rays))
+            yield piece(f"{name}_{special}", with_rays(drawing, rays))
         yield piece(f"{name}_bomb", in_bomb(drawing, JUICE[name]))
         yield piece(f"{name}_super_bomb", in_bomb(drawing, JUICE[name], is_super=True))
 

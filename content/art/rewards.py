@@ -2,9 +2,9 @@
 
 from icons import fridge, infinite_heart
 from parts import props
-from parts.finish import GOLD, PINK, RED, SNOW, STEEL, TEAL, WHITE, WOOD, centred, mirrored, oval, slab, solid, sparkle
+from parts.finish import GOLD, PINK, RED, SNOW, STEEL, TEAL, WHITE, WOOD, centred, oval, slab, solid
 from parts.picture import Picture
-from parts.style import circle, group, line, path, rect
+from parts.style import circle, group, line, mirrored, path, rect, sparkle
 
 # Where one, two or three things stand side by side: x, y, scale and tilt.
 PLACES = {

@@ -1,10 +1,9 @@
 """Daily tasks: their icons, the butterflies and lost things they send the player after, and the advertising fish."""
 
 from parts import food, props
-from parts.finish import (BLUE, CREAM, GOLD, PINK, PURPLE, RED, TEAL, WHITE, centred, cord,
-                          halo, mirrored, oval, shine, slab, solid, sparkle, stretched, text)
+from parts.finish import BLUE, CREAM, GOLD, PINK, PURPLE, RED, TEAL, WHITE, centred, halo, oval, slab, solid, text
 from parts.specials import in_bomb, with_rays
-from parts.style import OUTLINE, circle, ellipse, group, line, path
+from parts.style import OUTLINE, circle, cord, ellipse, group, line, mirrored, path, shine, sparkle, stretched
 
 WINGS = {"pink": (("#ff9ed2", "#e83e9c"), PURPLE), "blue": (BLUE, TEAL), "gold": (GOLD, RED)}
 WING_SPREADS = (1, 0.8, 0.52, 0.26)
@@ -51,10 +50,10 @@ def lost_things():
 def icons():
     lens = (cord("M18 18L40 40", 11, "#c9793a") + circle(-10, -10, 35, GOLD, 4.5)
             + circle(-10, -10, 27, ("#eaffff", "#a5dcfa"), 3)
-            + group(lost_things()["mouse"], x=-10, y=-10, scale=0.46))
+            + text("?", -10, 4, 38, GOLD[0], 3))
     rosette = (mirrored(solid("M-22 8L-34 43L-20 40L-12 49L2 16Z", RED, depth=2)) + solid(oval(0, -11, 35), GOLD)
                + circle(0, -11, 25, "none", 2.5, ink="#e8820c") + text(1, 0, 3, 38, WHITE, 3))
-    striped = with_rays(food.raspberry(), PINK[1], ((0, False), (90, False)))
+    striped = with_rays(food.raspberry(), ((0, False), (90, False)))
     return {
         "cat_tap": group(props.cat_face(), x=-4, y=-10, scale=0.86)
         + group(props.glove(), x=29, y=25, scale=0.48, rotate=-24),
@@ -69,7 +68,7 @@ def icons():
         + group(striped, x=-15, y=15, scale=0.72),
         "butterfly": group(butterfly(*WINGS["pink"]), rotate=14, scale=0.92),
         "find_object": lens,
-        "extra_lines": with_rays(food.fish(), BLUE[1], ((90, False),)),
+        "extra_lines": with_rays(food.fish(), ((90, False),)),
         "extra_bomb": in_bomb(food.cheese(), GOLD[1]),
     }
 

@@ -1,10 +1,10 @@
 """The interface kit. Nine-slice pictures keep every detail inside their borders, so they stretch cleanly."""
 
 from parts import props
-from parts.finish import (BLUE, CREAM, GOLD, GREEN, GREY, ORANGE, PURPLE, RED, WHITE, around, centred, cord, halo,
-                          oval, radial, shine, solid, spikes, stretched)
+from parts.finish import (BLUE, CREAM, GOLD, GREEN, GREY, ORANGE, PURPLE, RED, WHITE, around, centred, halo, oval,
+                          radial, solid, spikes)
 from parts.picture import Picture
-from parts.style import OUTLINE, circle, darker, group, lighter, line, path, rect
+from parts.style import OUTLINE, circle, cord, darker, group, lighter, line, path, rect, shine, stretched
 
 BUTTONS = {"green": GREEN, "orange": ORANGE, "blue": BLUE, "red": RED, "grey": GREY}
 PLUM = ("#3f2140", "#63395f")

@@ -4,7 +4,7 @@ from parts import food, props
 from parts.cast import KITTEN
 from parts.cat import figure, on_all_fours, run, upright
 from parts.picture import Picture
-from parts.sketch import WHITE, drop, filled, flower, heart, paw_print, shine, soft, tube
+from parts.sketch import WHITE, drop, filled, flower, heart, paw_print, sheen, soft, tube
 from parts.style import circle, clipped, ellipse, group, line, path, rect
 from parts.voyage import WOOD, cloud
 
@@ -41,7 +41,7 @@ def bowl():
     water = path("M0 72Q60 58 120 72T240 72V220H0Z", "#6cc6f5", opacity=0.55)
     weed = line("M176 200q-16 -22 0 -42t-2 -40", 9, "#5cb552")
     return (filled(glass, "#e8f8ff", water, weed, pebbles) + ellipse(120, 22, 68, 13, "#f5fcff", 5)
-            + shine("M36 100Q28 140 50 172", 9, 0.8))
+            + sheen("M36 100Q28 140 50 172", 9, 0.8))
 
 
 def splash():

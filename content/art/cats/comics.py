@@ -5,8 +5,8 @@ from parts import wardrobe as w
 from parts.cast import BOSSES, COOK, KITTEN, REGULARS, SAILOR
 from parts.cat import bust, figure, table_paws, upright
 from parts.picture import Picture
-from parts.sketch import GOLD, RED, WHITE, confetti, dish, envelope, heart, paw_print, soft, sparkle, tube
-from parts.style import circle, clipped, group, lighter, line, path, rect
+from parts.sketch import GOLD, RED, WHITE, confetti, dish, envelope, heart, paw_print, soft, tube
+from parts.style import circle, clipped, group, lighter, line, path, rect, sparkle
 
 WIDTH, HEIGHT = 960, 560
 ABROAD = (REGULARS[22], REGULARS[28], REGULARS[2].wearing(w.headband(RED), w.kimono("#3f5fae", GOLD)))

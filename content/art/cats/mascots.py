@@ -9,8 +9,8 @@ from parts.cat import figure, paw, run, table_paws, torso, upright
 from parts.cat_head import head
 from parts.picture import Picture
 from parts.sketch import (GOLD, RED, WHITE, confetti, dish, drop, envelope, filled, heart, puff, question_mark, snore,
-                          soft, sparkle, star, tube)
-from parts.style import OUTLINE, circle, ellipse, group, line, path, rect
+                          soft, star, tube)
+from parts.style import OUTLINE, circle, ellipse, group, line, path, rect, sparkle
 
 RUN_FRAMES = 6
 MAP_CATS = ((0, "sit"), (7, "sleep"), (2, "wash"), (3, "walk"), (14, "loaf"), (17, "wave"), (8, "crouch"),

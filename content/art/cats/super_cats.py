@@ -4,10 +4,10 @@ from parts import food, props
 from parts.cast import COOK, SUPER_CATS
 from parts.cat import GROUND, upright
 from parts.cat_head import head
+from parts.finish import spikes
 from parts.picture import Picture
-from parts.sketch import (GOLD, WHITE, around, both, paw_print, puff, question_mark, rays, shine, soft, sparkle, star,
-                          tube)
-from parts.style import OUTLINE, circle, clipped, darker, ellipse, group, lighter, line, path, rect
+from parts.sketch import GOLD, WHITE, paw_print, puff, question_mark, rays, sheen, soft, star, tube
+from parts.style import OUTLINE, circle, clipped, darker, ellipse, group, lighter, line, mirrored, path, rect, sparkle
 
 FAVOURITES = {
     "frank": food.broccoli, "william": food.coffee, "michael": food.meat, "hoshi": food.fish, "emma": food.raspberry,
@@ -93,7 +93,7 @@ def arrow(d, x, y, rotate, colour=WHITE):
 
 
 def burst(x, y, scale=1):
-    d = "M" + "L".join(f"{a} {b}L{c} {e}" for (a, b), (c, e) in zip(around(8, 40), around(8, 22, -67.5))) + "Z"
+    d = spikes(8, 40, 22)
     return group(path(d, ("#ffe866", "#ff8a2a"), 4.5), circle(0, 0, 12, "#fffbe0"), x=x, y=y, scale=scale)
 
 
@@ -108,8 +108,8 @@ def abilities():
     cross = "".join(group(arrow("M0 -20V-54", 0, -56, 0), rotate=angle) for angle in range(0, 360, 90))
     whirl = "".join(group(arrow("M-44 -38Q-14 -68 22 -55", 26, -53, 112), rotate=angle) for angle in (0, 120, 240))
     robot = (tube("M0 -40V-56", 4, WHITE, 4) + circle(0, -62, 8, "#ff5c7c", 4)
-             + both(path("M18 -36L50 -58L54 -14Z", "#c3cde0", 5)) + rect(-56, -38, 112, 90, 30, soft("#d5ddee"), 5)
-             + rect(-42, -20, 84, 54, 18, "#34406a", 4) + both(line("M12 4Q21 -12 30 4", 6, "#7df5e0"))
+             + mirrored(path("M18 -36L50 -58L54 -14Z", "#c3cde0", 5)) + rect(-56, -38, 112, 90, 30, soft("#d5ddee"), 5)
+             + rect(-42, -20, 84, 54, 18, "#34406a", 4) + mirrored(line("M12 4Q21 -12 30 4", 6, "#7df5e0"))
              + line("M-12 16Q-6 26 0 16Q6 26 12 16", 4, "#7df5e0"))
     return {
         "frank": ("#6cc04e", item(food.cheese, -36, 2, 0.62) + item(food.fish, 36, 0, 0.66) + swap
@@ -135,7 +135,7 @@ def badge(colour, emblem):
     disc = circle(0, 0, 83, "#000")
     return group(circle(0, 0, 95, ("#ffe58a", "#f5a623"), 6), circle(0, 0, 83, (lighter(colour), colour)),
                  clipped(disc, rays(0, 0, reach=100, count=10, opacity=0.2)), circle(0, 0, 83, "none", 4),
-                 shine("M-76 -46Q-62 -70 -40 -80", 4, 0.8), emblem, x=100, y=100)
+                 sheen("M-76 -46Q-62 -70 -40 -80", 4, 0.8), emblem, x=100, y=100)
 
 
 def pictures():

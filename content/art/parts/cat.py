@@ -7,8 +7,8 @@ import math
 from dataclasses import dataclass, replace
 
 from parts.cat_head import head
-from parts.sketch import INK, PINK, band, both, filled, paw_print, stretched, symmetric, tube
-from parts.style import OUTLINE, darker, ellipse, group, line, path
+from parts.sketch import INK, PINK, band, filled, paw_print, symmetric, tube
+from parts.style import OUTLINE, darker, ellipse, group, line, mirrored, path, stretched
 
 GROUND = 274  # below the centre of the head, when standing
 TABLE = 158  # the same for the edge of the bar
@@ -66,10 +66,10 @@ class Cat:
 
 def body_markings(cat):
     if cat.coat == "tabby":
-        return both(*(path(f"M100 {y}Q66 {y} 52 {y + 12}Q70 {y + 18} 100 {y + 16}Z", cat.mark)
-                      for y in (128, 160, 192)))
+        return mirrored(*(path(f"M100 {y}Q66 {y} 52 {y + 12}Q70 {y + 18} 100 {y + 16}Z", cat.mark)
+                          for y in (128, 160, 192)))
     if cat.coat == "spots":
-        return both(*(ellipse(x, y, 8, 6, cat.mark) for x, y in ((58, 118), (72, 150), (60, 178), (74, 204))))
+        return mirrored(*(ellipse(x, y, 8, 6, cat.mark) for x, y in ((58, 118), (72, 150), (60, 178), (74, 204))))
     if cat.coat in ("patch", "calico", "cap", "split"):
         return ellipse(-78, 140, 40, 44, cat.mark) + ellipse(80, 196, 36, 34,
                                                              cat.second if cat.coat == "calico" else cat.mark)
@@ -120,14 +120,14 @@ def legs(cat, stance):
     """What shows behind the torso and what shows before it."""
     hip = 42 * cat.build
     if stance == "stand":
-        return both(tube(f"M{hip} 210V250", 44, cat.fur), foot(cat, hip + 6, 254)), ""
+        return mirrored(tube(f"M{hip} 210V250", 44, cat.fur), foot(cat, hip + 6, 254)), ""
     if stance == "hop":
         kick = tube(f"M{hip} 210L{hip + 42} 232", 44, cat.fur) + foot(cat, hip + 58, 234, -48)
         return kick + group(tube(f"M{hip} 210L{hip - 6} 250", 44, cat.fur), foot(cat, hip, 254), flip=True), ""
     if stance == "sit":
-        return both(ellipse(hip + 28, 206, 40, 42, cat.fur, INK), foot(cat, hip + 46, 234)), ""
+        return mirrored(ellipse(hip + 28, 206, 40, 42, cat.fur, INK), foot(cat, hip + 46, 234)), ""
     sole = group(ellipse(0, 0, 29, 35, cat.socks, 5.5), paw_print(0, 3, 0.95, PINK), x=hip + 30, y=216, rotate=22)
-    return "", both(sole)
+    return "", mirrored(sole)
 
 
 def upright(cat, mood="pleasant", left=(98, 178), right=(98, 178), stance="stand", tilt=0, wag=0, held="",
@@ -226,11 +226,11 @@ def figure(cat, pose="sit", mood=None, frame=0):
 def bust(cat, mood="pleasant"):
     """A cat seated at the bar, with the origin on the table's edge. Its paws are drawn apart, by `table_paws`."""
     tilt, sink = {"sad": (-4, 9), "joy": (4, -3), "eat": (0, 8), "chew": (-2, 3)}.get(mood, (0, 0))
-    arms = both(tube(f"M{52 * cat.build} 108Q{84 * cat.build} 120 106 172", 38, cat.sleeve))
+    arms = mirrored(tube(f"M{52 * cat.build} 108Q{84 * cat.build} 120 106 172", 38, cat.sleeve))
     top = group(group(head(cat, mood), y=-60), y=60 + sink, rotate=tilt)
     return group(arms, torso(cat), cat.worn("neck"), top, y=-TABLE)
 
 
 def table_paws(cat):
     shadow = ellipse(110, 26, 32, 11, OUTLINE, opacity=0.2)
-    return both(shadow, group(stretched(1.2, 1.05, paw(cat)), x=108, y=6, rotate=8))
+    return mirrored(shadow, group(stretched(1.2, 1.05, paw(cat)), x=108, y=6, rotate=8))

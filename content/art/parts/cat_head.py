@@ -2,8 +2,8 @@
 
 from dataclasses import dataclass
 
-from parts.sketch import INK, WHITE, both, drop, filled, shine, symmetric
-from parts.style import OUTLINE, circle, clipped, darker, ellipse, group, lighter, line, mix, path
+from parts.sketch import INK, WHITE, drop, filled, sheen, symmetric
+from parts.style import OUTLINE, circle, clipped, darker, ellipse, group, lighter, line, mirrored, mix, path
 
 SKULLS = {
     "round": symmetric("M0 -84C62 -84 112 -54 114 8C115 60 66 84 0 84"),
@@ -78,7 +78,7 @@ def ear(cat, colour, droop):
 def tabby(colour):
     crown = path("M-9 -88Q-8 -56 0 -40Q8 -56 9 -88Z", colour)
     side = "M19 -88Q18 -64 24 -50Q34 -64 37 -88ZM130 -24Q98 -26 84 -14Q100 -8 130 -8ZM134 2Q104 0 90 9Q104 16 134 16Z"
-    return crown + both(path(side, colour))
+    return crown + mirrored(path(side, colour))
 
 
 def markings(cat):
@@ -90,9 +90,9 @@ def markings(cat):
         "tabby": tabby(mark),
         "patch": patch,
         "calico": patch + path("M-26 -90C-24 -50 -60 -26 -130 -22V-90Z", cat.second),
-        "cap": both(path("M0 -90V-62C14 -50 14 -10 34 14C60 34 110 26 140 10V-90Z", mark)),
+        "cap": mirrored(path("M0 -90V-62C14 -50 14 -10 34 14C60 34 110 26 140 10V-90Z", mark)),
         "points": "".join(ellipse(0, 24, 52 + 7 * i, 40 + 6 * i, mark, opacity=0.2) for i in range(7)),
-        "spots": both(*(ellipse(x, y, r * 1.2, r, mark) for x, y, r in spots)),
+        "spots": mirrored(*(ellipse(x, y, r * 1.2, r, mark) for x, y, r in spots)),
         "split": path("M4 -90Q-14 -50 4 -20T0 90H140V-90Z", mark) + path("M-90 -50q20 -14 34 4q-14 20 -34 -4", mark),
     }[cat.coat]
 
@@ -143,7 +143,7 @@ def mouth(form, ink):
     def opening(d, tongue_y, fangs=""):
         return filled(d, "#8c2438", ellipse(0, tongue_y, 17, 13, "#ff7f96"), fangs, outline=4.5)
 
-    fangs = both(path("M9 40L14 54L20 40Z", "#ffffff"))
+    fangs = mirrored(path("M9 40L14 54L20 40Z", "#ffffff"))
     lips = line("M0 32V38M-23 39C-19 51 -3 50 0 38C3 50 19 51 23 39", 4.5, ink)
     stem = line("M0 32V44", 4.5, ink)
     return {
@@ -161,12 +161,12 @@ def mouth(form, ink):
 
 def face(cat, mood, gaze):
     ink = "#f6e6d8" if is_dark(cat.bib or cat.fur) else OUTLINE
-    cheeks = both(ellipse(74, 35, 18, 11, "#ff7d92", opacity=0.5))
+    cheeks = mirrored(ellipse(74, 35, 18, 11, "#ff7d92", opacity=0.5))
     if cat.freckles:
-        cheeks += both(*(circle(x, y, 2.2, darker(cat.fur, 0.55)) for x, y in ((66, 33), (76, 30), (74, 39))))
-    nose = path(symmetric("M0 18C8 18 13 19 12 23Q7 32 0 33"), cat.nose, 3.5) + shine("M-5 22h4", 2.5, 0.8)
-    tears = ("", drop(64, 38, 0.9, -12), both(path("M40 14Q54 14 64 8Q78 44 72 76Q58 86 48 80Q52 44 40 14Z",
-                                                   ("#d8f3ff", "#6cc6f5"), 3, ink="#3f8fc4")))[mood.tears]
+        cheeks += mirrored(*(circle(x, y, 2.2, darker(cat.fur, 0.55)) for x, y in ((66, 33), (76, 30), (74, 39))))
+    nose = path(symmetric("M0 18C8 18 13 19 12 23Q7 32 0 33"), cat.nose, 3.5) + sheen("M-5 22h4", 2.5, 0.8)
+    tears = ("", drop(64, 38, 0.9, -12), mirrored(path("M40 14Q54 14 64 8Q78 44 72 76Q58 86 48 80Q52 44 40 14Z",
+                                                       ("#d8f3ff", "#6cc6f5"), 3, ink="#3f8fc4")))[mood.tears]
     return cheeks + eye(cat, mood, -1, gaze) + eye(cat, mood, 1, gaze) + mouth(mood.mouth, ink) + nose + tears
 
 
@@ -179,13 +179,13 @@ def head(cat, mood="pleasant", turn=0, gaze=(0, 0)):
     if any(garment.hides_ears for garment in cat.wears):
         ears = ""
     shade = path("M-140 20C-90 92 90 92 140 20V100H-140Z", mix(cat.fur, "#7a3a50", 0.7), opacity=0.16)
-    gleam = shine("M-86 -38Q-76 -60 -52 -68", 8, 0.35)
+    gleam = sheen("M-86 -38Q-76 -60 -52 -68", 8, 0.35)
     skull = filled(SKULLS[cat.skull], (lighter(cat.fur, 0.14), cat.fur, cat.fur),
                    group(markings(cat), muzzle(cat), x=turn), shade, gleam)
     quiff = path("M-22 -78Q-24 -98 -12 -106Q-10 -96 -3 -92Q2 -108 18 -110Q12 -98 14 -91Q22 -97 30 -96Q26 -86 20 -78",
                  lighter(cat.fur, 0.14), 5) if cat.quiff else ""
     whisker_ink = WHITE if is_dark(cat.fur) else OUTLINE
-    whiskers = both(group(line("M0 -6Q24 -14 46 -12M0 6Q24 6 44 14", 3.2, whisker_ink), x=98, y=36,
-                          rotate=mood.ears * 0.45))
+    whiskers = mirrored(group(line("M0 -6Q24 -14 46 -12M0 6Q24 6 44 14", 3.2, whisker_ink), x=98, y=36,
+                              rotate=mood.ears * 0.45))
     features = group(face(cat, mood, gaze), cat.worn("face"), x=turn)
     return cat.worn("hair") + ears + skull + quiff + whiskers + features + cat.worn("hat")

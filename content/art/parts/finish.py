@@ -3,7 +3,7 @@
 import math
 
 from parts.picture import Picture
-from parts.style import FONT, OUTLINE, clipped, darker, group, line, path, stroke, unique_id
+from parts.style import FONT, OUTLINE, clipped, darker, group, path, stroke, unique_id
 
 WHITE = "#ffffff"
 CREAM = ("#fffaf0", "#ffe6bd")
@@ -65,20 +65,6 @@ def solid(d, colours, outline=4.5, *markings, depth=5):
     return path(d, colours) + clipped(path(d), *markings, relief) + path(d, outline=outline)
 
 
-def cord(d, width, colour, outline=4.5):
-    """An outlined line."""
-    return line(d, width + 2 * outline) + line(d, width, colour)
-
-
-def shine(d, width=5):
-    return line(d, width, WHITE, opacity=0.8)
-
-
-def sparkle(x, y, size, fill=WHITE, outline=0):
-    return group(path("M0-10Q1.6-1.6 10 0Q1.6 1.6 0 10Q-1.6 1.6-10 0Q-1.6-1.6 0-10Z", fill, outline * 10 / size),
-                 x=x, y=y, scale=size / 10)
-
-
 def radial(*stops):
     """A radial gradient from (offset, colour, opacity) stops: its definition, and the fill that refers to it."""
     name = unique_id("r", stops)
@@ -92,18 +78,9 @@ def halo(radius, colour=WHITE, core=0.0, strength=1.0):
     return definition + path(oval(0, 0, radius), fill)
 
 
-def stretched(x_scale, y_scale, *children):
-    return f'<g transform="scale({x_scale} {y_scale})">{"".join(children)}</g>'
-
-
 def around(count, *children, start=0):
     """Copies of the children, turned evenly about the origin."""
     return "".join(group(*children, rotate=start + i * 360 / count) for i in range(count))
-
-
-def mirrored(*children):
-    """The children and their reflection in the vertical axis."""
-    return group(*children) + group(*children, flip=True)
 
 
 def text(words, x, y, size, fill=WHITE, outline=0, ink=OUTLINE, weight=0.07):

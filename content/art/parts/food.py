@@ -1,9 +1,8 @@
 """Everything that can stand on the board, each about 96 units across and centred on the origin."""
 
-from parts.finish import (BLUE, CREAM, GOLD, PINK, PURPLE, RED, SNOW, STEEL, TEAL, WHITE, WOOD, around, cord,
-                          mirrored, oval, shine, slab, solid)
+from parts.finish import BLUE, CREAM, GOLD, PINK, PURPLE, RED, SNOW, STEEL, TEAL, WHITE, WOOD, around, oval, slab, solid
 from parts.props import paw_print
-from parts.style import OUTLINE, circle, ellipse, group, line, path, rect
+from parts.style import OUTLINE, circle, cord, ellipse, group, line, mirrored, path, rect, shine
 
 LEAF = ("#8fdc4a", "#2f9a3a")
 HONEY = ("#ffd84a", "#f59a10")

@@ -1,8 +1,8 @@
 """Objects that appear in icons, badges and pieces alike. Each is about 100 units across, centred on the origin."""
 
-from parts.finish import (BLUE, CREAM, GOLD, GREEN, NIGHT, ORANGE, PINK, PURPLE, RED, SNOW, STEEL, WHITE, around,
-                          cord, mirrored, oval, shine, slab, solid, sparkle, spikes)
-from parts.style import OUTLINE, circle, ellipse, group, line, path, rect
+from parts.finish import (BLUE, CREAM, GOLD, GREEN, NIGHT, ORANGE, PINK, PURPLE, RED, SNOW, STEEL, WHITE, around, oval,
+                          slab, solid, spikes)
+from parts.style import OUTLINE, circle, cord, ellipse, group, line, mirrored, path, rect, shine, sparkle
 
 HEART = "M0 42C-22 28-45 10-45-14C-45-42-10-48 0-22C10-48 45-42 45-14C45 10 22 28 0 42Z"
 PAD = "M0 0C15 0 31 21 25 32C19 42 8 35 0 35S-19 42-25 32C-31 21-15 0 0 0Z"

@@ -1,10 +1,11 @@
-"""Small drawing helpers for characters: symmetry, limbs, puffs, stars and hearts."""
+"""Small drawing helpers for characters: symmetric outlines, limbs, puffs, stars and hearts."""
 
 import math
 import random
 import re
 
-from parts.style import OUTLINE, circle, clipped, darker, group, lighter, line, path, shape
+from parts.finish import spikes
+from parts.style import OUTLINE, circle, clipped, cord, darker, group, lighter, line, path, ring, shape, shine
 
 INK = 6  # the width of a character's outline
 WHITE = "#fffaf0"
@@ -16,15 +17,6 @@ PINK = "#ff9db4"
 def soft(colour):
     """The colour as a gentle top-to-bottom gradient."""
     return (lighter(colour, 0.2), colour, darker(colour, 0.1))
-
-
-def both(*children):
-    """The children and their mirror image."""
-    return group(*children) + group(*children, flip=True)
-
-
-def stretched(x, y, *children):
-    return f'<g transform="scale({x} {y})">{"".join(children)}</g>'
 
 
 def symmetric(half):
@@ -46,8 +38,8 @@ def filled(d, fill, *details, outline=INK):
 
 
 def tube(d, width, colour, outline=INK):
-    """An outlined stroke: a tail, a handle, a rope."""
-    return line(d, width + 2 * outline) + line(d, width, colour)
+    """A cord in a character's ink: a tail, a handle, a rope."""
+    return cord(d, width, colour, outline)
 
 
 def band(d, width, colour, **attributes):
@@ -61,37 +53,25 @@ def puff(blobs, colour, outline=INK):
     return rim + "".join(circle(x, y, r, colour) for x, y, r in blobs)
 
 
-def shine(d, width=6, opacity=0.55):
-    return line(d, width, "#ffffff", opacity=opacity)
-
-
-def around(count, radius, start=-90):
-    """Points spread evenly on a circle."""
-    angles = (math.radians(start + 360 * i / count) for i in range(count))
-    return [(round(radius * math.cos(a), 1), round(radius * math.sin(a), 1)) for a in angles]
+def sheen(d, width=6, opacity=0.55):
+    """The softer shine of fur and cloth."""
+    return shine(d, width, opacity)
 
 
 def star(x, y, r, colour=GOLD, outline=4, rotate=0):
-    corners = zip(around(5, r), around(5, r * 0.52, -54))
-    d = "M" + "L".join(f"{a} {b}L{c} {e}" for (a, b), (c, e) in corners) + "Z"
-    return group(path(d, soft(colour), outline), x=x, y=y, rotate=rotate)
-
-
-def sparkle(x, y, r, colour="#fff3a8", outline=0):
-    return path(f"M{x} {y - r}Q{x} {y} {x + r} {y}Q{x} {y} {x} {y + r}Q{x} {y} {x - r} {y}Q{x} {y} {x} {y - r}Z",
-                colour, outline)
+    return group(path(spikes(5, r, r * 0.52), soft(colour), outline), x=x, y=y, rotate=rotate)
 
 
 HEART = symmetric("M0 -14C8 -34 38 -30 38 -6C38 12 14 26 0 36")
 
 
 def heart(x, y, scale=1, colour="#ff5c7c", rotate=0):
-    return group(path(HEART, soft(colour), 5), shine("M-27 -8Q-26 -18 -16 -18", 5), x=x, y=y, scale=scale,
+    return group(path(HEART, soft(colour), 5), sheen("M-27 -8Q-26 -18 -16 -18", 5), x=x, y=y, scale=scale,
                  rotate=rotate)
 
 
 def flower(x, y, r, colour, centre=GOLD):
-    petals = puff([(px, py, r * 0.45) for px, py in around(5, r * 0.6)], colour, 3.5)
+    petals = puff([(px, py, r * 0.45) for px, py in ring(5, r * 0.6, -math.pi / 2)], colour, 3.5)
     return group(petals, circle(0, 0, r * 0.3, centre, 3), x=x, y=y)
 
 

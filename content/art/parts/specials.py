@@ -1,20 +1,32 @@
 """The settings that turn any food into a special, showing what it will do."""
 
-from parts.finish import GOLD, NIGHT, RED, STEEL, WHITE, around, halo, oval, shine, slab, solid, spikes
-from parts.style import circle, clipped, darker, group, lighter, line, path
+from parts.finish import GOLD, NIGHT, RED, STEEL, WHITE, around, halo, oval, slab, solid, spikes
+from parts.style import OUTLINE, circle, group, lighter, mix, path, shine
 
 
-def with_rays(drawing, colour, rays):
-    """The food on a striped token with an arrowhead for each (degrees from up, is wide) ray and its opposite."""
-    stripes = heads = ""
+def cut_out(drawing):
+    """The drawing with a white edge, like a sticker, which parts its outline from a dark ground."""
+    edge = ('<feGaussianBlur in="SourceAlpha" stdDeviation="1.9"/>'
+            '<feColorMatrix values="0 0 0 0 1 0 0 0 0 1 0 0 0 0 1 0 0 0 14 -0.8"/>'
+            '<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge>')
+    return (f'<filter id="cut_out" x="-25%" y="-25%" width="150%" height="150%">{edge}</filter>'
+            f'<g filter="url(#cut_out)">{drawing}</g>')
+
+
+def with_rays(drawing, rays):
+    """The food on a plate that points both ways along each (degrees from up, is wide) ray.
+
+    The plate is dark, as a bomb is, so that specials stand out on the cream board by their outline alone.
+    """
+    rims = plates = heads = ""
     for turn, wide in rays:
-        half = 27 if wide else 19 if len(rays) < 4 else 12
-        stripes += group(line("M-24-40V40M-8-40V40M8-40V40M24-40V40", 8, WHITE, opacity=0.9 / len(rays)), rotate=turn)
-        head = path(f"M0-50L{half}-29Q0-35 {-half}-29Z", RED if wide else WHITE, 3.5)
-        heads += around(2, head, start=turn)
-    token = (circle(0, 0, 39, (lighter(colour, 0.25), colour)) + clipped(circle(0, 0, 36), stripes)
-             + circle(0, 0, 39, "none", 3.5, ink=darker(colour, 0.6)))
-    return halo(52, "#ffe14a", 0.8) + token + group(drawing, scale=0.7) + heads
+        half = {1: 29, 2: 19, 4: 14}[len(rays)] + (6 if wide else 0)
+        shoulder = 47 - half * 0.75
+        plate = f"M0-47L{half}-{shoulder}V{shoulder}L0 47L-{half} {shoulder}V-{shoulder}Z"
+        rims += group(path(plate, OUTLINE, 7), rotate=turn)
+        plates += group(path(plate, RED[1] if wide else mix(*NIGHT, 0.45)), rotate=turn)
+        heads += around(2, path("M0-41L10-33H-10Z", GOLD[0], 3, ink=GOLD[0]), start=turn)
+    return rims + plates + heads + cut_out(group(drawing, scale=0.6))
 
 
 def in_bomb(drawing, colour, is_super=False):

@@ -1,5 +1,6 @@
 """The picture-book look: brown outlines, soft top-to-bottom gradients, a highlight, round corners."""
 
+import math
 import zlib
 
 OUTLINE = "#4a2a22"
@@ -71,3 +72,32 @@ def clipped(outline_shape, *children):
     """Shows the children only inside the shape."""
     name = unique_id("c", outline_shape)
     return f'<clipPath id="{name}">{outline_shape}</clipPath><g clip-path="url(#{name})">{"".join(children)}</g>'
+
+
+def mirrored(*children):
+    """The children and their reflection in the vertical axis."""
+    return group(*children) + group(*children, flip=True)
+
+
+def stretched(x_scale, y_scale, *children):
+    return f'<g transform="scale({x_scale} {y_scale})">{"".join(children)}</g>'
+
+
+def ring(count, radius, phase=0):
+    """Offsets of points spread evenly round a circle."""
+    angles = (phase + i * math.tau / count for i in range(count))
+    return [(round(radius * math.cos(a), 1), round(radius * math.sin(a), 1)) for a in angles]
+
+
+def cord(d, width, colour, outline=4.5):
+    """An outlined line."""
+    return line(d, width + 2 * outline) + line(d, width, colour)
+
+
+def shine(d, width=5, opacity=0.8):
+    return line(d, width, "#ffffff", opacity=opacity)
+
+
+def sparkle(x, y, size, fill="#ffffff", outline=0):
+    return group(path("M0-10Q1.6-1.6 10 0Q1.6 1.6 0 10Q-1.6 1.6-10 0Q-1.6-1.6 0-10Z", fill, outline * 10 / size),
+                 x=x, y=y, scale=size / 10)

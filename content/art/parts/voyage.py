@@ -4,7 +4,7 @@ from parts import food
 from parts import wardrobe as w
 from parts.cast import COOK, KITTEN, SAILOR
 from parts.cat import figure
-from parts.sketch import GOLD, RED, WHITE, band, filled, paw_print, puff, rays, shine, soft, tube
+from parts.sketch import GOLD, RED, WHITE, band, filled, paw_print, puff, rays, sheen, soft, tube
 from parts.style import circle, darker, ellipse, group, lighter, line, path, rect
 
 WOOD = "#c98a4a"
@@ -90,7 +90,7 @@ def hull():
     rail = tube("M-428 150H-376Q-366 186 -330 186H-250Q-230 222 -190 224Q200 236 446 138", 18, "#f2c078")
     ring = "M232 320a40 40 0 1 0 80 0a40 40 0 1 0 -80 0Z"
     lifebuoy = tube(ring, 22, WHITE, 5) + band(ring, 22, RED, stroke_dasharray="31.4")
-    return body + portholes + rail + line("M272 196V272", 4) + lifebuoy + shine("M-396 220Q-392 260 -384 280", 7, 0.3)
+    return body + portholes + rail + line("M272 196V272", 4) + lifebuoy + sheen("M-396 220Q-392 260 -384 280", 7, 0.3)
 
 
 def crew(frame):

@@ -1,9 +1,9 @@
 """What cats wear. Everything is drawn about the centre of the head, and no hat is taller than y = -196."""
 
 from parts.cat import Garment
-from parts.sketch import (GOLD, INK, PINK, RED, WHITE, band, both, filled, flower, heart, puff, shine, soft, star,
-                          symmetric, tube)
-from parts.style import circle, darker, ellipse, group, lighter, line, path, rect
+from parts.sketch import (GOLD, INK, PINK, RED, WHITE, band, filled, flower, heart, puff, sheen, soft, star, symmetric,
+                          tube)
+from parts.style import circle, darker, ellipse, group, lighter, line, mirrored, path, rect
 
 # Hats
 
@@ -16,12 +16,12 @@ def chef_hat():
 
 
 def brimmed(crown, colour, ribbon, brim=84, tilt=-6, trim=""):
-    dome = filled(crown, soft(colour), band("M-70 -92Q0 -80 70 -92", 20, ribbon), shine("M-34 -108Q-34 -124 -22 -132"))
+    dome = filled(crown, soft(colour), band("M-70 -92Q0 -80 70 -92", 20, ribbon), sheen("M-34 -108Q-34 -124 -22 -132"))
     return Garment(hat=group(ellipse(0, -74, brim, 17, darker(colour, 0.08), INK), dome, trim, rotate=tilt))
 
 
 def straw_hat(ribbon=RED):
-    weave = both(line("M70 -80l8 10M90 -80l8 9M108 -78l5 6", 3, "#c8923a"))
+    weave = mirrored(line("M70 -80l8 10M90 -80l8 9M108 -78l5 6", 3, "#c8923a"))
     return brimmed(symmetric("M0 -144C44 -144 56 -116 58 -80Q30 -70 0 -70"), "#f6d074", ribbon, 126, trim=weave)
 
 
@@ -51,7 +51,7 @@ def cavalier_hat():
 
 def cap(colour, badge=WHITE):
     dome = filled(symmetric("M0 -128C46 -128 68 -100 68 -62L0 -66"), soft(colour),
-                  both(line("M8 -128Q40 -108 40 -64", 3, darker(colour))))
+                  mirrored(line("M8 -128Q40 -108 40 -64", 3, darker(colour))))
     peak = path("M-68 -62Q10 -84 68 -66Q104 -56 108 -42Q60 -38 24 -52Q-20 -62 -68 -62Z", darker(colour, 0.2), INK)
     return Garment(hat=circle(0, -130, 8, colour, 5) + dome + star(0, -97, 17, badge, 3) + peak)
 
@@ -66,7 +66,7 @@ def flat_cap(colour):
 def beret(colour):
     top = path("M-78 -76C-96 -120 -10 -138 44 -122C96 -108 96 -72 56 -68Q0 -82 -56 -62Q-72 -64 -78 -76Z",
                soft(colour), INK)
-    return Garment(hat=group(tube("M0 -126L5 -140", 6, colour, 5), top, shine("M-58 -96Q-44 -112 -20 -114"), rotate=-8))
+    return Garment(hat=group(tube("M0 -126L5 -140", 6, colour, 5), top, sheen("M-58 -96Q-44 -112 -20 -114"), rotate=-8))
 
 
 def beanie(colour, trim=WHITE):
@@ -90,7 +90,7 @@ def sailor_hat():
 
 def ushanka(colour="#a9825f"):
     fleece = lighter(colour, 0.45)
-    flaps = both(puff(((98, -44, 24), (108, -18, 23), (112, 6, 20)), fleece, 5))
+    flaps = mirrored(puff(((98, -44, 24), (108, -18, 23), (112, 6, 20)), fleece, 5))
     dome = path(symmetric("M0 -142C60 -142 98 -112 100 -56L0 -60"), soft(colour), INK)
     front = puff([(x, y + abs(x) * 0.1, 21) for x in range(-66, 67, 22) for y in (-98, -76)], fleece, 5)
     return Garment(hat=dome + flaps + front + heart(0, -88, 0.45, "#4aa3e8"), hides_ears=True)
@@ -100,7 +100,7 @@ def bearskin():
     blobs = [(x, y, 27) for x in (-42, -14, 14, 42) for y in (-82, -110, -138)]
     fur = puff(blobs + [(-24, -158, 27), (0, -162, 27), (24, -158, 27)], "#423c52")
     strap = line("M-66 -62Q0 -34 66 -62", 11) + line("M-66 -62Q0 -34 66 -62", 6, GOLD, stroke_dasharray="5 7")
-    return Garment(hat=fur + shine("M-46 -116Q-48 -150 -22 -166", 7, 0.25) + plume(RED, 56, -92, 8, 0.75) + strap)
+    return Garment(hat=fur + sheen("M-46 -116Q-48 -150 -22 -166", 7, 0.25) + plume(RED, 56, -92, 8, 0.75) + strap)
 
 
 def liberty_crown():
@@ -113,17 +113,17 @@ def liberty_crown():
 
 
 def samurai_helmet():
-    guards = both(filled("M64 -96Q116 -80 138 -22Q116 -12 96 -22Q88 -50 60 -62Z", soft(RED),
-                         line("M80 -62L112 -76M92 -40L128 -52", 4, GOLD)))
+    guards = mirrored(filled("M64 -96Q116 -80 138 -22Q116 -12 96 -22Q88 -50 60 -62Z", soft(RED),
+                             line("M80 -62L112 -76M92 -40L128 -52", 4, GOLD)))
     dome = path(symmetric("M0 -132C56 -132 84 -100 88 -52Q40 -66 0 -58"), soft("#4b4668"), INK)
-    horns = both(path("M4 -84C50 -88 78 -130 62 -184C52 -140 34 -118 4 -112Z", soft(GOLD), 5))
+    horns = mirrored(path("M4 -84C50 -88 78 -130 62 -184C52 -140 34 -118 4 -112Z", soft(GOLD), 5))
     return Garment(hat=guards + dome + horns + circle(0, -96, 20, soft(GOLD), 5) + circle(0, -96, 9, RED),
                    hides_ears=True)
 
 
 def court_hat():
     dome = filled(symmetric("M0 -142Q42 -134 58 -92L0 -88"), soft(RED),
-                  both(line("M0 -142L16 -90M0 -142L38 -90", 3, darker(RED))))
+                  mirrored(line("M0 -142L16 -90M0 -142L38 -90", 3, darker(RED))))
     brim = path(symmetric("M0 -100Q46 -100 78 -112Q76 -80 60 -62Q30 -70 0 -70"), soft("#423c52"), INK)
     return Garment(hat=circle(0, -154, 13, soft(GOLD), 5) + dome + brim
                    + ellipse(0, -86, 13, 10, "#5fd0a0", 4, ink=GOLD))
@@ -131,15 +131,15 @@ def court_hat():
 
 def fur_crown():
     dome = filled(symmetric("M0 -160C30 -156 58 -126 62 -84L0 -84"), soft(GOLD),
-                  both(line("M0 -160Q24 -130 24 -84", 3, darker(GOLD))), circle(0, -118, 9, RED, 3),
-                  both(circle(40, -110, 7, "#3fbf8a", 3)))
+                  mirrored(line("M0 -160Q24 -130 24 -84", 3, darker(GOLD))), circle(0, -118, 9, RED, 3),
+                  mirrored(circle(40, -110, 7, "#3fbf8a", 3)))
     fleece = puff([(x, -80 + abs(x) * 0.14, 18) for x in range(-60, 61, 20)], "#9a6a48", 5)
     return Garment(hat=dome + circle(0, -170, 11, soft(RED), 5) + fleece)
 
 
 def crown():
     body = path(symmetric("M0 -142L20 -110L48 -132L40 -74Q20 -80 0 -80"), soft(GOLD), INK)
-    return Garment(hat=group(body, both(circle(48, -134, 7, WHITE, 4)), circle(0, -144, 8, WHITE, 4),
+    return Garment(hat=group(body, mirrored(circle(48, -134, 7, WHITE, 4)), circle(0, -144, 8, WHITE, 4),
                              circle(0, -98, 8, RED, 3), rotate=-6))
 
 
@@ -154,7 +154,7 @@ def party_hat():
 
 
 def antennae():
-    return Garment(hat=both(line("M20 -80Q22 -128 46 -146", 6), circle(48, -148, 13, soft(GOLD), 5))
+    return Garment(hat=mirrored(line("M20 -80Q22 -128 46 -146", 6), circle(48, -148, 13, soft(GOLD), 5))
                    + tube("M-54 -70Q0 -94 54 -70", 7, GOLD, 4))
 
 
@@ -168,7 +168,7 @@ def waffle_hat():
 def kerchief(colour):
     dots = "".join(circle(x, -78 + abs(x) * 0.25 + (8 if x % 48 else -6), 5, WHITE) for x in range(-72, 73, 24))
     cloth = filled(symmetric("M0 -96C60 -96 98 -70 108 -22Q70 -58 0 -58"), soft(colour), dots)
-    return Garment(hat=cloth + both(path("M0 -96Q10 -134 42 -128Q40 -98 0 -96Z", colour, 5))
+    return Garment(hat=cloth + mirrored(path("M0 -96Q10 -134 42 -128Q40 -98 0 -96Z", colour, 5))
                    + circle(0, -96, 9, colour, 5))
 
 
@@ -179,8 +179,8 @@ def headband(colour=WHITE):
 
 
 def bow_shape(colour):
-    return both(path("M0 0Q22 -26 38 -20Q45 0 38 20Q22 26 0 0Z", soft(colour), 5),
-                line("M10 0L24 -3", 3, darker(colour))) + rect(-9, -11, 18, 22, 7, colour, 5)
+    return mirrored(path("M0 0Q22 -26 38 -20Q45 0 38 20Q22 26 0 0Z", soft(colour), 5),
+                    line("M10 0L24 -3", 3, darker(colour))) + rect(-9, -11, 18, 22, 7, colour, 5)
 
 
 def hair_bow(colour):
@@ -192,8 +192,8 @@ def blossom(colour):
 
 
 def wreath():
-    leaves = both(*(group(ellipse(0, 0, 17, 8, "#6cc04e", 3.5), x=x, y=y, rotate=a)
-                    for x, y, a in ((20, -90, -40), (56, -80, -20), (90, -46, 60))))
+    leaves = mirrored(*(group(ellipse(0, 0, 17, 8, "#6cc04e", 3.5), x=x, y=y, rotate=a)
+                        for x, y, a in ((20, -90, -40), (56, -80, -20), (90, -46, 60))))
     blooms = ((-72, -58, PINK), (72, -58, PINK), (-38, -73, WHITE), (38, -73, WHITE), (0, -79, "#ff7a6b"))
     return Garment(hat=leaves + "".join(flower(x, y, 21, colour) for x, y, colour in blooms))
 
@@ -206,23 +206,24 @@ def hairpins():
 
 def braids(colour="#ffd766"):
     plait = "".join(ellipse(x, y, 17, 16, soft(colour), 5) for x, y in ((122, 92), (118, 70), (114, 48), (110, 26)))
-    fringe = both(path("M0 -88C50 -90 92 -68 102 -26Q30 -34 0 -76Z", soft(colour), 5),
-                  line("M22 -74Q50 -54 78 -48", 3, darker(colour)))
-    return Garment(hair=both(path("M122 100L108 132Q124 140 140 128Z", colour, 5), plait,
-                             group(bow_shape("#4aa3e8"), x=123, y=106, scale=0.5)), hat=fringe)
+    fringe = mirrored(path("M0 -88C50 -90 92 -68 102 -26Q30 -34 0 -76Z", soft(colour), 5),
+                      line("M22 -74Q50 -54 78 -48", 3, darker(colour)))
+    return Garment(hair=mirrored(path("M122 100L108 132Q124 140 140 128Z", colour, 5), plait,
+                                 group(bow_shape("#4aa3e8"), x=123, y=106, scale=0.5)), hat=fringe)
 
 
 def headphones(colour):
     return Garment(hat=tube("M-108 -10C-108 -118 108 -118 108 -10", 9, colour, 5)
-                   + both(rect(96, -32, 30, 58, 14, soft(colour), 5)))
+                   + mirrored(rect(96, -32, 30, 58, 14, soft(colour), 5)))
 
 
 # On the face
 
 
 def glasses(colour="#7a4a34"):
-    return Garment(face=both(circle(47, -2, 35, "#ffffff", opacity=0.14), circle(47, -2, 35, "none", 5.5, ink=colour),
-                             line("M82 -8L104 -16", 5, colour)) + line("M-12 -6Q0 -14 12 -6", 5, colour))
+    return Garment(face=mirrored(circle(47, -2, 35, "#ffffff", opacity=0.14),
+                                 circle(47, -2, 35, "none", 5.5, ink=colour),
+                                 line("M82 -8L104 -16", 5, colour)) + line("M-12 -6Q0 -14 12 -6", 5, colour))
 
 
 def monocle():
@@ -231,7 +232,7 @@ def monocle():
 
 
 def moustache(colour):
-    return Garment(face=both(path("M3 33C20 22 34 38 50 34Q60 30 60 20C72 48 30 58 3 39Z", colour, 4)))
+    return Garment(face=mirrored(path("M3 33C20 22 34 38 50 34Q60 30 60 20C72 48 30 58 3 39Z", colour, 4)))
 
 
 def wheat():
@@ -267,7 +268,7 @@ def beads(colour=WHITE):
 
 
 def tie(colour):
-    return Garment(neck=both(path("M0 92L34 76L40 92L18 112Z", "#ffffff", 4))
+    return Garment(neck=mirrored(path("M0 92L34 76L40 92L18 112Z", "#ffffff", 4))
                    + path(symmetric("M0 104L7 104L15 150L0 166"), soft(colour), 4)
                    + rect(-10, 90, 20, 17, 5, colour, 4))
 
@@ -275,7 +276,7 @@ def tie(colour):
 def cape(colour):
     cloth = path(symmetric("M0 60L58 66C108 104 136 176 150 236Q122 228 104 246Q60 232 0 240"),
                  (colour, darker(colour, 0.3)), INK)
-    clasp = both(path("M4 100Q30 76 62 70Q74 80 74 94Q40 108 4 100Z", soft(colour), 5)) + star(0, 102, 18)
+    clasp = mirrored(path("M4 100Q30 76 62 70Q74 80 74 94Q40 108 4 100Z", soft(colour), 5)) + star(0, 102, 18)
     return Garment(cape=cloth, neck=clasp)
 
 
@@ -300,13 +301,13 @@ def jumper(colour):
 
 
 def jacket(colour, shirt=WHITE):
-    lapels = both(path("M40 70L58 100L42 112L46 124L0 176Z", darker(colour, 0.15), 4))
+    lapels = mirrored(path("M40 70L58 100L42 112L46 124L0 176Z", darker(colour, 0.15), 4))
     return top(colour, path("M-42 60L0 176L42 60Z", shirt), lapels, line("M0 176V210", 4), circle(10, 190, 5, GOLD, 3))
 
 
 def tunic(colour):
-    return top(colour, band("M-100 194H100", 16, WHITE), rect(-12, 183, 24, 22, 4, GOLD, 4), both(buttons(22)),
-               both(tube("M52 96L76 106", 10, GOLD, 4)))
+    return top(colour, band("M-100 194H100", 16, WHITE), rect(-12, 183, 24, 22, 4, GOLD, 4), mirrored(buttons(22)),
+               mirrored(tube("M52 96L76 106", 10, GOLD, 4)))
 
 
 def kimono(colour, sash):
@@ -317,7 +318,7 @@ def kimono(colour, sash):
 
 def silk_robe(colour, trim=GOLD):
     knots = "".join(tube(f"M-16 {y}H16", 3, trim, 3) + circle(0, y, 5, trim, 3) for y in (116, 140, 164, 188))
-    swirls = both(line("M44 146c-12 -16 14 -28 22 -12c8 16 -8 30 -24 30", 4, trim))
+    swirls = mirrored(line("M44 146c-12 -16 14 -28 22 -12c8 16 -8 30 -24 30", 4, trim))
     return top(colour, line("M0 90V210", 4), swirls, knots, tube("M-48 80Q0 108 48 80", 9, trim, 4))
 
 
@@ -328,12 +329,12 @@ def toga(colour):
 def overalls(colour, shirt):
     checks = "".join(band(f"M{v} 40V210M-110 {v + 150}H110", 9, WHITE, opacity=0.3) for v in range(-88, 90, 25))
     front = path(symmetric("M0 128L46 128Q50 176 110 184L110 260L0 260"), soft(colour), 5)
-    return top(shirt, checks, front, both(tube("M44 70L34 132", 11, colour, 4), circle(33, 138, 6, GOLD, 3)),
+    return top(shirt, checks, front, mirrored(tube("M44 70L34 132", 11, colour, 4), circle(33, 138, 6, GOLD, 3)),
                path("M-20 160H20V178Q0 196 -20 178Z", lighter(colour, 0.2), 4))
 
 
 def apron(colour, dress=""):
-    front = both(tube("M42 70L32 126", 8, colour, 4)) + path(
+    front = mirrored(tube("M42 70L32 126", 8, colour, 4)) + path(
         symmetric("M0 122L38 122Q42 160 66 172Q72 226 0 232"), soft(colour), 5) + heart(0, 180, 0.5)
     return top(dress, front) if dress else Garment(shirt=front)
 
@@ -346,9 +347,9 @@ def dirndl(colour):
 
 def braces():
     return top(WHITE, rect(-110, 180, 220, 80, 0, "#8a5a3c", 5), rect(-40, 122, 80, 22, 4, "#8a5a3c", 4),
-               both(tube("M46 70L38 184", 13, "#8a5a3c", 4)), flower(0, 133, 12, WHITE))
+               mirrored(tube("M46 70L38 184", 13, "#8a5a3c", 4)), flower(0, 133, 12, WHITE))
 
 
 def chef_whites():
     return top("#ffffff", line("M30 96Q38 150 34 210", 3.5, "#c9c0d4"),
-               both(circle(18, 156, 5, GOLD, 3), circle(18, 184, 5, GOLD, 3)))
+               mirrored(circle(18, 156, 5, GOLD, 3), circle(18, 184, 5, GOLD, 3)))

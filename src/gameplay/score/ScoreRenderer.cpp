@@ -40,6 +40,9 @@ void ScoreRenderer::UpdateSteps(int numSteps) {
 
 void ScoreRenderer::UpdateVisitors(int numVisitors) {
     Show(VisitorsText, numVisitors);
+    if (VisitorsSign && numVisitors == 0) {
+        VisitorsSign->SetActive(false);
+    }
 }
 
 void ScoreRenderer::PulseStepCounter() {

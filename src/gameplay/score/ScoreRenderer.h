@@ -17,6 +17,8 @@ public:
     Ref<Text> StepsText;
     Ref<Object> StepsCounterObject;
     Ref<Text> VisitorsText;
+    /// Goes away once nobody is waiting for a seat.
+    Ref<Object> VisitorsSign;
     /// Has the trigger "Pulse".
     Ref<Animator> StepsTextAnimator;
     /// Where flying timers go; taken at the start.

@@ -59,7 +59,9 @@ Panel AddPanel(Object& parent, std::string name, const PanelLook& look) {
     }
     if (look.hasCloseButton) {
         panel.closeButton = &AddCloseButton(panel.body, "Close" + panel.root.name, {});
-        UiRect::Of(panel.closeButton->object()).Anchor(UiRect::TopRight, {-26, -26});
+        // On a wide panel it moves inwards, to keep off the edge of the screen.
+        const float inset = std::max(26.0f, (look.size.x - Camera::ScreenSize.x) / 2 + 82);
+        UiRect::Of(panel.closeButton->object()).Anchor(UiRect::TopRight, {-inset, -26});
         Closes(*panel.closeButton, panel.root);
     }
     return panel;

@@ -23,15 +23,17 @@ void AddBell(Object& root) {
     bell.Add<MoveIfBossMode>().shift = Vec2{-238, 0} / Camera::PixelsPerUnit;
 }
 
+/// The next guest's face, beside the last seat and clear of its cat.
 void AddWaitingSign(Object& canvas, ScoreRenderer& scoreRenderer) {
-    Object& sign = AddPicture(canvas, "ui/pill", {482, BarTableTop - 76}, {104, 54}).object();
+    Object& sign = AddIcon(canvas, "ui/round_cream", {486, BarTableTop + 240}, 88).object();
     sign.name = "VisitorsTable";
-    AddPicture(sign, "icons/user", {-24, 0}, {52, 52});
-    scoreRenderer.VisitorsText = AddText(sign, "Count", "", {24, 0}, {44, 48}, TextStyles::Body.Sized(36));
+    AddIcon(sign, "icons/user", {0, 5}, 62);
+    scoreRenderer.VisitorsText = AddBadge(sign, {10, -52}, "ui/badge_green");
+    scoreRenderer.VisitorsSign = sign;
 }
 
 void AddBossProgress(Object& canvas, BarInitData& bar) {
-    Image& fill = AddProgressBar(canvas, "BossProgress", {-355, BarTableTop + 150}, {320, 72}, "ui/bar_fill");
+    Image& fill = AddProgressBar(canvas, "BossProgress", {-350, BarTableTop + 150}, {300, 72}, "ui/bar_fill");
     auto& progress = fill.object().Parent()->Add<Slider>();
     progress.interactable = false;
     progress.fill = fill;
@@ -39,7 +41,7 @@ void AddBossProgress(Object& canvas, BarInitData& bar) {
     colouring.imageToChange = fill;
     colouring.changeGradient = {{{0, Color::Hex(0xff7a45)}, {0.5f, Palette::Gold}, {1, Color::Hex(0x7ad943)}}};
     bar.bossProgressBar = progress;
-    bar.bossProgressBarText = AddText(progress.object(), "Count", "", {}, {280, 60}, TextStyles::Number.Sized(40));
+    bar.bossProgressBarText = AddText(progress.object(), "Count", "", {}, {260, 60}, TextStyles::Number.Sized(40));
     progress.object().SetActive(false);
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 using Way = ButtonChangeCity::CityChangeDirection;
 
-constexpr float TitleY = 735;
+constexpr float TitleY = 728;
 constexpr float ArrowX = 345;
 constexpr Vec2 CellSize{232, 290};
 

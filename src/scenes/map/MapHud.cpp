@@ -15,14 +15,15 @@
 namespace purrlark {
 namespace {
 
-constexpr float ColumnX = 450;
+constexpr float ColumnX = 438;
 constexpr float ColumnTop = 650;
+constexpr float HeaderY = 952;
 constexpr float BarY = -850;
 
 Object& AddSideColumn(Object& canvas, std::string name, float x) {
     Object& column = AddBox(canvas, std::move(name), {x, ColumnTop}, {170, 1050});
     UiRect::Of(column).SetPivot(UiRect::Top);
-    column.Add<LineLayout>(LineLayout::Axis::Column, 18.0f).vertical = Align::Start;
+    column.Add<LineLayout>(LineLayout::Axis::Column, 26.0f).vertical = Align::Start;
     return column;
 }
 
@@ -70,6 +71,7 @@ Object& AddMenu(Object& canvas, Button& toggle) {
 
 MapHud AddMapHud(BigShopPanel& shop, MapReferences& references) {
     Object& canvas = Canvas::Create("MapHud", CanvasOrder::Hud - 1);
+    AddPicture(canvas, "ui/panel", {0, HeaderY}, {1240, 320}).object().Add<TouchTarget>();
     Object& leftColumn = AddSideColumn(canvas, "LeftColumn", -ColumnX);
     Object& rightColumn = AddSideColumn(canvas, "RightColumn", ColumnX);
     AddZoomButtons(canvas);
@@ -95,10 +97,12 @@ MapHud AddMapHud(BigShopPanel& shop, MapReferences& references) {
 }
 
 Button& AddSideButton(Object& column, std::string name, std::string_view icon, std::string captionKey) {
-    Button& button = AddBareButton(column, std::move(name), {}, {170, 180});
+    Button& button = AddBareButton(column, std::move(name), {}, {170, 190});
     AddIcon(button.object(), "ui/round_cream", {0, 16}, 148);
     AddIcon(button.object(), icon, {0, 22}, 104).object().name = "Sprite";
-    AddLabel(button.object(), std::move(captionKey), {0, -62}, {172, 46}, TextStyles::Label.Sized(32));
+    Image& pill = AddPicture(button.object(), "ui/pill_dark", {0, -70}, {172, 52});
+    pill.borderScale = 0.65f;
+    AddLabel(pill.object(), std::move(captionKey), {0, 1}, {148, 40}, TextStyles::Label.Sized(30));
     return button;
 }
 

@@ -14,11 +14,12 @@ void SetUpServiceScreens(ServiceScreens& screens) {
 
 void AddNotice(Object& canvas, const Notice& notice) {
     constexpr float Hidden = 280;
-    Object& card = AddPicture(canvas, "ui/card_gold", {0, 850}, {820, 170}).object();
-    AddIcon(card, notice.picture, {-315, 4}, 136);
-    AddSparkles(card, {-315, 4}, {150, 130});
-    AddText(card, "Heading", notice.heading, {75, 36}, {590, 56}, TextStyles::Title.Sized(44).Aligned(Align::Start));
-    AddText(card, "Text", notice.text, {75, -24}, {590, 52}, TextStyles::Body.Sized(38).Aligned(Align::Start));
+    // In a level it covers the score, and leaves the moves and the pause button in sight.
+    Object& card = AddPicture(canvas, "ui/card_gold", {44, 866}, {660, 156}).object();
+    AddIcon(card, notice.picture, {-250, 4}, 120);
+    AddSparkles(card, {-250, 4}, {140, 120});
+    AddText(card, "Heading", notice.heading, {62, 32}, {480, 52}, TextStyles::Title.Sized(40).Aligned(Align::Start));
+    AddText(card, "Text", notice.text, {62, -20}, {480, 48}, TextStyles::Body.Sized(36).Aligned(Align::Start));
 
     const Clip drop = Clip("Drop", Notice::Length)
                           .MoveY({{0, Hidden}, {0.12f, 0, Ease::OutBack}, {0.88f, 0}, {1, Hidden, Ease::InBack}});

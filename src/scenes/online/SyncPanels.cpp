@@ -101,7 +101,7 @@ Object& AddBusyVeil(Object& body) {
 
 Object& AddSyncPanel(Object& canvas) {
     const Panel panel =
-        AddPanel(canvas, "SyncPanel", {.heading = "sync.heading", .size = {900, 1500}, .ribbon = Ribbon::Blue});
+        AddPanel(canvas, "SyncPanel", {.heading = "sync.heading", .size = {900, 1560}, .ribbon = Ribbon::Blue});
     Bob(AddMascot(panel.body, "cloud", {0, 160}, 0.72f));
     const bool hasServer = !Platform::Current().deployment.databaseUrl.empty();
     AddLabel(panel.body, hasServer ? "sync.explanation" : "sync.explanation_folder", {0, 45}, {760, 170},

@@ -112,7 +112,7 @@ Object& AddHelpPanel(Object& canvas) {
     help.settings = LoadSettings<HelpPanelSettings>("HelpPanelSettings");
     help.placeForTutorial = AddBox(panel.body, "Page", {0, 330});
     help.placeForButtons =
-        AddScrollGrid(panel.body, "Entries", {0, -370}, {880, 680}, 5, EntrySize, 14).content->object();
+        AddScrollGrid(panel.body, "Entries", {0, -385}, {880, 650}, 5, EntrySize, 14).content->object();
     help.placeForButtons->Add<GridLayoutGroupAspectScaler>().scaleMultiplier = 1.04f;
     help.buttonPrefab = BuildEntry;
     help.buildTutorial = BuildPage;

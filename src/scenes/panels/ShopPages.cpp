@@ -82,9 +82,8 @@ void AddBooster(Object& page, ShopBonusesPanel& shop, BonusType type, const std:
     shop.countTextes[ToIndex(type)] = AddBadge(card, {-255, -62}, "ui/badge_green");
 }
 
-LifeBuyButton& AddLives(Object& page, std::string name, std::string_view frame, LifeBuyType type,
+LifeBuyButton& AddLives(Object& page, std::string name, std::string_view frame, std::string_view icon, LifeBuyType type,
                         const std::string& key, const ConsumableItemSettings& item) {
-    const auto* icon = type == LifeBuyType::InfiniteLife ? "icons/heart_infinite" : "icons/heart";
     auto& buy = AddGoods<LifeBuyButton>(page, std::move(name), frame, icon, key, item);
     buy.type = type;
     buy.shopLifesPanel = page.Get<ShopLifesPanel>();
@@ -129,17 +128,19 @@ void FillBoostersPage(Object& page, ShopBonusesPanel& shop) {
 void FillLivesPage(Object& page) {
     const ShopSettings prices = Prices();
     auto& buttons = page.Add<ShopLifesPanel>().buyButtons;
-    buttons[1] = AddLives(page, "BuyOneLife", "ui/card", LifeBuyType::SimpleLife, "shop.one_life", prices.oneLife);
-    buttons[2] = AddLives(page, "BuyAllLives", "ui/card", LifeBuyType::SimpleLife, "shop.all_lives", prices.allLives);
-    buttons[0] = AddLives(page, "BuyInfiniteLives", "ui/card_gold", LifeBuyType::InfiniteLife, "shop.infinite_lives",
-                          prices.infiniteLives);
+    buttons[1] = AddLives(page, "BuyOneLife", "ui/card", "icons/heart", LifeBuyType::SimpleLife, "shop.one_life",
+                          prices.oneLife);
+    buttons[2] = AddLives(page, "BuyAllLives", "ui/card", "icons/hearts", LifeBuyType::SimpleLife, "shop.all_lives",
+                          prices.allLives);
+    buttons[0] = AddLives(page, "BuyInfiniteLives", "ui/card_gold", "icons/heart_infinite", LifeBuyType::InfiniteLife,
+                          "shop.infinite_lives", prices.infiniteLives);
 }
 
 void FillFridgePage(Object& page, ShopPanel& boosterShop) {
     AddRays(page, {0, 170}, 640, Color::Hex(0x7fd0ff));
     Bob(AddIcon(page, "icons/fridge_closed", {0, 170}, 520).object(), 8);
     AddSparkles(page, {0, 170}, {520, 460});
-    AddLabel(page, "shop.fridge_about", {0, -185}, {780, 170});
+    AddLabel(page, "shop.fridge_about", {0, -175}, {780, 160}, TextStyles::Body.Sized(40));
     SellFridge(MakeBuyButton<FridgeBuyButton>(AddPriceButton(page, "BuyFridge", {0, -365}, {700, 156}, "common.buy"),
                                               Prices().fridge),
                boosterShop);

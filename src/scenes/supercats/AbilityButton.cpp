@@ -61,7 +61,7 @@ SuperCatAbilityButton& AddAbilityButton(Object& boosterRow) {
     auto& button = object.Add<SuperCatAbilityButton>();
     AddIcon(object, "ui/circle", {}, 168).color = Palette::Cream;
     button.emptyImage = AddSlot(object, "Empty", {}, BadgeSize);
-    button.emptyImage->color = Color::Hex(0x8a8096);
+    button.emptyImage->color.a = 0.35f;
     button.fillingImage = AddSlot(object, "Filling", {}, BadgeSize);
     button.fillingImage->fill = Image::Fill::Radial;
     button.fillingImage->fillAmount = 0;

@@ -30,8 +30,8 @@ void AddStage(Object& canvas, SuperCatCatalogScene& scene) {
     Bob(portrait.object());
     scene.currentCatImages.emplace_back(portrait);
 
-    Object& bubble = AddPicture(cast, "ui/bubble", {268, 580}, {490, 370}).object();
-    AddPicture(bubble, "ui/bubble_tail", {-252, -10}).object().SetRotation(-90);
+    Object& bubble = AddPicture(cast, "ui/bubble", {262, 580}, {480, 370}).object();
+    AddPicture(bubble, "ui/bubble_tail", {-247, -10}).object().SetRotation(-90);
     scene.storyText = Localized(AddLabel(bubble, "", {0, 4}, {420, 310}, TextStyles::Body.Sized(38)));
     PopIn(bubble, 0.1f);
 }
@@ -47,7 +47,7 @@ void AddDetails(Object& canvas, SuperCatCatalogScene& scene) {
 
     constexpr Vec2 Action{0, -190};
     scene.statusText = Localized(AddLabel(canvas, "", Action, {940, 120}, TextStyles::Title.Sized(46)));
-    Object& buy = AddPriceButton(canvas, "BuyCat", Action, {600, 146}, "cats.invite").object();
+    Object& buy = AddPriceButton(canvas, "BuyCat", Action, {680, 146}, "cats.invite").object();
     buy.SetActive(false);
     Pulse(buy);
     scene.buyButton = buy.Add<CatBuyButton>();

@@ -1,8 +1,8 @@
 """The sights by which each place is known. A map's layout names them by their function names."""
 
 from parts.scenery import nature, town
-from parts.scenery.sketch import GLASS, GOLD, IRON, LAMPLIGHT, RED, WHITE, WOOD, Sketch, ring
-from parts.style import darker, lighter
+from parts.scenery.sketch import GLASS, GOLD, IRON, LAMPLIGHT, RED, WHITE, WOOD, Sketch
+from parts.style import darker, lighter, ring
 
 SANDSTONE = "#ecd09a"
 LIMESTONE = "#f1e4cb"

@@ -1,7 +1,7 @@
 """Trees, crops, animals and weather."""
 
-from parts.scenery.sketch import GOLD, IRON, RED, WHITE, WOOD, Sketch, ring
-from parts.style import darker, lighter
+from parts.scenery.sketch import GOLD, IRON, RED, WHITE, WOOD, Sketch
+from parts.style import darker, lighter, ring
 
 
 def crown(s, puffs, colour):

@@ -3,7 +3,7 @@
 import math
 import re
 
-from parts.style import darker, lighter, mix, unique_id
+from parts.style import darker, lighter, mix, ring, unique_id
 
 GLASS = "#a9dcf2"
 LAMPLIGHT = "#ffe9a3"
@@ -163,12 +163,6 @@ class Sketch:
         self._reach(abs(x) + other.half_width * scale, y + other.height * scale)
         self.elements.append(f'<g transform="translate({x} {y}) rotate({turn}) scale({scale})">{other.svg()}</g>')
         return self
-
-
-def ring(count, radius, phase=0):
-    """Offsets of points spread evenly round a circle."""
-    angles = (phase + i * math.tau / count for i in range(count))
-    return [(round(radius * math.cos(a), 1), round(radius * math.sin(a), 1)) for a in angles]
 
 
 class Stage:
