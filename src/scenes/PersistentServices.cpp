@@ -38,6 +38,7 @@
 #include "services/backend/ProgressSystem.h"
 #include "services/sessions/SessionDataController.h"
 #include "services/sync/AutoSynchronization.h"
+#include "scenes/tutorial/TutorialScreens.h"
 
 namespace purrlark {
 namespace {
@@ -100,8 +101,8 @@ void AddPersistentServices() {
     SetUpFridges(AddService<FridgeSystem>("FridgeSystem"));
     AddService<LocalOffers>("LocalOffers");
     AddService<ABTestSystem>("ABTestSystem").settings = LoadSettings<ABTestSettings>("ABTestSettings");
-    AddService<TutorCatSystem>("TutorCatSystem");
-    AddService<InteractiveTutorialSystem>("InteractiveTutorialSystem");
+    SetUpTutorCats(AddService<TutorCatSystem>("TutorCatSystem"));
+    SetUpInteractiveTutorial(AddService<InteractiveTutorialSystem>("InteractiveTutorialSystem"));
 }
 
 } // namespace purrlark

@@ -7,7 +7,7 @@ namespace purrlark {
 
 void MapTest::PrepareSave(int newestLevel) {
     constexpr int LevelsPerCity = 30;
-    game();
+    Run("veteran");
     ProgressFile progress;
     for (int level = 1; level < newestLevel; ++level) {
         progress.levelsHistory.push_back({.index = level, .score = 1000, .stars = level % 3 + 1});

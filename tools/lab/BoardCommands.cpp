@@ -13,6 +13,7 @@
 #include "lab/LevelControl.h"
 #include "lab/Script.h"
 #include "lab/State.h"
+#include "lab/Pupil.h"
 
 namespace purrlark {
 namespace {
@@ -55,11 +56,27 @@ void Swipe(Driver& driver, Arguments& line) {
     driver.Drag(Driver::ToScreen(from.centre), Driver::ToScreen(from.centre + way));
 }
 
+/// To the end, or for so many touches.
+void FollowTutorial(Driver& driver, Arguments& line) {
+    if (line.IsEmpty()) {
+        Follow(driver);
+        return;
+    }
+    for (int left = line.Integer(); left > 0; --left) {
+        if (!FollowOnce(driver)) {
+            throw CommandFailure("the tutorial asks for nothing");
+        }
+    }
+}
+
 void Bot(Driver& driver, Arguments& line) {
     const int moves = line.Integer();
     Level& level = CurrentLevel();
     UntilSettled(driver);
     for (int move = 0; move < moves && !level.HasEnded(); ++move) {
+        if (IsBeingTaught()) {
+            Follow(driver);
+        }
         // A try comes to nothing when it picks a piece that the hint is nudging.
         const int spent = StepManager::SpentSteps;
         const auto hasMoved = [&] {
@@ -108,6 +125,8 @@ Commands BoardCommands() {
     return {
         {"until settled", [](Driver& driver, Arguments&) { UntilSettled(driver); }},
         {"level", [](Driver& driver, Arguments& line) { OpenLevel(driver, line.Integer()); }},
+        {"lesson", [](Driver& driver, Arguments& line) { OpenLevel(driver, line.Integer(), Lesson::Run); }},
+        {"follow", FollowTutorial},
         {"swipe", Swipe},
         {"tap", Tap},
         {"bot", Bot},

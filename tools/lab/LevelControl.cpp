@@ -12,6 +12,7 @@
 #include "interface/map/CityLayout.h"
 #include "interface/map/CitySelecter.h"
 #include "lab/Driver.h"
+#include "features/tutorial/InteractiveTutorialSystem.h"
 
 namespace purrlark {
 namespace {
@@ -34,7 +35,7 @@ void Choose(int index) {
 
 } // namespace
 
-Level& OpenLevel(Driver& driver, int index) {
+Level& OpenLevel(Driver& driver, int index, Lesson lesson) {
     driver.Launch();
     // What is being left may have been paused or sped up.
     DebugControlled::SetTimeScale();
@@ -44,6 +45,9 @@ Level& OpenLevel(Driver& driver, int index) {
     driver.Until([&load] { return load->progress >= 1 || load.use_count() == 1; }, "the level's scene");
     if (!Level::level) {
         throw CommandFailure(fmt::format("level {} could not be built", index));
+    }
+    if (lesson == Lesson::Skip) {
+        InteractiveTutorialSystem::instance->AbandonTutorial();
     }
     return *Level::level;
 }

@@ -5,8 +5,11 @@ namespace purrlark {
 class Driver;
 class Level;
 
+/// What becomes of a tutorial that would start with the level. A skipped one is not recorded as shown.
+enum class Lesson { Skip, Run };
+
 /// Opens that level as its map button would, but without the loading scene, and returns once it is built.
-Level& OpenLevel(Driver& driver, int index);
+Level& OpenLevel(Driver& driver, int index, Lesson lesson = Lesson::Skip);
 
 /// Throws a CommandFailure outside a level.
 Level& CurrentLevel();

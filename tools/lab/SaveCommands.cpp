@@ -7,6 +7,7 @@
 #include "engine/storage/Preferences.h"
 #include "features/supercats/SuperCatCatalog.h"
 #include "lab/Script.h"
+#include "lab/Pupil.h"
 
 namespace purrlark {
 namespace {
@@ -59,10 +60,15 @@ void OwnCat(Driver&, Arguments& line) {
     Configurations::GetSuperCatCatalogHistory().AddCard(*cat, 1);
 }
 
+void SetVeteranProgress(Driver& driver, Arguments& line) {
+    MakeVeteran();
+    SetProgress(driver, line);
+}
+
 } // namespace
 
 Commands SaveCommands() {
-    return {{"set", SetPreference, true}, {"progress", SetProgress, true}, {"own", OwnCat, true}};
+    return {{"set", SetPreference, true}, {"veteran", [](Driver&, Arguments&) { MakeVeteran(); }, true}, {"progress", SetVeteranProgress, true}, {"newcomer", SetProgress, true}, {"own", OwnCat, true}};
 }
 
 } // namespace purrlark

@@ -9,8 +9,17 @@
 #include "lab/ScreenReader.h"
 #include "services/economy/CoinsManager.h"
 #include "services/economy/LifeController.h"
+#include "features/tutorial/InteractiveTutorialSystem.h"
 
 namespace purrlark {
+namespace {
+
+Json TutorialState() {
+    const InteractiveTutorialSystem* tutorial = InteractiveTutorialSystem::instance;
+    return tutorial != nullptr && tutorial->isTutorialNow() ? Json(tutorial->CurrentSequence()->name) : Json();
+}
+
+} // namespace
 
 namespace {
 
@@ -30,7 +39,7 @@ Json GameState() {
     return {{"scene", Scenes::CurrentName()}, {"frame", Time::Frame()},    {"errors", Log::ErrorCount()},
             {"music", EnumName(music)},       {"panels", OpenPanels()},    {"buttons", PressableButtons()},
             {"texts", VisibleTexts()},        {"clipped", ClippedTexts()}, {"stock", Stock()},
-            {"paused", Time::scale == 0},     {"level", LevelState()}};
+            {"paused", Time::scale == 0},     {"tutorial", TutorialState()}, {"level", LevelState()}};
 }
 
 } // namespace purrlark

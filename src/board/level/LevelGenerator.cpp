@@ -160,7 +160,7 @@ void LevelGenerator::StartLevel() {
     level.bar->Initialize(std::move(barSetup));
 
     if (const int tutorial = levelSettings->interactiveTutorialIndex; tutorial >= 0) {
-        StartRoutine(InteractiveTutorialSystem::instance->EnableInteractiveTutorial(tutorial, false));
+        InteractiveTutorialSystem::instance->EnableInteractiveTutorial(tutorial, false);
     }
     OnLevelGenerationCompleted.Raise();
     level.StartMoveChecking();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Event.h"
 
 namespace purrlark {
 
@@ -20,6 +21,8 @@ public:
     /// Shown while none is left.
     Ref<Object> imagePlus;
     Ref<BuyProposalPanel> buyProposalPanel;
+    /// One of its boosters has been used on the board.
+    Event<> onSpent;
 
     bool isActiveNow() const { return isChosen; }
     void SetActiveNow(bool value);

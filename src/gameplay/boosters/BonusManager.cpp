@@ -109,6 +109,9 @@ void BonusManager::SpendBonus(BonusType type) {
         if (Preferences::Increment("BonusUsedCount") == AchievementsSystem::instance->settings.BonusSpentCount) {
             AchievementsSystem::instance->OpenAchievement(AchievementType::BonusUsing);
         }
+        if (current) {
+            current->BonusButtons[ToIndex(type)]->onSpent.Raise();
+        }
     }
     SetBonusMode(BonusType::None);
 }

@@ -52,7 +52,7 @@ void Prompter::UpdateTimer() {
 }
 
 Routine Prompter::TakeAdvice() {
-    if (isTakingAdvice || InteractiveTutorialSystem::instance->isTutorialNow) {
+    if (isTakingAdvice || InteractiveTutorialSystem::instance->isTutorialNow()) {
         co_return;
     }
     state = PromptState::NonStable;

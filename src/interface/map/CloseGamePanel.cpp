@@ -8,7 +8,7 @@
 namespace purrlark {
 
 void CloseGamePanel::Update() {
-    if (Input::BackReleased() && InteractiveTutorialSystem::instance->isTutorialNow) {
+    if (Input::BackReleased() && InteractiveTutorialSystem::instance->isTutorialNow()) {
         OpenPanel(*panel);
     }
 }

@@ -6,7 +6,7 @@ namespace purrlark {
 
 Routine WaitForLessonsToEnd() {
     co_await RealSeconds(0.1f);
-    while (InteractiveTutorialSystem::instance->isTutorialNow) {
+    while (InteractiveTutorialSystem::instance->isTutorialNow()) {
         co_await NextFrame();
     }
 }

@@ -10,6 +10,7 @@
 #include "interface/scenery/ProgressBarImageMutator.h"
 #include "scenes/kit/Widgets.h"
 #include "scenes/level/VisitorTemplates.h"
+#include "scenes/tutorial/Markers.h"
 
 namespace purrlark {
 namespace {
@@ -42,7 +43,7 @@ void AddBossProgress(Object& canvas, BarInitData& bar) {
     colouring.changeGradient = {{{0, Color::Hex(0xff7a45)}, {0.5f, Palette::Gold}, {1, Color::Hex(0x7ad943)}}};
     bar.bossProgressBar = progress;
     bar.bossProgressBarText = AddText(progress.object(), "Count", "", {}, {260, 60}, TextStyles::Number.Sized(40));
-    progress.object().SetActive(false);
+    MarkForTutorial(progress.object(), "bossProgress").SetActive(false);
 }
 
 BossBubble& AddBossBubble(Object& canvas) {
@@ -58,7 +59,7 @@ BossBubble& AddBossBubble(Object& canvas) {
     }};
 
     Object& object = AddPicture(canvas, "ui/bubble", {365, BarTableTop + 200}, {270, 250}).object();
-    object.Add<Animator>(clips);
+    MarkForTutorial(object, "bossOrder").Add<Animator>(clips);
     AddPicture(object, "ui/bubble_tail", {-141, 0}, {56, 44}).object().SetRotation(-90);
 
     auto& bubble = object.Add<BossBubble>();
@@ -94,6 +95,7 @@ BarInitData BuildBar(ScoreRenderer& scoreRenderer) {
     }
 
     Object& canvas = Canvas::Create("BarCanvas", OrderBubbleOrder + 2);
+    MarkForTutorial(AddBox(canvas, "Orders", {0, BarTableTop + 190}, {1020, 480}), "orders");
     AddWaitingSign(canvas, scoreRenderer);
     AddBossProgress(canvas, bar);
     bar.bossBubble = AddBossBubble(canvas);

@@ -14,6 +14,7 @@
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/Decorations.h"
 #include "scenes/kit/Widgets.h"
+#include "scenes/tutorial/Markers.h"
 
 namespace purrlark {
 namespace {
@@ -22,7 +23,7 @@ constexpr float BoosterHeight = -868;
 
 /// A card in the top left corner. Returns the number, whose parent is the card.
 Text& AddCornerCounter(Object& canvas, std::string name, std::string captionKey, float numberSize) {
-    Object& card = AddBox(canvas, std::move(name), {-408, 871});
+    Object& card = AddBox(canvas, std::move(name), {-408, 871}, {236, 160});
     AddPicture(card, "ui/panel", {}, {236, 160}).borderScale = 0.5f;
     AddLabel(card, std::move(captionKey), {0, 45}, {180, 42}, TextStyles::Note.Sized(32));
     return AddText(card, "Count", "", {0, -18}, {184, 100}, TextStyles::Score.Sized(numberSize));
@@ -41,12 +42,12 @@ void AddMoveCounter(Object& canvas, ScoreRenderer& score, TimeModeManager& timeM
     Text& moves = AddCornerCounter(canvas, "StepCounter", "hud.moves", 80);
     score.StepsText = moves;
     score.StepsTextAnimator = moves.object().Add<Animator>(clips);
-    score.StepsCounterObject = timeMode.stepCounter = moves.object().Parent();
+    score.StepsCounterObject = timeMode.stepCounter = MarkForTutorial(*moves.object().Parent(), "stepCounter");
 }
 
 void AddClock(Object& canvas, TimeModeManager& timeMode) {
     Text& time = AddCornerCounter(canvas, "Timer", "hud.time", 60);
-    Object& card = *time.object().Parent();
+    Object& card = MarkForTutorial(*time.object().Parent(), "timer");
     card.SetActive(false);
     timeMode.levelTimer = card.Add<LevelTimer>();
     timeMode.levelTimer->timerText = time;
@@ -70,7 +71,7 @@ void AddStarBar(Object& canvas, ScoreManager& score) {
     }
 }
 
-BonusButton& AddBooster(Object& row, BonusType type, std::string_view icon) {
+BonusButton& AddBooster(Object& row, BonusType type, std::string_view icon, std::string tutorialId, GlobalEventType usedEvent) {
     static const AnimatorController clips{
         Clip("Idle").On("Halo").Fade(0, 0),
         Clip("Enlarge", 0.25f).Scale(1, 1.15f, Ease::OutBack).On("Halo").Fade(0, 1).Then("Chosen"),
@@ -88,6 +89,8 @@ BonusButton& AddBooster(Object& row, BonusType type, std::string_view icon) {
     button.counterText = AddBadge(object, Corner);
     button.imagePlus = AddIcon(object, "ui/badge_green", Corner, 68).object();
     AddIcon(*button.imagePlus, "icons/plus", {}, 42);
+    MarkForTutorial(object, std::move(tutorialId));
+    Sends(object, button.onSpent, usedEvent);
     return button;
 }
 
@@ -104,9 +107,9 @@ LevelHud AddLevelHud(Object& main) {
     Button& pause = AddRoundButton(canvas, "Pause", "icons/pause", {452, 872}, Tone::Green);
 
     Object& row = AddRow(canvas, "Boosters", {0, BoosterHeight}, 36);
-    main.Get<BonusManager>()->BonusButtons = {AddBooster(row, BonusType::Bomb, "icons/bomb"),
-                                              AddBooster(row, BonusType::Purrlark, "icons/purrlark"),
-                                              AddBooster(row, BonusType::Paw, "icons/paw")};
+    main.Get<BonusManager>()->BonusButtons = {AddBooster(row, BonusType::Bomb, "icons/bomb", "bombBooster", GlobalEventType::BoosterBombUsed),
+                                              AddBooster(row, BonusType::Purrlark, "icons/purrlark", "purrlarkBooster", GlobalEventType::BoosterClewUsed),
+                                              AddBooster(row, BonusType::Paw, "icons/paw", "pawBooster", GlobalEventType::BoosterPawUsed)};
     return {pause, row};
 }
 

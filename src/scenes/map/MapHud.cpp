@@ -1,6 +1,6 @@
 #include "scenes/map/MapHud.h"
 
-#include "features/tutorial/InteractiveTutorialElement.h"
+#include "scenes/tutorial/Markers.h"
 #include "interface/buttons/HideableButton.h"
 #include "interface/counters/CountUpdater.h"
 #include "interface/map/BottomPanelController.h"
@@ -49,7 +49,7 @@ Button& AddSuperCatButton(Object& row) {
     Button& button = AddRoundButton(row, "SuperCats", "supercats/super_cat_frank_s", {}, Tone::Orange, 184);
     Object& face = *button.object().FindChild("Sprite");
     UiRect::Of(face).SetSize({164, 164});
-    button.object().Add<InteractiveTutorialElement>().id = "superCatButton";
+    MarkForTutorial(button.object(), "superCatButton");
     auto& hideable = button.object().Add<HideableButton>();
     auto& view = button.object().Add<MapCatButton>();
     view.catImage = face.Get<Image>();

@@ -82,14 +82,6 @@ void AddGuest(Object& page, const HelpTutorial& tutorial) {
     Bob(bubble, 6);
 }
 
-void BuildPage(Object& page, const HelpPanelButtonElement& element) {
-    const HelpTutorial& tutorial = element.tutorialPrefab;
-    AddLabel(page, element.name, {0, 280}, {820, 76}, TextStyles::Title);
-    tutorial.guest.empty() ? AddMove(page, tutorial) : AddGuest(page, tutorial);
-    AddLabel(page, tutorial.textKey, {0, -245}, {840, 190}, TextStyles::Body.Sized(40));
-    PopIn(page);
-}
-
 void BuildEntry(Object& entry) {
     auto& button = entry.Add<HelpPanelButton>();
     entry.Add<UiRect>(EntrySize);
@@ -104,6 +96,14 @@ void BuildEntry(Object& entry) {
 
 } // namespace
 
+void BuildHelpPage(Object& page, const HelpPanelButtonElement& element) {
+    const HelpTutorial& tutorial = element.tutorialPrefab;
+    AddLabel(page, element.name, {0, 280}, {820, 76}, TextStyles::Title);
+    tutorial.guest.empty() ? AddMove(page, tutorial) : AddGuest(page, tutorial);
+    AddLabel(page, tutorial.textKey, {0, -245}, {840, 190}, TextStyles::Body.Sized(40));
+    PopIn(page);
+}
+
 Object& AddHelpPanel(Object& canvas) {
     const Panel panel =
         AddPanel(canvas, "HelpPanel",
@@ -115,7 +115,7 @@ Object& AddHelpPanel(Object& canvas) {
         AddScrollGrid(panel.body, "Entries", {0, -385}, {880, 650}, 5, EntrySize, 14).content->object();
     help.placeForButtons->Add<GridLayoutGroupAspectScaler>().scaleMultiplier = 1.04f;
     help.buttonPrefab = BuildEntry;
-    help.buildTutorial = BuildPage;
+    help.buildTutorial = BuildHelpPage;
     return panel.root;
 }
 

@@ -6,6 +6,7 @@
 #include "interface/level/PauseMenu.h"
 #include "scenes/kit/Panel.h"
 #include "scenes/panels/Switches.h"
+#include "scenes/tutorial/TutorialScreens.h"
 
 namespace purrlark {
 
@@ -24,6 +25,8 @@ Object& AddPausePanel(Object& canvas, PauseMenu& pauseMenu, PanelControler& help
     shopButton.onClick.Wire(shop, &PanelControler::SetTemporarilyExclusive).Wire([] {
         BonusManager::OpenBonusShop(0);
     });
+
+    OpensPictureTutorials(AddRoundButton(panel.body, "PauseTips", "icons/book", {290, 215}, Tone::Cream), panel.root);
 
     Button& resume = AddButton(panel.body, "Resume", "pause.resume", {0, -190}, Tone::Green, {620, 160}, "icons/play");
     Closes(resume, panel.root);

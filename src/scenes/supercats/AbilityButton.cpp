@@ -2,7 +2,7 @@
 #include "data/sprites/AutoSetCurrentSuperCatSprite.h"
 #include "engine/animation/Animator.h"
 #include "features/supercats/SuperCatAbilityButton.h"
-#include "features/tutorial/InteractiveTutorialElement.h"
+#include "scenes/tutorial/Markers.h"
 #include "interface/buttons/ButtonLongPress.h"
 #include "scenes/kit/Panel.h"
 #include "scenes/supercats/SuperCatScreens.h"
@@ -56,7 +56,7 @@ SuperCatAbilityButton& AddAbilityButton(Object& boosterRow) {
     object.SetSiblingIndex(0);
     object.Add<Animator>(clips, Animator::Timing::Real);
     object.Add<ButtonLongPress>();
-    object.Add<InteractiveTutorialElement>().id = "abilityButton";
+    MarkForTutorial(object, "abilityButton");
 
     auto& button = object.Add<SuperCatAbilityButton>();
     AddIcon(object, "ui/circle", {}, 168).color = Palette::Cream;

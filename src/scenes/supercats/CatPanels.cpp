@@ -5,8 +5,7 @@
 #include "features/supercats/SuperCatCardObject.h"
 #include "features/supercats/SuperCatOpenTutorialPanel.h"
 #include "features/supercats/SuperCatSystem.h"
-#include "features/tutorial/InteractiveTutorialElement.h"
-#include "features/tutorial/InteractiveTutorialSystem.h"
+#include "scenes/tutorial/Markers.h"
 #include "scenes/effects/FlyingThings.h"
 #include "scenes/kit/Panel.h"
 #include "scenes/supercats/SuperCatCard.h"
@@ -56,7 +55,7 @@ SuperCatOpenTutorialPanel& AddFirstCatPanel(Object& canvas) {
     Button& close = AddButton(panel.body, "CloseFirstCatPanel", "cats.welcome", {0, -495});
     Pulse(close.object());
     Closes(close, panel.root);
-    close.onClick.Wire([] { InteractiveTutorialSystem::GlobalEvents.Raise(GlobalEventType::FirstCatPanelClosed); });
+    Sends(close, GlobalEventType::FirstCatPanelClosed);
     AddConfetti(panel.root);
     return view;
 }
@@ -82,7 +81,7 @@ SmallCatChoosePanel& AddCatChooser(Object& well) {
     chooser.prevButton = previous.object();
     Button& next = AddRoundButton(well, "NextCat", "icons/arrow_right", {398, 0}, Tone::Orange, 104);
     next.onClick.Wire(chooser, &SmallCatChoosePanel::MoveToNextCat);
-    next.object().Add<InteractiveTutorialElement>().id = "nextCatButton";
+    MarkForTutorial(next.object(), "nextCatButton");
     chooser.nextButton = next.object();
     return chooser;
 }

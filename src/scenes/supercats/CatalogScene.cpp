@@ -2,8 +2,7 @@
 #include "engine/scene/Scenes.h"
 #include "features/supercats/CatBuyButton.h"
 #include "features/supercats/SuperCatCatalogScene.h"
-#include "features/tutorial/InteractiveTutorialElement.h"
-#include "features/tutorial/InteractiveTutorialSystem.h"
+#include "scenes/tutorial/Markers.h"
 #include "interface/counters/CountUpdater.h"
 #include "interface/map/MapPositionHistory.h"
 #include "scenes/kit/Panel.h"
@@ -65,9 +64,9 @@ void BuildCardInItsPlace(Object& card) {
 void AddTopRow(Object& canvas) {
     constexpr float Y = 882;
     Button& back = AddRoundButton(canvas, "CatalogBack", "icons/back", {-460, Y}, Tone::Orange, 124);
-    back.object().Add<InteractiveTutorialElement>().id = "catSceneBackButton";
+    MarkForTutorial(back.object(), "catSceneBackButton");
+    Sends(back, GlobalEventType::BackButtonPressedOnCatScene);
     back.onClick.Wire([] {
-        InteractiveTutorialSystem::GlobalEvents.Raise(GlobalEventType::BackButtonPressedOnCatScene);
         Scenes::Load("MainMap");
     });
     AddCounterPill(canvas, "Wallet", "icons/goldfish", {370, Y}).object().Add<CountUpdater>(CountMode::CoinsCount);
@@ -96,8 +95,8 @@ void BuildSuperCatCatalogScene() {
 }
 
 void OpensSuperCatCatalog(Button& button) {
+    Sends(button, GlobalEventType::CatButtonPressedOnMap);
     button.onClick.Wire([] {
-        InteractiveTutorialSystem::GlobalEvents.Raise(GlobalEventType::CatButtonPressedOnMap);
         MapPositionHistory::SaveLastMapPosition();
         Scenes::Load(SuperCatCatalogSceneName);
     });

@@ -35,6 +35,8 @@
 #include "scenes/map/MapCat.h"
 #include "testing/ComplexityCalculatorSettings.h"
 #include "testing/TestingSettings.h"
+#include "features/tutor/TutorCatSettings.h"
+#include "features/tutorial/InteractiveTutorialSettings.h"
 
 namespace purrlark {
 namespace {
@@ -162,6 +164,39 @@ void HintRules(const File& file, const LoadingSceneHintsSettings& settings) {
     }
 }
 
+void TutorialRules(const File& file, const InteractiveTutorialSettings& settings) {
+    const auto messageCount = std::ssize(LoadSettings<TutorCatSettings>("TutorCatSettings").elements);
+    file.Require(settings.invertMaskSprites.size() == EnumValues<InvertMaskType>().size(), "invertMaskSprites", "needs one for each type of mask");
+    for (const InteractiveTutorialSequence& sequence : settings.sequences) {
+        const std::string field = fmt::format("sequences[{}]", sequence.name);
+        const auto does = [&](ExtraLevelInitActionType action) { return std::ranges::count(sequence.extraActionsOnLevel, action) > 0; };
+        file.Require(!does(ExtraLevelInitActionType::InfiniteStepsMode) || does(ExtraLevelInitActionType::FiveStepsAfterVictory), field, "unlimited moves need FiveStepsAfterVictory");
+        for (const InteractiveTutorialSequenceStep& step : sequence.sequenceSteps) {
+            const GlobalEventType event = step.stepCompletitionEvent;
+            file.Require(event != GlobalEventType::None && event != GlobalEventType::PreComboWithPLFound, field, fmt::format("a step waits for {}, which never comes", EnumName(event)));
+            file.Require(step.fullCatTutorIndex >= 0 && step.fullCatTutorIndex < messageCount, field, fmt::format("there is no tutor cat's message {}", step.fullCatTutorIndex));
+        }
+    }
+}
+
+void TutorCatRules(const File& file, const TutorCatSettings& settings) {
+    constexpr int IntroMessage = 36;
+    constexpr int LevelsPerCity = ProgressFile::MainLevelCount / RegularCityCount;
+    file.Require(std::ssize(settings.elements) > IntroMessage, "elements", "the intro's message is missing");
+    for (int index = 0; const TutorCatElement& message : settings.elements) {
+        const std::string field = fmt::format("elements[{}]", index);
+        const int level = message.levelIndex;
+        if (index < RegularCityCount) {
+            file.Require(level == TutorCatElement::NoLevel && ToIndex(message.cityForImage) == index, field, "the cities' greetings come first, in order");
+        } else if (level != TutorCatElement::NoLevel) {
+            file.RequireLevel(level, field);
+            file.Require(level != 2 && level % LevelsPerCity != 1, field, "it would replace a city's greeting");
+            file.Require(settings.GetElementForIndex(level) == &message, field, "its level already has a message");
+        }
+        ++index;
+    }
+}
+
 void RateGameRules(const File& file, const RateGameSettings& settings) {
     for (const int level : settings.levelIndexesForShowing) {
         file.RequireLevel(level, "levelIndexesForShowing");
@@ -263,6 +298,8 @@ void CheckSettings(ContentCheck& check) {
     CheckRecord<SoundSettings>(check, "SoundSettings", SoundRules);
     CheckRecord<SuperCatSettings>(check, "SuperCatSettings", SuperCatRules);
     CheckRecord<TestingSystemSettings>(check, "TestingSystemSettings");
+    CheckRecord<InteractiveTutorialSettings>(check, "InteractiveTutorialSettings", TutorialRules);
+    CheckRecord<TutorCatSettings>(check, "TutorCatSettings", TutorCatRules);
     CheckMaps(check);
 
     for (const std::string& path : Content::List("settings", ".json")) {

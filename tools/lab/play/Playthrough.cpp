@@ -150,7 +150,6 @@ Playthrough PlayOnce(Driver& driver, int level, std::uint64_t seed, const PlayRu
         Prepare(rules);
         Random::Seed(seed);
         Level& opened = OpenLevel(driver, level);
-        InteractiveTutorialSystem::instance->FinishTutorial();
         InteractiveTutorialSystem::GlobalEvents.Clear();
         InteractiveTutorialSystem::WaitingForPreCombo = false;
         Referee(driver, opened, rules, result).Play();
