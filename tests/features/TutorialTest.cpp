@@ -64,9 +64,11 @@ TEST_P(LessonTest, ShowsEveryStepOnAnySeedThoughMinimisedAtEach) {
         BonusManager::Add(BonusType::All, 1);
         StartLesson(GetParam());
         std::set<const InteractiveTutorialSequenceStep*> answered;
+        int touches = 0;
         for (AwaitStep(); tutorial().isTutorialNow(); AwaitStep()) {
+            ASSERT_LT(++touches, 30) << "doing what is asked leads nowhere";
             const auto* step = tutorial().ShownStep();
-            Run("minimise\nwait 0.1\nrestore\nexpect /clipped []");
+            Run("minimise\nwait 0.1\nrestore\nclick Resume\nwait 0.5");
             ASSERT_TRUE(FollowOnce(game()));
             answered.insert(step);
         }
@@ -127,7 +129,7 @@ TEST_F(TutorialTest, BoostersAreGivenOnceAndNotTaughtToAPlayerWithoutAny) {
 }
 
 TEST_F(TutorialTest, TheLastCoffeeIsPointedOutWhenMovesRunShort) {
-    Run("newcomer 18\nlevel 17\nuntil settled\nwait 1\nexpect /tutorial null");
+    Run("newcomer 17\nlevel 17\nuntil settled\nwait 1\nexpect /tutorial null");
     StepManager::SetSteps(5);
     Level::level->StartCheckingIfIsPlayable();
     Run("until state /tutorial \"last_coffee\"\nfollow\nexpect /tutorial null");

@@ -124,6 +124,16 @@ void Follow(Driver& driver) {
     }
 }
 
+void SkipLessonsBefore(int level) {
+    const auto lessons = LoadSettings<InteractiveTutorialSettings>("InteractiveTutorialSettings");
+    for (int index = 0; const InteractiveTutorialSequence& lesson : lessons.sequences) {
+        if (lesson.startEvent != GlobalEventType::None && lesson.levelIndexOpened < level) {
+            InteractiveTutorialSystem::RecordAsShown(index);
+        }
+        ++index;
+    }
+}
+
 void MakeVeteran() {
     const auto lessons = LoadSettings<InteractiveTutorialSettings>("InteractiveTutorialSettings");
     for (int index = 0; index < std::ssize(lessons.sequences); ++index) {

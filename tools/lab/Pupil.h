@@ -15,5 +15,7 @@ void Follow(Driver& driver);
 
 /// Prepares the save of a player who has seen the intro, every lesson and every tutor cat, and had none of their gifts.
 void MakeVeteran();
+/// Records only the sequences that an event would have started before that level.
+void SkipLessonsBefore(int level);
 
 } // namespace purrlark

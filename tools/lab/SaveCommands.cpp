@@ -42,6 +42,7 @@ void SetProgress(Driver&, Arguments& line) {
         }
     }
     progress.SaveToJSON();
+    SkipLessonsBefore(last);
 
     const int city = progress.openCitiesIndexes.back();
     Preferences::SetInt("CityIndex", city);

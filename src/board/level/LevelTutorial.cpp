@@ -144,7 +144,13 @@ std::optional<Combination> Level::SelectForBlockMode() {
         return markCollection->GetMarkWhich(
             [=](const SimpleMark& mark) { return &mark == lastSwapped && mark.extraType == ExtraMarkType::Bomb; });
     case BlockAllButCustomMarks:
-    case BlockAllButShowCustomMarks: return markCollection->GetMarksWhich(&SimpleMark::isFlagged);
+    case BlockAllButShowCustomMarks: {
+        std::optional<Combination> flagged = markCollection->GetMarksWhich(&SimpleMark::isFlagged);
+        if (flagged) {
+            flagged->SwapDirection = Direction::None;
+        }
+        return flagged;
+    }
     case BlockAllButShowHoneyMarks: return markCollection->GetMarksWhich(&SimpleMark::HasInvertSub);
     case BlockAllButShowYogurtSubMarks:
         return markCollection->GetMarksWhich(
