@@ -29,6 +29,7 @@
 #include "scenes/rewards/RewardScreens.h"
 #include "scenes/supercats/SuperCatScreens.h"
 #include "scenes/tasks/TaskObjects.h"
+#include "scenes/tutorial/TutorialScreens.h"
 #include "services/achievements/AchievementsSystem.h"
 #include "services/ads/AdsSystem.h"
 #include "services/analytics/AppMetricaAnalyticsSystem.h"
@@ -38,7 +39,6 @@
 #include "services/backend/ProgressSystem.h"
 #include "services/sessions/SessionDataController.h"
 #include "services/sync/AutoSynchronization.h"
-#include "scenes/tutorial/TutorialScreens.h"
 
 namespace purrlark {
 namespace {

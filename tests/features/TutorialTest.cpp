@@ -30,7 +30,8 @@ protected:
     static InteractiveTutorialSystem& tutorial() { return *InteractiveTutorialSystem::instance; }
 
     void AwaitStep() {
-        game().Until([] { return tutorial().ShownStep() != nullptr || !tutorial().isTutorialNow(); }, "a step");
+        game().Until([] { return (tutorial().ShownStep() != nullptr && IsSettled()) || !tutorial().isTutorialNow(); },
+                     "a step");
     }
 
     void StartLesson(int level) {
@@ -176,9 +177,9 @@ TEST_F(TutorialTest, AGiftOutlastsQuittingAndIsGivenOnce) {
 TEST_F(TutorialTest, EveryCatIsSoldOrGiven) {
     Run("veteran\nuntil scene MainMap");
     for (const SuperCatType cat : EnumValues<SuperCatType>()) {
-        const bool isGiven = std::ranges::any_of(TutorCatSystem::instance->settings.elements, [cat](const auto& message) {
-            return message.levelIndex > 0 && message.reward.superCatType == cat;
-        });
+        const bool isGiven = std::ranges::any_of(
+            TutorCatSystem::instance->settings.elements,
+            [cat](const auto& message) { return message.levelIndex > 0 && message.reward.superCatType == cat; });
         EXPECT_TRUE(isGiven || SuperCatSystem::instance->CatIsBuyable(cat)) << EnumName(cat);
     }
 }

@@ -11,9 +11,9 @@
 #include "interface/rewards/FlyScript.h"
 #include "lab/BoardView.h"
 #include "lab/LevelControl.h"
+#include "lab/Pupil.h"
 #include "lab/Script.h"
 #include "lab/State.h"
-#include "lab/Pupil.h"
 
 namespace purrlark {
 namespace {

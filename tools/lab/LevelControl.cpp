@@ -6,13 +6,13 @@
 #include "data/progress/SerializeManager.h"
 #include "engine/core/Enum.h"
 #include "engine/scene/Scenes.h"
+#include "features/tutorial/InteractiveTutorialSystem.h"
 #include "gameplay/bar/Bar.h"
 #include "gameplay/bot/AutoPlayer.h"
 #include "gameplay/input/SwipeControl.h"
 #include "interface/map/CityLayout.h"
 #include "interface/map/CitySelecter.h"
 #include "lab/Driver.h"
-#include "features/tutorial/InteractiveTutorialSystem.h"
 
 namespace purrlark {
 namespace {

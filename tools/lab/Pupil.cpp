@@ -39,7 +39,8 @@ Action Touch(Vec2 worldPoint) {
 Action PressWhatIsOffered() {
     for (const std::string& name : PressableButtons()) {
         const Object& button = PressableButton(name)->object();
-        const bool isHeard = button.Get<GlobalEventSender>() != nullptr && button.GetInParents<PanelControler>() != nullptr;
+        const bool isHeard =
+            button.Get<GlobalEventSender>() != nullptr && button.GetInParents<PanelControler>() != nullptr;
         if (name == "TutorNext" || name == "TutorOk" || name == "TutorialOk" || isHeard) {
             return [name](Driver& driver) { driver.Press(name); };
         }

@@ -6,8 +6,8 @@
 #include "engine/storage/Json.h"
 #include "engine/storage/Preferences.h"
 #include "features/supercats/SuperCatCatalog.h"
-#include "lab/Script.h"
 #include "lab/Pupil.h"
+#include "lab/Script.h"
 
 namespace purrlark {
 namespace {
@@ -69,7 +69,11 @@ void SetVeteranProgress(Driver& driver, Arguments& line) {
 } // namespace
 
 Commands SaveCommands() {
-    return {{"set", SetPreference, true}, {"veteran", [](Driver&, Arguments&) { MakeVeteran(); }, true}, {"progress", SetVeteranProgress, true}, {"newcomer", SetProgress, true}, {"own", OwnCat, true}};
+    return {{"set", SetPreference, true},
+            {"veteran", [](Driver&, Arguments&) { MakeVeteran(); }, true},
+            {"progress", SetVeteranProgress, true},
+            {"newcomer", SetProgress, true},
+            {"own", OwnCat, true}};
 }
 
 } // namespace purrlark

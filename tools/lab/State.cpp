@@ -4,12 +4,12 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
+#include "features/tutorial/InteractiveTutorialSystem.h"
 #include "gameplay/boosters/BonusManager.h"
 #include "interface/sound/SoundSystem.h"
 #include "lab/ScreenReader.h"
 #include "services/economy/CoinsManager.h"
 #include "services/economy/LifeController.h"
-#include "features/tutorial/InteractiveTutorialSystem.h"
 
 namespace purrlark {
 namespace {
@@ -36,9 +36,9 @@ Json Stock() {
 
 Json GameState() {
     const Music music = SoundSystem::instance ? SoundSystem::instance->playingMusic : Music::None;
-    return {{"scene", Scenes::CurrentName()}, {"frame", Time::Frame()},    {"errors", Log::ErrorCount()},
-            {"music", EnumName(music)},       {"panels", OpenPanels()},    {"buttons", PressableButtons()},
-            {"texts", VisibleTexts()},        {"clipped", ClippedTexts()}, {"stock", Stock()},
+    return {{"scene", Scenes::CurrentName()}, {"frame", Time::Frame()},      {"errors", Log::ErrorCount()},
+            {"music", EnumName(music)},       {"panels", OpenPanels()},      {"buttons", PressableButtons()},
+            {"texts", VisibleTexts()},        {"clipped", ClippedTexts()},   {"stock", Stock()},
             {"paused", Time::scale == 0},     {"tutorial", TutorialState()}, {"level", LevelState()}};
 }
 

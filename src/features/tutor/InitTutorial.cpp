@@ -43,8 +43,8 @@ void InitTutorial::OnDisable() {
     if (Time::RealNow() - startRealTime >= ReadingSeconds) {
         return;
     }
-    EngineAnalytics::CustomEvent("FastTutorialSkip", {{"level_index", SerializeManager::levelIndex()},
-                                                      {"tutorialIndex", currentTutorialIndex}});
+    EngineAnalytics::CustomEvent(
+        "FastTutorialSkip", {{"level_index", SerializeManager::levelIndex()}, {"tutorialIndex", currentTutorialIndex}});
     FirebaseSystem::LogIfEnabled(AnalyticsEventType::FastTutorialSkip,
                                  {AnalyticsParameters::TutorialIndexParameter(currentTutorialIndex)});
 }

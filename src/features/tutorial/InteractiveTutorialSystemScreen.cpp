@@ -157,7 +157,9 @@ void InteractiveTutorialSystem::CheckForInvertMask(const Step& step) {
 /// A target without a width or a height gets a band right across the screen.
 void InteractiveTutorialSystem::SetMaskOn(const UiRect& target, float scaleBias) {
     const Rect area = target.WorldArea();
-    const auto side = [&](float length) { return length > 0 ? length * Camera::PixelsPerUnit + scaleBias : screenSize; };
+    const auto side = [&](float length) {
+        return length > 0 ? length * Camera::PixelsPerUnit + scaleBias : screenSize;
+    };
     invertMaskWindow->object().SetPosition(area.Centre());
     invertMaskWindow->SetSize({side(area.Size().x), side(area.Size().y)});
     invertMask->SetActive(true);

@@ -71,7 +71,8 @@ void AddStarBar(Object& canvas, ScoreManager& score) {
     }
 }
 
-BonusButton& AddBooster(Object& row, BonusType type, std::string_view icon, std::string tutorialId, GlobalEventType usedEvent) {
+BonusButton& AddBooster(Object& row, BonusType type, std::string_view icon, std::string tutorialId,
+                        GlobalEventType usedEvent) {
     static const AnimatorController clips{
         Clip("Idle").On("Halo").Fade(0, 0),
         Clip("Enlarge", 0.25f).Scale(1, 1.15f, Ease::OutBack).On("Halo").Fade(0, 1).Then("Chosen"),
@@ -107,9 +108,10 @@ LevelHud AddLevelHud(Object& main) {
     Button& pause = AddRoundButton(canvas, "Pause", "icons/pause", {452, 872}, Tone::Green);
 
     Object& row = AddRow(canvas, "Boosters", {0, BoosterHeight}, 36);
-    main.Get<BonusManager>()->BonusButtons = {AddBooster(row, BonusType::Bomb, "icons/bomb", "bombBooster", GlobalEventType::BoosterBombUsed),
-                                              AddBooster(row, BonusType::Purrlark, "icons/purrlark", "purrlarkBooster", GlobalEventType::BoosterClewUsed),
-                                              AddBooster(row, BonusType::Paw, "icons/paw", "pawBooster", GlobalEventType::BoosterPawUsed)};
+    main.Get<BonusManager>()->BonusButtons = {
+        AddBooster(row, BonusType::Bomb, "icons/bomb", "bombBooster", GlobalEventType::BoosterBombUsed),
+        AddBooster(row, BonusType::Purrlark, "icons/purrlark", "purrlarkBooster", GlobalEventType::BoosterClewUsed),
+        AddBooster(row, BonusType::Paw, "icons/paw", "pawBooster", GlobalEventType::BoosterPawUsed)};
     return {pause, row};
 }
 

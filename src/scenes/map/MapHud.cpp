@@ -1,6 +1,5 @@
 #include "scenes/map/MapHud.h"
 
-#include "scenes/tutorial/Markers.h"
 #include "interface/buttons/HideableButton.h"
 #include "interface/counters/CountUpdater.h"
 #include "interface/map/BottomPanelController.h"
@@ -11,6 +10,7 @@
 #include "interface/shops/BigShopPanel.h"
 #include "scenes/kit/Panel.h"
 #include "scenes/map/CitySwitcher.h"
+#include "scenes/tutorial/Markers.h"
 
 namespace purrlark {
 namespace {

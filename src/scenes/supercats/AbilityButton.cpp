@@ -2,10 +2,10 @@
 #include "data/sprites/AutoSetCurrentSuperCatSprite.h"
 #include "engine/animation/Animator.h"
 #include "features/supercats/SuperCatAbilityButton.h"
-#include "scenes/tutorial/Markers.h"
 #include "interface/buttons/ButtonLongPress.h"
 #include "scenes/kit/Panel.h"
 #include "scenes/supercats/SuperCatScreens.h"
+#include "scenes/tutorial/Markers.h"
 
 namespace purrlark {
 namespace {

@@ -5,11 +5,11 @@
 #include "features/supercats/SuperCatCardObject.h"
 #include "features/supercats/SuperCatOpenTutorialPanel.h"
 #include "features/supercats/SuperCatSystem.h"
-#include "scenes/tutorial/Markers.h"
 #include "scenes/effects/FlyingThings.h"
 #include "scenes/kit/Panel.h"
 #include "scenes/supercats/SuperCatCard.h"
 #include "scenes/supercats/SuperCatScreens.h"
+#include "scenes/tutorial/Markers.h"
 
 namespace purrlark {
 namespace {

@@ -2,12 +2,12 @@
 #include "engine/scene/Scenes.h"
 #include "features/supercats/CatBuyButton.h"
 #include "features/supercats/SuperCatCatalogScene.h"
-#include "scenes/tutorial/Markers.h"
 #include "interface/counters/CountUpdater.h"
 #include "interface/map/MapPositionHistory.h"
 #include "scenes/kit/Panel.h"
 #include "scenes/supercats/SuperCatCard.h"
 #include "scenes/supercats/SuperCatScreens.h"
+#include "scenes/tutorial/Markers.h"
 #include "services/economy/CoinsManager.h"
 #include "services/sessions/SetScreenName.h"
 
@@ -66,9 +66,7 @@ void AddTopRow(Object& canvas) {
     Button& back = AddRoundButton(canvas, "CatalogBack", "icons/back", {-460, Y}, Tone::Orange, 124);
     MarkForTutorial(back.object(), "catSceneBackButton");
     Sends(back, GlobalEventType::BackButtonPressedOnCatScene);
-    back.onClick.Wire([] {
-        Scenes::Load("MainMap");
-    });
+    back.onClick.Wire([] { Scenes::Load("MainMap"); });
     AddCounterPill(canvas, "Wallet", "icons/goldfish", {370, Y}).object().Add<CountUpdater>(CountMode::CoinsCount);
 }
 

@@ -17,7 +17,12 @@ constexpr Vec2 ListSize{880, 1240};
 constexpr float CardGap = 16;
 
 InitTutorial& AddPromptPanel(Object& parent) {
-    const Panel panel = AddPanel(parent, "PromptPanel", {.heading = "tutorial.tips", .size = {1000, 1080}, .ribbon = Ribbon::Green, .hasCloseButton = false, .hasPeekingCat = true});
+    const Panel panel = AddPanel(parent, "PromptPanel",
+                                 {.heading = "tutorial.tips",
+                                  .size = {1000, 1080},
+                                  .ribbon = Ribbon::Green,
+                                  .hasCloseButton = false,
+                                  .hasPeekingCat = true});
     auto& prompt = panel.root.Add<InitTutorial>();
     prompt.placeForPrompt = AddBox(panel.body, "Page", {0, 70});
     Button& ok = AddButton(panel.body, "PromptOk", "tutorial.ok", {0, -390});
@@ -50,7 +55,8 @@ Button& AddCard(Object& list, Tutorial& tutorial, const HelpPanelButtonElement& 
 
 /// Lists what the player has met so far, and opens at what this level brings.
 void BuildTips(Object& holder, Object& pausePanel) {
-    const Panel panel = AddPanel(holder, "TipsPanel", {.heading = "tutorial.tips", .size = {1000, 1460}, .ribbon = Ribbon::Green});
+    const Panel panel =
+        AddPanel(holder, "TipsPanel", {.heading = "tutorial.tips", .size = {1000, 1460}, .ribbon = Ribbon::Green});
     auto& tutorial = panel.root.Add<Tutorial>();
     tutorial.initTutorial = AddPromptPanel(holder);
     panel.closeButton->onClick.Wire(tutorial, &Tutorial::ResetIndicators);

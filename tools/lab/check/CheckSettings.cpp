@@ -26,6 +26,8 @@
 #include "features/rewards/DailyRewardSystem.h"
 #include "features/supercats/SuperCatSettings.h"
 #include "features/tasks/kinds/CountingDailyTasks.h"
+#include "features/tutor/TutorCatSettings.h"
+#include "features/tutorial/InteractiveTutorialSettings.h"
 #include "interface/help/HelpPanelSettings.h"
 #include "interface/map/CityLayout.h"
 #include "interface/shops/ShopSettings.h"
@@ -35,8 +37,6 @@
 #include "scenes/map/MapCat.h"
 #include "testing/ComplexityCalculatorSettings.h"
 #include "testing/TestingSettings.h"
-#include "features/tutor/TutorCatSettings.h"
-#include "features/tutorial/InteractiveTutorialSettings.h"
 
 namespace purrlark {
 namespace {
@@ -166,15 +166,22 @@ void HintRules(const File& file, const LoadingSceneHintsSettings& settings) {
 
 void TutorialRules(const File& file, const InteractiveTutorialSettings& settings) {
     const auto messageCount = std::ssize(LoadSettings<TutorCatSettings>("TutorCatSettings").elements);
-    file.Require(settings.invertMaskSprites.size() == EnumValues<InvertMaskType>().size(), "invertMaskSprites", "needs one for each type of mask");
+    file.Require(settings.invertMaskSprites.size() == EnumValues<InvertMaskType>().size(), "invertMaskSprites",
+                 "needs one for each type of mask");
     for (const InteractiveTutorialSequence& sequence : settings.sequences) {
         const std::string field = fmt::format("sequences[{}]", sequence.name);
-        const auto does = [&](ExtraLevelInitActionType action) { return std::ranges::count(sequence.extraActionsOnLevel, action) > 0; };
-        file.Require(!does(ExtraLevelInitActionType::InfiniteStepsMode) || does(ExtraLevelInitActionType::FiveStepsAfterVictory), field, "unlimited moves need FiveStepsAfterVictory");
+        const auto does = [&](ExtraLevelInitActionType action) {
+            return std::ranges::count(sequence.extraActionsOnLevel, action) > 0;
+        };
+        file.Require(
+            !does(ExtraLevelInitActionType::InfiniteStepsMode) || does(ExtraLevelInitActionType::FiveStepsAfterVictory),
+            field, "unlimited moves need FiveStepsAfterVictory");
         for (const InteractiveTutorialSequenceStep& step : sequence.sequenceSteps) {
             const GlobalEventType event = step.stepCompletitionEvent;
-            file.Require(event != GlobalEventType::None && event != GlobalEventType::PreComboWithPLFound, field, fmt::format("a step waits for {}, which never comes", EnumName(event)));
-            file.Require(step.fullCatTutorIndex >= 0 && step.fullCatTutorIndex < messageCount, field, fmt::format("there is no tutor cat's message {}", step.fullCatTutorIndex));
+            file.Require(event != GlobalEventType::None && event != GlobalEventType::PreComboWithPLFound, field,
+                         fmt::format("a step waits for {}, which never comes", EnumName(event)));
+            file.Require(step.fullCatTutorIndex >= 0 && step.fullCatTutorIndex < messageCount, field,
+                         fmt::format("there is no tutor cat's message {}", step.fullCatTutorIndex));
         }
     }
 }
@@ -187,7 +194,8 @@ void TutorCatRules(const File& file, const TutorCatSettings& settings) {
         const std::string field = fmt::format("elements[{}]", index);
         const int level = message.levelIndex;
         if (index < RegularCityCount) {
-            file.Require(level == TutorCatElement::NoLevel && ToIndex(message.cityForImage) == index, field, "the cities' greetings come first, in order");
+            file.Require(level == TutorCatElement::NoLevel && ToIndex(message.cityForImage) == index, field,
+                         "the cities' greetings come first, in order");
         } else if (level != TutorCatElement::NoLevel) {
             file.RequireLevel(level, field);
             file.Require(level != 2 && level % LevelsPerCity != 1, field, "it would replace a city's greeting");
