@@ -286,7 +286,11 @@ TEST_F(MapScreen, TheBackKeyOffersToQuitOnlyDuringALesson) {
     OpenMapAt(20);
     Run("back");
     EXPECT_THAT(OpenPanels(), IsEmpty());
-    InteractiveTutorialSystem::instance->isTutorialNow = true;
+    InteractiveTutorialSystem& tutorial = *InteractiveTutorialSystem::instance;
+    tutorial.settings.ignoreOneTime = true;
+    tutorial.ResubcsribeTutorialStarts();
+    InteractiveTutorialSystem::GlobalEvents.Raise(GlobalEventType::FirstCatPanelClosed);
+    game().Tick(2);
     Run("back\nuntil button ConfirmQuit\nclick Stay\nuntil no panels");
 }
 
