@@ -67,7 +67,7 @@ const AnimatorController& CatClips() {
             .On("Paws")
             .Fade({{0.35f, 0}, {0.55f, 1}})
             .On("Bubble")
-            .Scale({{0.45f, 0}, {0.85f, 1, Ease::OutBack}})
+            .Scale({{0.65f, 0}, {0.9f, 1, Ease::OutBack}})
             .Then("Idle"),
         Clip("Idle", 4.4f)
             .Drive(Faces(Blinking))

@@ -40,13 +40,13 @@ void AddHintPrize(Object& parent, Sprite sprite, Vec2 position, float side) {
 
 /// The rows on the left and the result on the right, or whichever there is in the middle.
 void BuildHintPicture(Object& root, const HintPicture& picture) {
-    constexpr float PrizeSide = 190;
+    constexpr float PrizeSide = 220;
     constexpr float ArrowWidth = 110;
-    constexpr float LargestCell = 220;
+    constexpr float LargestCell = 270;
     constexpr Vec2 Room = WellSize - Vec2{80, 50};
 
     if (picture.rows.empty()) {
-        AddHintPrize(root, picture.result, {}, 250);
+        AddHintPrize(root, picture.result, {}, 300);
         return;
     }
     const auto rowCount = static_cast<float>(picture.rows.size());

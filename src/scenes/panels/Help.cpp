@@ -78,6 +78,7 @@ void AddGuest(Object& page, const HelpTutorial& tutorial) {
     table.AddChild("Paws").Add<SpriteRenderer>(Sprite(guest + "/paws"));
 
     Object& bubble = AddPicture(page, "ui/bubble", {200, StageY + 50}, {250, 210}).object();
+    AddPicture(bubble, "ui/bubble_tail", {-131, 0}).object().SetRotation(-90);
     AddIcon(bubble, tutorial.order.Name(), {0, 5}, 140);
     Bob(bubble, 6);
 }
