@@ -12,21 +12,20 @@ namespace purrlark {
 
 Object& AddPausePanel(Object& canvas, PauseMenu& pauseMenu, PanelControler& help, PanelControler& shop) {
     const Panel panel =
-        AddPanel(canvas, "PausePanel", {.heading = "pause.heading", .size = {860, 1300}, .ribbon = Ribbon::Blue});
+        AddPanel(canvas, "PausePanel", {.heading = "pause.heading", .size = {920, 1300}, .ribbon = Ribbon::Blue});
     AddMascot(panel.body, "pause", {0, 160}, 0.88f);
 
-    AddPicture(panel.body, "ui/well", {0, 20}, {720, 190});
-    Object& row = AddRow(panel.body, "Tools", {0, 18}, 28);
+    AddPicture(panel.body, "ui/well", {0, 20}, {800, 190});
+    Object& row = AddRow(panel.body, "Tools", {0, 18}, 12);
     AddRoundSwitch(row, "PauseSound", Switch::Sound);
     AddRoundSwitch(row, "PauseMusic", Switch::Music);
     Button& helpButton = AddRoundButton(row, "PauseHelp", "icons/help", {});
     helpButton.onClick.Wire(help, &PanelControler::SetTemporarilyExclusive).Wire(help, &PanelControler::Open);
+    OpensPictureTutorials(AddRoundButton(row, "PauseTips", "icons/book", {}), panel.root);
     Button& shopButton = AddRoundButton(row, "PauseShop", "icons/shop", {}, Tone::Orange);
     shopButton.onClick.Wire(shop, &PanelControler::SetTemporarilyExclusive).Wire([] {
         BonusManager::OpenBonusShop(0);
     });
-
-    OpensPictureTutorials(AddRoundButton(panel.body, "PauseTips", "icons/book", {290, 215}, Tone::Cream), panel.root);
 
     Button& resume = AddButton(panel.body, "Resume", "pause.resume", {0, -190}, Tone::Green, {620, 160}, "icons/play");
     Closes(resume, panel.root);

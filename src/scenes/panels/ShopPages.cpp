@@ -53,7 +53,7 @@ Kind& MakeBuyButton(Button& button, const ConsumableItemSettings& item) {
 template <class Kind>
 Kind& AddGoods(Object& page, std::string name, std::string_view frame, std::string_view icon, const std::string& key,
                const ConsumableItemSettings& item) {
-    Object& card = AddCard(page, frame, icon, key, 320);
+    Object& card = AddCard(page, frame, icon, key, 305);
     card.Add<AutoReplaceItemTextValues>().consumableItemSettings = item;
     return MakeBuyButton<Kind>(AddPriceButton(card, std::move(name), {260, -42}, {280, 126}), item);
 }

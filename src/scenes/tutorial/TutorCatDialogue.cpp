@@ -73,10 +73,10 @@ void SetUpTutorCats(TutorCatSystem& tutors) {
     // The frame grows upwards for a message with pictures, and lifts the speaker with it.
     Object& stage = AddBox(panel.body, "Stage", {0, FrameBottom}, {FrameWidth, PlainHeight});
     UiRect::Of(stage).SetPivot(UiRect::Bottom);
-    Hang(AddIcon(stage, "ui/glow", {}, 900).object(), UiRect::Top, {-200, 250}).Get<Image>()->color =
+    Hang(AddIcon(stage, "ui/glow", {}, 900).object(), UiRect::Top, {-150, 250}).Get<Image>()->color =
         Palette::Gold.WithAlpha(0.55f);
     dialogue.catImage = AddSlot(stage, "Speaker", {}, {598, 644});
-    auto& speaker = Hang(dialogue.catImage->object(), UiRect::Top, {-200, 260})
+    auto& speaker = Hang(dialogue.catImage->object(), UiRect::Top, {-150, 260})
                         .Add<Animator>(SpeakerClips(dialogue), Animator::Timing::Real);
     UiRect::Of(AddPicture(stage, "ui/panel").object()).Stretch();
 

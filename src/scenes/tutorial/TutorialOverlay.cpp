@@ -94,14 +94,14 @@ void AddBubble(Object& overlay, InteractiveTutorialSystem& tutorial) {
     speech.SetActive(false);
     PopIn(speech);
     AddPicture(speech, "ui/panel", {50, 0}, {920, 290}).borderScale = 0.7f;
-    Object& cook = AddPicture(speech, "supercats/super_cat_purrlark", {-385, 26}, {312, 336}).object();
+    Object& cook = AddPicture(speech, "supercats/super_cat_purrlark", {-366, 22}, {299, 322}).object();
     const Clip talk = Clip("Talk", 1.3f)
                           .Frames({"supercats/super_cat_purrlark_talk", "supercats/super_cat_purrlark",
                                    "supercats/super_cat_purrlark_talk", "supercats/super_cat_purrlark",
                                    "supercats/super_cat_purrlark_talk", "supercats/super_cat_purrlark"});
     cook.Add<Animator>(AnimatorController{talk}, Animator::Timing::Real);
     Bob(cook, 5);
-    Text& words = AddText(speech, "TutorialText", "", {120, 16}, {680, 190}, TextStyles::Body.Sized(42));
+    Text& words = AddText(speech, "TutorialText", "", {130, 16}, {660, 190}, TextStyles::Body.Sized(42));
 
     Button& ok = AddButton(contents, "TutorialOk", "tutorial.ok", {300, -156}, Tone::Green, SmallButtonSize);
     ok.object().SetActive(false);
