@@ -2,12 +2,14 @@
 
 #include "data/progress/ProgressFile.h"
 #include "engine/storage/Preferences.h"
+#include "lab/Pupil.h"
 
 namespace purrlark {
 
 void MapTest::PrepareSave(int newestLevel) {
     constexpr int LevelsPerCity = 30;
-    Run("veteran");
+    game();
+    MakeVeteran();
     ProgressFile progress;
     for (int level = 1; level < newestLevel; ++level) {
         progress.levelsHistory.push_back({.index = level, .score = 1000, .stars = level % 3 + 1});

@@ -1,5 +1,6 @@
 #include "scenes/panels/Pause.h"
 
+#include "features/tutorial/HideIfInteractiveTutorialEnabled.h"
 #include "gameplay/boosters/BonusManager.h"
 #include "interface/counters/InfinityModeChecker.h"
 #include "interface/level/LoseLifePanel.h"
@@ -23,6 +24,8 @@ Object& AddPausePanel(Object& canvas, PauseMenu& pauseMenu, PanelControler& help
     helpButton.onClick.Wire(help, &PanelControler::SetTemporarilyExclusive).Wire(help, &PanelControler::Open);
     OpensPictureTutorials(AddRoundButton(row, "PauseTips", "icons/book", {}), panel.root);
     Button& shopButton = AddRoundButton(row, "PauseShop", "icons/shop", {}, Tone::Orange);
+    shopButton.object().Add<HideableButton>();
+    shopButton.object().Add<HideIfInteractiveTutorialEnabled>();
     shopButton.onClick.Wire(shop, &PanelControler::SetTemporarilyExclusive).Wire([] {
         BonusManager::OpenBonusShop(0);
     });
