@@ -14,6 +14,7 @@
 #include "lab/Pupil.h"
 #include "lab/Script.h"
 #include "lab/State.h"
+#include "lab/tour/Tour.h"
 
 namespace purrlark {
 namespace {
@@ -67,6 +68,11 @@ void FollowTutorial(Driver& driver, Arguments& line) {
             throw CommandFailure("the tutorial asks for nothing");
         }
     }
+}
+
+void TourTo(Driver& driver, Arguments& line) {
+    const int lastLevel = line.Integer();
+    Tour(driver, lastLevel, line.IsEmpty() ? "" : line.Rest());
 }
 
 void Bot(Driver& driver, Arguments& line) {
@@ -127,6 +133,7 @@ Commands BoardCommands() {
         {"level", [](Driver& driver, Arguments& line) { OpenLevel(driver, line.Integer()); }},
         {"lesson", [](Driver& driver, Arguments& line) { OpenLevel(driver, line.Integer(), Lesson::Run); }},
         {"follow", FollowTutorial},
+        {"tour", TourTo},
         {"swipe", Swipe},
         {"tap", Tap},
         {"bot", Bot},

@@ -2,6 +2,7 @@
 
 #include "board/level/Level.h"
 #include "board/marks/MarkCollection.h"
+#include "board/marks/SimpleMark.h"
 #include "data/debug/DebugControlled.h"
 #include "data/progress/SerializeManager.h"
 #include "engine/core/Enum.h"
@@ -72,6 +73,24 @@ void StartBotMove(Level& level) {
     bot.isThorough = true;
     bot.StartRoutine(bot.PlayStep());
     bot.isThorough = false;
+}
+
+void TouchBotMove(Driver& driver) {
+    const Level& level = CurrentLevel();
+    AutoPlayer& bot = *level.autoPlayer;
+    bot.isThorough = true;
+    const auto move = bot.ChooseMove();
+    bot.isThorough = false;
+    if (!move) {
+        return;
+    }
+    const Vec2 from = move->mark->Position();
+    if (move->direction == Direction::None) {
+        driver.Touch(Driver::ToScreen(from));
+    } else {
+        driver.Drag(Driver::ToScreen(from), Driver::ToScreen(from + DirectionMethods::ToVector(move->direction)));
+    }
+    driver.Until([&level] { return !level.swipeControl->IsBusy(); }, "the move to be made");
 }
 
 } // namespace purrlark

@@ -19,5 +19,7 @@ bool IsSettled();
 
 /// Starts one move of the lab's player on a settled board.
 void StartBotMove(Level& level);
+/// The same move made with a finger. Returns when the finger has lifted and the move, if it stood, has been counted.
+void TouchBotMove(Driver& driver);
 
 } // namespace purrlark

@@ -87,7 +87,7 @@ Action WhatIsAsked() {
         return ChooseTwoPieces;
     }
     if (Level::level && step->BlockMarksType == TutorialBlockMarksType::None) {
-        return [](Driver&) { StartBotMove(*Level::level); };
+        return TouchBotMove;
     }
     return {};
 }
@@ -98,7 +98,7 @@ bool IsBeingTaught() {
     return InteractiveTutorialSystem::instance->isTutorialNow() || IsPanelOpen("TutorCatPanel");
 }
 
-bool FollowOnce(Driver& driver) {
+bool FollowOnce(Driver& driver, const std::function<void()>& beforeActing) {
     Action action;
     double lastBusy = Time::RealNow();
     const auto isDecided = [&] {
@@ -109,6 +109,10 @@ bool FollowOnce(Driver& driver) {
         return action || Time::RealNow() - lastBusy > PatienceSeconds;
     };
     driver.Until(isDecided, "the tutorial to ask for something");
+    if (action && beforeActing) {
+        beforeActing();
+        action = WhatIsAsked();
+    }
     if (action) {
         action(driver);
         driver.Tick();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 /// The lab as a new player, who does by touches whatever the tutorial and the tutor cats ask.
 namespace purrlark {
 
@@ -10,7 +12,7 @@ bool IsBeingTaught();
 
 /// Waits until something is asked, and does that one thing. Returns false once nothing has been asked for a moment, or
 /// when a panel that is no part of the lesson is in front.
-bool FollowOnce(Driver& driver);
+bool FollowOnce(Driver& driver, const std::function<void()>& beforeActing = {});
 void Follow(Driver& driver);
 
 /// Prepares the save of a player who has seen the intro, every lesson and every tutor cat, and had none of their gifts.

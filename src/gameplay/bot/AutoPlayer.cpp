@@ -35,11 +35,13 @@ Routine AutoPlayer::PlayStep() {
     }
     onWaiting = false;
     isMakeStep = true;
-    co_await ChooseMove().value_or(Routine());
+    if (const auto move = ChooseMove()) {
+        co_await Make(*move);
+    }
     isMakeStep = false;
 }
 
-std::optional<Routine> AutoPlayer::ChooseMove() {
+std::optional<AutoPlayer::Move> AutoPlayer::ChooseMove() {
     if (auto merge = isThorough ? FindCakeMerge() : std::nullopt) {
         return merge;
     }
@@ -53,24 +55,24 @@ std::optional<Routine> AutoPlayer::ChooseMove() {
     return isThorough ? FindPurrlarkPair() : std::nullopt;
 }
 
-std::optional<Routine> AutoPlayer::FindSwap() {
+std::optional<AutoPlayer::Move> AutoPlayer::FindSwap() {
     const auto move =
         level->GetPreCombination(preferInOrderCombinations ? std::optional(level->bar->GetOrderTypes()) : std::nullopt);
     if (!move) {
         return std::nullopt;
     }
-    return level->swipeControl->Processing((*move)[Combination::MovingIndex], nullptr, move->SwapDirection);
+    return Move{Move::Kind::Match, (*move)[Combination::MovingIndex], move->SwapDirection};
 }
 
-std::optional<Routine> AutoPlayer::FindBomb() {
+std::optional<AutoPlayer::Move> AutoPlayer::FindBomb() {
     SimpleMark* bomb = level->GetCustomExtraMark(ExtraMarkType::Bomb, true);
     if (bomb == nullptr) {
         return std::nullopt;
     }
-    return level->swipeControl->ExplodeBomb(bomb, false, false);
+    return Move{Move::Kind::Bomb, bomb};
 }
 
-std::optional<Routine> AutoPlayer::FindPurrlark() {
+std::optional<AutoPlayer::Move> AutoPlayer::FindPurrlark() {
     SimpleMark* purrlark = level->GetCustomExtraMark(ExtraMarkType::Purrlark, true);
     if (purrlark == nullptr || purrlark->isBlockType()) {
         return std::nullopt;
@@ -78,32 +80,45 @@ std::optional<Routine> AutoPlayer::FindPurrlark() {
     for (const Direction side : DirectionMethods::All()) {
         SimpleMark* partner = purrlark->neighbors.FromDirection(side);
         if (partner != nullptr && partner->extraType != ExtraMarkType::Purrlark && !partner->isBlockType()) {
-            return level->swipeControl->UsePurrlark(purrlark, partner, side, false, false);
+            return Move{Move::Kind::Purrlark, purrlark, side};
         }
     }
     return std::nullopt;
 }
 
-std::optional<Routine> AutoPlayer::FindCakeMerge() {
+std::optional<AutoPlayer::Move> AutoPlayer::FindCakeMerge() {
     return std::ranges::count(level->bar->GetOrderTypes(), SimpleMarkType::Cake) > 0 ? FindPair(IsFreeCake)
                                                                                      : std::nullopt;
 }
 
-std::optional<Routine> AutoPlayer::FindPurrlarkPair() {
+std::optional<AutoPlayer::Move> AutoPlayer::FindPurrlarkPair() {
     return FindPair(
         [](const SimpleMark& mark) { return mark.extraType == ExtraMarkType::Purrlark && mark.isInteractive(); });
 }
 
-std::optional<Routine> AutoPlayer::FindPair(bool (*qualifies)(const SimpleMark&)) {
+std::optional<AutoPlayer::Move> AutoPlayer::FindPair(bool (*qualifies)(const SimpleMark&)) {
     for (SimpleMark* mark : *level->markCollection) {
         for (const Direction side : DirectionMethods::All()) {
             SimpleMark* partner = mark->neighbors.FromDirection(side);
             if (partner != nullptr && qualifies(*mark) && qualifies(*partner) && !mark->ThereIsWall(side)) {
-                return Swipe(mark, partner, side);
+                return Move{Move::Kind::Pair, mark, side};
             }
         }
     }
     return std::nullopt;
+}
+
+Routine AutoPlayer::Make(const Move& move) {
+    SwipeControl& control = *level->swipeControl;
+    if (move.kind == Move::Kind::Bomb) {
+        return control.ExplodeBomb(move.mark, false, false);
+    }
+    SimpleMark* partner = move.mark->neighbors.FromDirection(move.direction);
+    switch (move.kind) {
+    case Move::Kind::Match: return control.Processing(move.mark, partner, move.direction);
+    case Move::Kind::Purrlark: return control.UsePurrlark(move.mark, partner, move.direction, false, false);
+    default: return Swipe(move.mark, partner, move.direction);
+    }
 }
 
 Routine AutoPlayer::Swipe(SimpleMark* mark, SimpleMark* partner, Direction direction) {

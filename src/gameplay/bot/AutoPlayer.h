@@ -13,6 +13,17 @@ class SimpleMark;
 /// Makes moves through the same routines as the player. It sits on the level's main object.
 class AutoPlayer : public Component {
 public:
+    /// Its pieces are those of the board as it stands: make it at once.
+    struct Move {
+        /// A pair is two cakes or two Purrlark specials.
+        enum class Kind { Match, Bomb, Purrlark, Pair };
+
+        Kind kind;
+        SimpleMark* mark;
+        /// None for a bomb, which is tapped.
+        Direction direction = Direction::None;
+    };
+
     /// The pause before each move, in seconds. It is read as the level starts.
     float latencyBetweenSteps = 0.15f;
     /// Prefers moves that involve food which the seated visitors want.
@@ -24,18 +35,20 @@ public:
     /// Waits until the board is playable, then makes one move if it finds any.
     Routine PlayStep();
     bool IsBusy() const { return onWaiting || isMakeStep; }
+    /// The board must be playable.
+    std::optional<Move> ChooseMove();
 
 private:
     void Wake() override;
     void OnLevelInitialized(Level& sender);
 
-    std::optional<Routine> ChooseMove();
-    std::optional<Routine> FindSwap();
-    std::optional<Routine> FindBomb();
-    std::optional<Routine> FindPurrlark();
-    std::optional<Routine> FindCakeMerge();
-    std::optional<Routine> FindPurrlarkPair();
-    std::optional<Routine> FindPair(bool (*qualifies)(const SimpleMark&));
+    std::optional<Move> FindSwap();
+    std::optional<Move> FindBomb();
+    std::optional<Move> FindPurrlark();
+    std::optional<Move> FindCakeMerge();
+    std::optional<Move> FindPurrlarkPair();
+    std::optional<Move> FindPair(bool (*qualifies)(const SimpleMark&));
+    Routine Make(const Move& move);
     Routine Swipe(SimpleMark* mark, SimpleMark* partner, Direction direction);
 
     Ref<Level> level;
