@@ -45,7 +45,8 @@ Diary::Diary(Driver& gameDriver, std::filesystem::path shots)
     : driver(gameDriver), shotsFolder(std::move(shots)), firstDay(Clock::Now().Date()), stock(ReadStock()) {}
 
 void Diary::Write(std::string_view event) const {
-    fmt::print(stderr, "{}  level {:<4} {}\n", Clock::Now().ToIsoString(), SerializeManager::GetLastOpenedIndex(), event);
+    fmt::print(stderr, "{}  level {:<4} {}\n", Clock::Now().ToIsoString(), SerializeManager::GetLastOpenedIndex(),
+               event);
 }
 
 void Diary::Observe() {
