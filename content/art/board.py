@@ -75,7 +75,7 @@ def portal():
 def belt(route, chevrons):
     """A conveyor along the route, with chevrons given as (x, y, degrees)."""
     bands = ((106, OUTLINE), (100, "#dbe2ee"), (90, "#5a6c96"), (85, "#8f9fc4"))
-    arrows = (group(line("M-9-34L9 0L-9 34", 9, "#f4f8ff"), x=x, y=y, rotate=turn) for x, y, turn in chevrons)
+    arrows = (group(line("M-9-34L9 0L-9 34", 9, "#cfdaf0"), x=x, y=y, rotate=turn) for x, y, turn in chevrons)
     return "".join(line(route, width, colour) for width, colour in bands) + "".join(arrows)
 
 

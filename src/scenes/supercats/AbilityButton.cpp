@@ -59,9 +59,10 @@ SuperCatAbilityButton& AddAbilityButton(Object& boosterRow) {
     MarkForTutorial(object, "abilityButton");
 
     auto& button = object.Add<SuperCatAbilityButton>();
-    AddIcon(object, "ui/circle", {}, 168).color = Palette::Cream;
+    AddIcon(object, "ui/circle", {}, 156).color = Palette::Ink;
+    AddIcon(object, "ui/circle", {}, 142).color = Palette::Cream;
     button.emptyImage = AddSlot(object, "Empty", {}, BadgeSize);
-    button.emptyImage->color.a = 0.35f;
+    button.emptyImage->color.a = 0.45f;
     button.fillingImage = AddSlot(object, "Filling", {}, BadgeSize);
     button.fillingImage->fill = Image::Fill::Radial;
     button.fillingImage->fillAmount = 0;
