@@ -44,7 +44,6 @@ def glyphs():
         "back": glyph("M-38-12L-12-34V10Z", "M-14-12H10A22 22 0 0 1 10 32H-10"),
         "exit": glyph("M42 0L22-18V18Z", "M2-34H-32V34H2M-8 0H24", 10),
         "arrow_right": arrow,
-        "arrow_down": group(arrow, rotate=90),
         "arrow_left": group(arrow, rotate=180),
         "arrow_up": group(arrow, rotate=270),
         "settings": gear(),
@@ -56,13 +55,11 @@ def glyphs():
         "info": glyph(oval(0, -31, 6), "M-9-6H1V32M-13 33H15"),
         "plus": glyph(stroked=PLUS, width=18),
         "minus": glyph(stroked="M-28 0H28", width=18),
-        "check": props.tick(WHITE),
         "cross": glyph(stroked=CROSS, width=17),
         "share": glyph(oval(-25, 0, 10) + oval(23, -26, 10) + oval(23, 26, 10), "M23-26L-25 0L23 26", 7),
         "link": group(glyph(stroked=slab(-44, -14, 42, 28, 14) + slab(2, -14, 42, 28, 14), width=7),
                       glyph(stroked="M-16 0H16", width=8), rotate=-45),
         "copy": glyph(slab(-31, -36, 42, 52, 5)) + glyph(slab(-11, -16, 42, 52, 5)),
-        "sync": sync(),
     }
 
 
@@ -155,19 +152,13 @@ def shoal(*places, scale):
 
 
 def piles():
-    """Goldfish by the handful, the plate, the bowl, the bucket and the chest."""
+    """Goldfish by the plate, the bowl and the bucket."""
     heap = ((0, -29), (-17, -18), (18, -19), (-27, -4), (27, -4), (0, -6))
     emblem = group(props.paw_print(WHITE), y=25, scale=0.28, opacity=0.9)
-    yield shoal((-12, -12), (12, 14), scale=0.66)
     yield solid(oval(0, 27, 49, 15), SNOW, 3, depth=3) + shoal((0, -9), (-21, 14), (21, 15), scale=0.58)
     yield shoal(*heap[1:], (0, -22), scale=0.43) + solid("M-40 6H40L47 38Q0 50-47 38Z", RED, 3, emblem, depth=3)
     yield (cord("M-38 2C-50-62 50-62 38 2", 2.5, STEEL[1], 2) + shoal(*heap, scale=0.43)
            + solid("M-38 3H38L30 45Q0 52-30 45Z", BLUE, 3, emblem, depth=3) + rect(-42, -1, 84, 9, 4.5, STEEL, 3))
-    bands = mirrored(rect(-37, -50, 10, 100, 0, GOLD, 2.2))
-    yield (solid("M-44 4V-26Q-44-45-24-45H24Q44-45 44-26V4Z", ("#a85c26", "#74391a"), 3, bands, depth=2)
-           + halo(46, "#fff3a0", 0.4) + shoal(*heap, (-14, 3), (15, 3), scale=0.41)
-           + solid(slab(-47, 7, 94, 40, 6), WOOD, 3, line("M-47 21H47M-47 34H47", 1.5, "#8f4e22"), bands, depth=3)
-           + rect(-9, 5, 18, 22, 5, GOLD, 2.5) + line("M0 13v7", 4))
 
 
 def objects():
@@ -191,9 +182,7 @@ def objects():
         "extra_moves": solid(oval(-2, -2, 44), PURPLE) + group(sync(), x=-2, y=-2, scale=0.7) + corner(plus_mark()),
         "extra_time": props.clock(ORANGE) + corner(plus_mark()),
         "card": props.super_cat_card(),
-        "crown": props.crown(),
         "check_green": props.tick(),
-        "cross_red": cord(CROSS, 17, RED[1], 5),
         "plus_green": plus_mark(),
         "lock": props.lock(),
         "clock": props.clock(),
@@ -205,8 +194,6 @@ def objects():
         "cloud_download": cloud_with(group(props.glyph_arrow(ORANGE), rotate=90)),
         "cloud_sync": cloud_with(solid(oval(0, 0, 42), BLUE, 6), group(sync(), scale=0.72)),
         "cloud_off": group(props.cloud(GREY), y=-8) + corner(cord(CROSS, 17, RED[1], 7), scale=0.55),
-        "device": rect(-20, 22, 40, 18, 4, STEEL, 4.5) + solid(slab(-45, -38, 90, 64, 9), STEEL, depth=2)
-        + rect(-36, -30, 72, 46, 4, BLUE, 3) + group(props.paw_print(WHITE), y=-8, scale=0.4),
         "user": props.cat_face(happy=False),
         "trophy": props.trophy(),
         "mail": solid(slab(-45, -32, 90, 66, 9), CREAM, 4.5, line("M-44 32L-10 0M44 32L10 0", 3, "#d3a46c"),
@@ -230,7 +217,7 @@ def objects():
 def pictures():
     for name, drawing in {**glyphs(), **objects()}.items():
         yield centred(f"icons/{name}", 128, drawing, density=2)
-    for size, pile in enumerate(piles(), 1):
+    for size, pile in enumerate(piles(), 2):
         glints = sparkle(-38, -32, 8, WHITE, 1.4) + sparkle(42, -38, 5.5, WHITE, 1.4)
         yield centred(f"icons/goldfish_pile_{size}", 256, pile, glints, density=1.5)
     yield centred("icons/star_large", 300, props.star(outline=3), density=1.5)

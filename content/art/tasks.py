@@ -53,19 +53,14 @@ def icons():
             + text("?", -10, 4, 38, GOLD[0], 3))
     rosette = (mirrored(solid("M-22 8L-34 43L-20 40L-12 49L2 16Z", RED, depth=2)) + solid(oval(0, -11, 35), GOLD)
                + circle(0, -11, 25, "none", 2.5, ink="#e8820c") + text(1, 0, 3, 38, WHITE, 3))
-    striped = with_rays(food.raspberry(), ((0, False), (90, False)))
     return {
         "cat_tap": group(props.cat_face(), x=-4, y=-10, scale=0.86)
         + group(props.glove(), x=29, y=25, scale=0.48, rotate=-24),
         "star_collect": group(props.star(), x=-26, y=22, scale=0.5, rotate=-15)
         + group(props.star(), x=26, y=22, scale=0.5, rotate=15) + group(props.star(), y=-10, scale=0.76),
         "first_attempt": rosette,
-        "marks_collect": group(food.broccoli(), y=-20, scale=0.62) + group(food.cheese(), x=-22, y=20, scale=0.6)
-        + group(food.raspberry(), x=26, y=19, scale=0.6),
         "feed_cats": group(props.cat_face(), y=-12, scale=0.82) + group(food.fish(), y=18, scale=0.46, rotate=18)
         + solid("M-34 25H34L40 44Q0 52-40 44Z", RED, depth=3),
-        "extra_marks_collect": group(in_bomb(food.cheese(), GOLD[1]), x=17, y=-17, scale=0.68)
-        + group(striped, x=-15, y=15, scale=0.72),
         "butterfly": group(butterfly(*WINGS["pink"]), rotate=14, scale=0.92),
         "find_object": lens,
         "extra_lines": with_rays(food.fish(), ((90, False),)),

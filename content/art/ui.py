@@ -4,7 +4,7 @@ from parts import props
 from parts.finish import (BLUE, CREAM, GOLD, GREEN, GREY, ORANGE, PURPLE, RED, WHITE, around, centred, halo, oval,
                           radial, solid, spikes)
 from parts.picture import Picture
-from parts.style import OUTLINE, circle, cord, darker, group, lighter, line, path, rect, shine, stretched
+from parts.style import OUTLINE, circle, cord, darker, group, lighter, line, path, rect, shine
 
 BUTTONS = {"green": GREEN, "orange": ORANGE, "blue": BLUE, "red": RED, "grey": GREY}
 PLUM = ("#3f2140", "#63395f")
@@ -38,9 +38,8 @@ def panels():
                  rect(11, 11, 234, 222, 60, "none", 3, ink="#ffe2ae", opacity=0.7),
                  rect(22, 22, 212, 200, 48, ("#fffaf0", "#ffecc9"), 4, ink="#b0692f"))
     yield sliced("well", 128, 128, 44, hollow(128, 128, 32, SAND, "#d9ad76"))
-    yield sliced("well_dark", 128, 128, 44, hollow(128, 128, 32, PLUM, OUTLINE))
     cards = {"": ("#ffffff", "#fff3dc"), "_gold": ("#fff3b0", "#ffd25e"), "_blue": ("#e2f6ff", "#a5dcfa"),
-             "_green": ("#eefcd2", "#bdea8c"), "_grey": ("#ece8e6", "#cfc8c6")}
+             "_green": ("#eefcd2", "#bdea8c")}
     for suffix, colours in cards.items():
         yield sliced(f"card{suffix}", 160, 160, 56, plaque(160, 160, 34, darker(colours[1], 0.14)),
                      rect(6, 6, 148, 134, 31, colours), rect(9, 9, 142, 128, 28, "none", 3, ink=WHITE, opacity=0.6))
@@ -90,9 +89,6 @@ def controls():
                 line("M33 45l10 10 19-22", 8, WHITE))
     yield plain("toggle_off", 160, 88, rect(4, 8, 152, 72, 36, GREY[::-1], 5), knob(42, 44),
                 circle(112, 44, 12, "none", 7, ink=WHITE))
-    box = group(hollow(76, 76, 20, ("#fff3e0", WHITE), OUTLINE), x=6, y=6)
-    yield plain("checkbox_off", 88, 88, box)
-    yield plain("checkbox_on", 88, 88, box, group(props.tick(), x=49, y=39, scale=0.8))
     yield sliced("bar_frame", 120, 60, (30, 29, 30, 29), rect(3, 3, 114, 54, 27, PLUM, 6))
     for suffix, colours in (("", (WHITE, "#cfcfcf")), ("_gold", GOLD), ("_green", GREEN)):
         yield sliced(f"bar_fill{suffix}", 88, 40, (20, 19, 20, 19), rect(0, 0, 88, 40, 20, colours),
@@ -103,8 +99,6 @@ def controls():
         yield sliced(name, 64, 64, 31, rect(3, 3, 58, 58, 29, colours, 5), shine("M13 25Q16 15 25 12", 4))
     yield centred("ui/tag", 200, solid(spikes(12, 52, 41, 0.25), RED, 3, depth=3),
                   circle(0, 0, 35, "none", 1.4, ink=WHITE, stroke_dasharray="3 4"), density=1.5)
-    yield plain("dot_on", 36, 36, circle(18, 18, 14, GOLD, 4))
-    yield plain("dot_off", 36, 36, circle(18, 18, 11, SAND, 4))
 
 
 def tail(fill):
@@ -118,7 +112,6 @@ def bubbles():
     yield plain("order_bubble", 224, 144, plaque(224, 118, 46, WHITE, drop=5), group(tail(WHITE), x=84, y=103))
     yield sliced("hint_bubble", 192, 192, 64, plaque(192, 192, 52, "#fff8e8", drop=5),
                  rect(15, 15, 162, 154, 41, "none", 3, ink="#f3d5a2"))
-    yield plain("hint_tail", 56, 44, tail("#fff8e8"), pivot=(0.5, 1))
 
 
 def lights():
@@ -130,9 +123,6 @@ def lights():
     yield plain("white", 8, 8, rect(0, 0, 8, 8, 0, WHITE), density=1)
     yield sliced("rounded", 96, 96, 40, rect(0, 0, 96, 96, 36, WHITE))
     yield plain("circle", 128, 128, circle(64, 64, 63, WHITE), density=2)
-    yield plain("shadow", 192, 64, group(stretched(3, 1, halo(32, OUTLINE, 0.4, 0.4)), x=96, y=32))
-    definition, dusk = radial((0.45, "#24102a", 0), (1, "#24102a", 0.75))
-    yield plain("vignette", 1080, 1920, definition, rect(-230, -400, 1540, 2720, 0, dusk), density=0.25)
     dots = (group(circle(0, -38, 6 + i * 0.7, lighter(GOLD[1], 0.7 - i * 0.08), 3), rotate=i * 45) for i in range(8))
     yield centred("ui/spinner", 128, *dots, density=1.5)
 

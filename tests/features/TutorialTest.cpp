@@ -108,6 +108,8 @@ TEST_F(TutorialTest, ThePauseMenuIsUsableOverABoardStep) {
            lesson 4
            wait 2
            back
+           until button Resume
+           lacks /buttons "PauseShop"
            click Resume
            follow 1
            until no panels

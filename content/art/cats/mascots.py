@@ -1,15 +1,13 @@
 """The cats of the panels, the loading screen and the map."""
 
-from dataclasses import replace
-
 from parts import props
 from parts import wardrobe as w
 from parts.cast import COOK, KITTEN, REGULARS
 from parts.cat import figure, paw, run, table_paws, torso, upright
 from parts.cat_head import head
 from parts.picture import Picture
-from parts.sketch import (GOLD, RED, WHITE, confetti, dish, drop, envelope, filled, heart, puff, question_mark, snore,
-                          soft, star, tube)
+from parts.sketch import (GOLD, RED, WHITE, confetti, dish, drop, filled, heart, puff, question_mark, snore, soft,
+                          star, tube)
 from parts.style import OUTLINE, circle, ellipse, group, line, path, rect, sparkle
 
 RUN_FRAMES = 6
@@ -54,25 +52,6 @@ def pause(frame):
     return cushion + sleeper + snore(-130, -250, frame)
 
 
-def no_lives(frame):
-    plaster = group(rect(-44, -13, 88, 26, 11, "#ffe0b8", 4), rect(-14, -13, 28, 26, 0, "#f2c48c", 3), y=160,
-                    rotate=-28)
-    return shadow(150) + upright(REGULARS[7], "sad", (74, 160), (74, 160), "flop", -6 + 8 * frame,
-                                 held=heart(0, 150, 1.9) + plaster)
-
-
-def shopkeeper(frame):
-    cat = replace(REGULARS[14], eyes="round").wearing(w.flat_cap("#5cb552"), w.apron("#5cb552", WHITE), w.bow_tie(RED))
-    catch = "".join(group(props.goldfish(), x=x, y=y, scale=0.7, rotate=turn)
-                    for x, y, turn in ((-178, -122, -50), (-110, -126, -20), (-146, -146, -70)))
-    barrel = filled("M-212 -110H-80Q-68 -56 -84 0H-208Q-224 -56 -212 -110Z", soft("#c98a4a"),
-                    line("M-178 -110V0M-146 -110V0M-114 -110V0", 3, "#8a5a3c"),
-                    tube("M-230 -84H-60M-230 -26H-60", 7, "#aab4c8", 3))
-    ware = group(props.goldfish(), x=184, y=-262 - 8 * frame, scale=0.9, rotate=-10)
-    keeper = upright(cat, "wink" if frame else "talk", right=(144, 68 - 8 * frame), tilt=-4)
-    return shadow(190) + group(keeper, x=10) + ware + catch + barrel
-
-
 def rate_us(frame):
     arc = "".join(star(x, y - 10 * ((i + frame) % 2), 30, rotate=x // 8) for i, (x, y) in
                   enumerate(((-184, -340), (-104, -412), (0, -436), (104, -412), (184, -340))))
@@ -99,13 +78,6 @@ def gift(frame):
             + rect(-136, -164, 272, 34, 12, soft("#ff8fb2"), 6))
 
 
-def promotion(frame):
-    cat = REGULARS[3].wearing(w.top_hat("#9457c4"), w.jacket(RED), w.bow_tie(GOLD))
-    present = group(props.gift(), x=172, y=-270 - 8 * frame, scale=1.05, rotate=10)
-    return (shadow() + upright(cat, "wink" if frame else "talk", (60, 176), (156, 66 - 8 * frame), tilt=-6) + present
-            + twinkles(frame, (-170, -380), (-196, -270), (176, -390)))
-
-
 def hello(frame):
     return shadow() + figure(COOK, "wave", "joy" if frame else "talk", frame)
 
@@ -121,12 +93,6 @@ def thinking(frame):
     return shadow() + cat + question_mark(176, -390 - 10 * frame, 0.9)
 
 
-def mail(frame):
-    cat = REGULARS[1].wearing(w.cap("#3f5fae", GOLD), w.jacket("#3f5fae"))
-    return shadow() + upright(cat, "joy" if frame else "pleasant", (76, 170), (76, 160), tilt=4,
-                              held=envelope(0, 154, 1.1, -5))
-
-
 def left_cat(frame):
     """Leans in from the left edge with a blank sign."""
     cat = REGULARS[0]
@@ -138,8 +104,7 @@ def left_cat(frame):
 
 
 def pictures():
-    for draw in (victory, defeat, out_of_moves, pause, no_lives, shopkeeper, rate_us, cloud, gift, promotion, hello,
-                 goodbye, thinking, mail):
+    for draw in (victory, defeat, out_of_moves, pause, rate_us, cloud, gift, hello, goodbye, thinking):
         for frame, suffix in enumerate(("", "_2")):
             body = group(draw(frame), x=260, y=532, scale=1.08)
             yield Picture(f"mascots/{draw.__name__}{suffix}", 520, 560, body, (0.5, 0.05))

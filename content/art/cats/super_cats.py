@@ -1,4 +1,4 @@
-"""The super cats and the cook: portraits, figures, ability badges and collectable cards."""
+"""The super cats and the cook: portraits, ability badges and collectable cards."""
 
 from parts import food, props
 from parts.cast import COOK, SUPER_CATS
@@ -17,7 +17,9 @@ HOMES = {
     "frank": "village", "william": "london", "michael": "newyork", "hoshi": "tokyo", "emma": "village",
     "leo": "paris", "miley": "pekin", "ivan": "moscow", "helga": "berlin",
 }
-EXPRESSIONS = {"": "pleasant", "_joy": "joy", "_talk": "talk", "_blink": "blink", "_wow": "wow"}
+EXPRESSIONS = {"": "pleasant", "_talk": "talk", "_blink": "blink"}
+# Their cards are pictured in the tutor cats' messages.
+GIVEN_CATS = ("frank", "william", "michael", "hoshi", "emma", "miley")
 
 # Each city's sky, and two landmarks that stand on y = 0 at the card's left and right.
 CITIES = {
@@ -144,15 +146,14 @@ def pictures():
             yield Picture(f"supercats/super_cat_{name}{suffix}", 520, 560, portrait(name, cat, mood))
         small = group(head(cat), x=100, y=116, scale=0.58)
         yield Picture(f"supercats/super_cat_{name}_s", 200, 200, small, density=1.3)
-        shadow = ellipse(256, 670, 150, 20, OUTLINE, opacity=0.18)
-        whole = group(greeting(name, cat, "talk"), x=256, y=672, scale=1.28)
-        yield Picture(f"supercats/figure_{name}", 520, 700, shadow + whole, (0.5, 0.04))
+    shadow = ellipse(256, 670, 150, 20, OUTLINE, opacity=0.18)
+    whole = group(greeting("purrlark", COOK, "talk"), x=256, y=672, scale=1.28)
+    yield Picture("supercats/figure_purrlark", 520, 700, shadow + whole, (0.5, 0.04))
     for name, (colour, emblem) in abilities().items():
         yield Picture(f"supercats/abil_{name}", 200, 200, badge(colour, emblem), density=1.3)
     for city in CITIES:
         yield Picture(f"cards/card_{city}", 300, 400, card(city), density=1.5)
-    for name, cat in SUPER_CATS.items():
-        sitter = group(portrait(name, cat), x=9.6, y=28.8, scale=0.54)
+    for name in GIVEN_CATS:
+        sitter = group(portrait(name, SUPER_CATS[name]), x=9.6, y=28.8, scale=0.54)
         yield Picture(f"cards/cat_{name}", 300, 400, card(HOMES[name]) + sitter, density=1.5)
-    yield Picture("cards/back", 300, 400, face_down("#8a5fd0", paw_print(150, 206, 2.6, GOLD)))
     yield Picture("cards/random", 300, 400, face_down("#3f9be0", question_mark(150, 198, 1.05)))

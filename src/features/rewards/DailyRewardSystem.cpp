@@ -30,17 +30,15 @@ void DailyRewardSystem::CheckForRewardSequence() {
 
     history = *stored;
     const int today = Clock::Now().DayOfYear();
-    if (date->DayOfYear() == today) {
-        return;
-    }
-    if ((*date + TimeSpan::FromDays(1)).DayOfYear() != today) {
+    if ((*date + TimeSpan::FromDays(1)).DayOfYear() == today) {
+        history.isRewarded = false;
+    } else if (date->DayOfYear() != today) {
         FirebaseSystem::LogIfEnabled(AnalyticsEventType::DailyRewardProgressReset,
                                      {AnalyticsParameters::DailyRewardIDParameter(history.lastId)});
         BeginCycle();
-    } else if (NextID() == CycleLength()) {
+    }
+    if (!history.isRewarded && NextID() == CycleLength()) {
         BeginCycle();
-    } else {
-        history.isRewarded = false;
     }
 }
 

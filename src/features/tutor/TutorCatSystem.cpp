@@ -1,23 +1,11 @@
 #include "features/tutor/TutorCatSystem.h"
 
 #include "data/Configurations.h"
-#include "data/progress/SerializeManager.h"
 #include "features/supercats/SuperCatSystem.h"
 #include "features/tutor/TutorCatPanel.h"
 #include "services/backend/ProgressSystem.h"
 
 namespace purrlark {
-namespace {
-
-int NewestMainLevel() {
-    int level = ProgressFile::MainLevelCount;
-    while (level > 0 && !SerializeManager::LevelIsOpen(level)) {
-        --level;
-    }
-    return level;
-}
-
-} // namespace
 
 void TutorCatSystem::Start() {
     ReadHistory();
@@ -42,12 +30,7 @@ void TutorCatSystem::ShowStartCityTutorial(City city, std::function<void()> acti
 }
 
 void TutorCatSystem::CheckForLevelIndexTutoiral(int lastOpenedLevelIndex) {
-    // The bonus city may open before the map does, and must not cost the player a cat that is only ever given.
-    const bool isBonusLevel = lastOpenedLevelIndex >= ProgressFile::FirstBonusLevel;
     const TutorCatElement* message = settings.GetElementForIndex(lastOpenedLevelIndex);
-    if (message == nullptr && isBonusLevel) {
-        message = settings.GetElementForIndex(NewestMainLevel());
-    }
     if (message == nullptr || history.TutorialHasSeen(message->textLocalizationIds.front())) {
         return;
     }

@@ -187,7 +187,10 @@ void BuildDailyRewardScene() {
     footer.takenView = AddBox(canvas, "Taken");
     AddLabel(*footer.takenView, "daily.tomorrow", {0, -620}, {840, 120}, TextStyles::Body.Sized(38));
     AddButton(*footer.takenView, "ToMap", "daily.to_map", {0, -840}).onClick.Wire(leave);
-    AddRoundButton(canvas, "DailyRewardBack", "icons/back", {-450, -836}, Tone::Orange, 130).onClick.Wire(leave);
+    // A gift left behind would cost the player the week.
+    AddRoundButton(canvas, "DailyRewardBack", "icons/back", {-450, -836}, Tone::Orange, 130)
+        .onClick.Wire(*DailyRewardSystem::instance, &DailyRewardSystem::GetNextRewardIfCan)
+        .Wire(leave);
 }
 
 Object& AddDailyRewardEntry(const MapHud& hud) {

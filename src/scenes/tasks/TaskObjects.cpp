@@ -39,7 +39,8 @@ Template HiddenObjectTemplate(std::string_view sprite) {
 }
 
 AnimatorController ButterflyClips(const std::string& sprite) {
-    const std::vector frames{sprite + "_0", sprite + "_0", sprite + "_1", sprite + "_2", sprite + "_1"};
+    const std::vector frames{sprite + "_0", sprite + "_0", sprite + "_1", sprite + "_2",
+                             sprite + "_3", sprite + "_2", sprite + "_1"};
     return {
         Clip("Flap", 0.42f).On("Wings").Frames(frames).MoveY({{0, -6}, {0.5f, 6}, {1, -6}}).Loop(),
         Clip("Butterfly Hide", 0.7f).Scale({{0, 1}, {0.3f, 1.5f, Ease::Out}, {1, 0, Ease::In}}).Turn(0, 360, Ease::In)};

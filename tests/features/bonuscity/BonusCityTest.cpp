@@ -3,6 +3,9 @@
 #include "data/progress/SerializeManager.h"
 #include "engine/storage/Preferences.h"
 #include "features/bonuscity/PromoCity.h"
+#include "engine/storage/Settings.h"
+#include "features/bonuscity/PromoCityHandler.h"
+#include "features/unlocks/FeatureManager.h"
 #include "interface/map/CitySelecter.h"
 #include "support/CalendarTest.h"
 
@@ -31,7 +34,7 @@ protected:
     /// As if the bonus levels up to that one had been opened, and then one more of the main road's.
     void StartWithBonusLevelsUpTo(int last) {
         UseCalendar();
-        PrepareSave(4);
+        PrepareSave(14);
         ProgressFile progress = SerializeManager::ReadProgressFileFromJSON();
         for (int level = 1002; level <= last; ++level) {
             progress.openLevelIndexes.insert(progress.openLevelIndexes.end() - 1, level);
@@ -63,6 +66,22 @@ TEST_F(BonusCityTest, TheShippedCalendarBringsItRoundWheneverTheGameIsInstalled)
         EXPECT_NE(IsOffered(), wasOffered) << year;
         Quit();
     }
+}
+
+TEST_F(BonusCityTest, NobodyEntersBeforeEveryFeatureIsOpen) {
+    UseCalendar();
+    game();
+    const Json gates = Json::parse(ToJson(LoadSettings<FeauturesSettings>("FeauturesSettings")));
+    OpenMapAt(std::max_element(gates.begin(), gates.end())->get<int>() - 1);
+    Run("click BonusCity\nclick EnterBonusCityLocked\nlacks /buttons \"EnterBonusCity\"\nexpect /clipped []");
+}
+
+TEST_F(BonusCityTest, TheTestCityNeedsNoRemoteValues) {
+    UseSettings("RemoteConfig", Json::object());
+    OpenMapAt(14);
+    EXPECT_FALSE(IsOffered());
+    Object::Find("Main")->Get<PromoCityHandler>()->debugMode = true;
+    Run("minimise\nrestore\nclick BonusCity\nuntil text 1000");
 }
 
 TEST_F(BonusCityTest, ItIsFinishedAndPaidOnceAndAnUntakenPrizeMovesThePlanOnce) {
@@ -98,7 +117,7 @@ TEST_F(BonusCityTest, AWindowThatEndsOnScreenOrWhileClosedIsWipedAndOpensNothing
     Run("until text 04, 12:44\nclick BonusCity\nclock 391400\nuntil text 00:0\nuntil no panels");
     EXPECT_FALSE(IsOffered());
     EXPECT_FALSE(SerializeManager::LevelIsOpen(1002));
-    EXPECT_EQ(SerializeManager::GetLastOpenedIndex(), 4);
+    EXPECT_EQ(SerializeManager::GetLastOpenedIndex(), 14);
 
     ReturnAfterDays(24);
     Run("click CloseDailyRewardPanel");
@@ -108,7 +127,7 @@ TEST_F(BonusCityTest, AWindowThatEndsOnScreenOrWhileClosedIsWipedAndOpensNothing
     EXPECT_EQ(PlannedStart(), "07/06/2030");
     EXPECT_TRUE(IsOffered());
     EXPECT_FALSE(SerializeManager::LevelIsOpen(1002));
-    EXPECT_EQ(SerializeManager::GetLastOpenedIndex(), 4);
+    EXPECT_EQ(SerializeManager::GetLastOpenedIndex(), 14);
 }
 
 TEST_F(BonusCityTest, UnusableValuesPlanNothingAndUnusableStoredDatesCountAsMissing) {

@@ -105,6 +105,17 @@ TEST_F(PromoTest, TheHeaviestOfferThatAppliesIsShown) {
     }
 }
 
+TEST_F(PromoTest, APlayerKeepsOneGroupForAsLongAsTheTestRuns) {
+    UseOffers({Offer(3), Offer(5, {{"ABTestGroup", "A"}})});
+    OpenMapAt(14);
+    for (const auto& [isActive, group, expected] : {std::tuple{true, "A", 5}, {true, "B", 5}, {false, "A", 3}}) {
+        UseSettings("ABTestSettings", {{"ABTestIsActive", isActive}, {"groupIds", Json::array({group})}});
+        PromoHistory().SaveToJSON();
+        ReturnAfter({});
+        EXPECT_EQ(ShownPrice(), expected) << group;
+    }
+}
+
 TEST_F(PromoTest, TheRemoteOfferCompetesOnlyWhenItIsSound) {
     const std::vector<std::pair<Json, int>> cases{{Json::object(), 6},
                                                   {{{"current_promo_weight", 4}}, 5},

@@ -87,6 +87,13 @@ TEST_F(DailyRewardTest, OnlyAFinishedVideoDoublesAndOnlyToday) {
     EXPECT_EQ(TakeDay(1), 20);
 }
 
+TEST_F(DailyRewardTest, LeavingWithoutOpeningTheGiftTakesIt) {
+    OpenMapAt(4);
+    for (int visit = 0; visit < 2; ++visit) {
+        Run("click DailyReward\nclick DailyRewardBack\nuntil scene MainMap\nexpect /stock/goldfish 10");
+    }
+}
+
 TEST_F(DailyRewardTest, TheDoublingButtonWakesWhenThePauseBetweenVideosEnds) {
     PrepareSave(4);
     Preferences::SetDate("lastAdActivatedTime", options.now);
@@ -101,7 +108,7 @@ TEST_F(DailyRewardTest, ACloudLoadBringsItsOwnDayAndAnImpossibleOneCountsAsMissi
     OpenMapAt(4);
     const std::string yesterday = (options.now.Date() - TimeSpan::FromDays(1)).ToString();
     const std::vector<std::pair<DailyRewardHistory, int>> cases{
-        {{3, yesterday, true}, 4}, {{7, yesterday, true}, 0}, {{-5, yesterday, true}, 0}, {{3, "soon", true}, 0}};
+        {{6, options.now.Date().ToString(), false}, 0}, {{3, yesterday, true}, 4}, {{7, yesterday, true}, 0}, {{-5, yesterday, true}, 0}, {{3, "soon", true}, 0}};
     for (const auto& [history, expectedDay] : cases) {
         history.SaveToJSON();
         ProgressSystem::ReplaceLocalProgress(FullProgress::Capture(1));

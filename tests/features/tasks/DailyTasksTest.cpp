@@ -14,6 +14,8 @@
 #include "features/tasks/kinds/OneOffDailyTasks.h"
 #include "gameplay/input/SwipeControl.h"
 #include "lab/State.h"
+#include "platform/Platform.h"
+#include "services/achievements/AchievementsSystem.h"
 #include "services/backend/ProgressSystem.h"
 #include "services/economy/CoinsManager.h"
 #include "support/MapTest.h"
@@ -255,10 +257,14 @@ TEST_F(DailyTasksTest, AtMidnightTasksBeginAgainAndYesterdaysCannotBeTaken) {
 TEST_F(DailyTasksTest, TheStreakRunsOverNewYearAndBreaksWithAMissedDay) {
     options.now = *DateTime::FromFields(2030, 12, 31, 12);
     OpenMapWith({Kind::FindObject});
-    for (const auto& [streak, daysToNext] : {std::pair{1, 1}, {2, 2}, {1, 1}}) {
+    AchievementsSystem::instance->settings.DailyTaskConsecutiveLength = 2;
+    const auto achievement = AchievementsSystem::Achievement(AchievementType::DailyTaskConsecutive);
+    for (int longest = 0; const auto& [streak, daysToNext] : {std::pair{1, 1}, {2, 2}, {1, 1}}) {
         FindTheObject();
         Run("click TakeFindObject\nclick TakeBigPrize\nclick CloseDailyTasksPanel");
         EXPECT_EQ(Preferences::GetInt("DailyTaskDayLength"), streak);
+        longest = std::max(longest, streak);
+        EXPECT_EQ(Platform::Current().achievements.IsUnlocked(achievement), longest == 2);
         Run(fmt::format("clock {}\nwait 1.1", daysToNext * Day));
     }
 }

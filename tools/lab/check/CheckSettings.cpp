@@ -164,6 +164,15 @@ void HintRules(const File& file, const LoadingSceneHintsSettings& settings) {
     }
 }
 
+/// No move holds a Purrlark piece, and no control carries a GlobalEventSender for any of the others.
+bool IsNeverRaised(GlobalEventType event) {
+    using enum GlobalEventType;
+    constexpr std::array Silent{PreComboWithPLFound,    PreComboWithCake,          ChoosenUIElementClicked,
+                                CatAbilityIsReady,      ChoosenObjectSetActive,    ChoosenSuperCatFirstUsing,
+                                BombCollected};
+    return std::ranges::count(Silent, event) > 0;
+}
+
 void TutorialRules(const File& file, const InteractiveTutorialSettings& settings) {
     const auto messageCount = std::ssize(LoadSettings<TutorCatSettings>("TutorCatSettings").elements);
     file.Require(settings.invertMaskSprites.size() == EnumValues<InvertMaskType>().size(), "invertMaskSprites",
@@ -176,9 +185,10 @@ void TutorialRules(const File& file, const InteractiveTutorialSettings& settings
         file.Require(
             !does(ExtraLevelInitActionType::InfiniteStepsMode) || does(ExtraLevelInitActionType::FiveStepsAfterVictory),
             field, "unlimited moves need FiveStepsAfterVictory");
+        file.Require(!IsNeverRaised(sequence.startEvent), field, "its start event never comes");
         for (const InteractiveTutorialSequenceStep& step : sequence.sequenceSteps) {
             const GlobalEventType event = step.stepCompletitionEvent;
-            file.Require(event != GlobalEventType::None && event != GlobalEventType::PreComboWithPLFound, field,
+            file.Require(event != GlobalEventType::None && !IsNeverRaised(event), field,
                          fmt::format("a step waits for {}, which never comes", EnumName(event)));
             file.Require(step.fullCatTutorIndex >= 0 && step.fullCatTutorIndex < messageCount, field,
                          fmt::format("there is no tutor cat's message {}", step.fullCatTutorIndex));

@@ -1,6 +1,5 @@
 """A pen for things that stand on the ground, and a stage to stand them on."""
 
-import math
 import re
 
 from parts.style import darker, lighter, mix, ring, unique_id
