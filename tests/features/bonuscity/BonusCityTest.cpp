@@ -2,8 +2,8 @@
 
 #include "data/progress/SerializeManager.h"
 #include "engine/storage/Preferences.h"
-#include "features/bonuscity/PromoCity.h"
 #include "engine/storage/Settings.h"
+#include "features/bonuscity/PromoCity.h"
 #include "features/bonuscity/PromoCityHandler.h"
 #include "features/unlocks/FeatureManager.h"
 #include "interface/map/CitySelecter.h"

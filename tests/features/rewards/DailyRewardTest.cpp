@@ -107,8 +107,11 @@ TEST_F(DailyRewardTest, TheDoublingButtonWakesWhenThePauseBetweenVideosEnds) {
 TEST_F(DailyRewardTest, ACloudLoadBringsItsOwnDayAndAnImpossibleOneCountsAsMissing) {
     OpenMapAt(4);
     const std::string yesterday = (options.now.Date() - TimeSpan::FromDays(1)).ToString();
-    const std::vector<std::pair<DailyRewardHistory, int>> cases{
-        {{6, options.now.Date().ToString(), false}, 0}, {{3, yesterday, true}, 4}, {{7, yesterday, true}, 0}, {{-5, yesterday, true}, 0}, {{3, "soon", true}, 0}};
+    const std::vector<std::pair<DailyRewardHistory, int>> cases{{{6, options.now.Date().ToString(), false}, 0},
+                                                                {{3, yesterday, true}, 4},
+                                                                {{7, yesterday, true}, 0},
+                                                                {{-5, yesterday, true}, 0},
+                                                                {{3, "soon", true}, 0}};
     for (const auto& [history, expectedDay] : cases) {
         history.SaveToJSON();
         ProgressSystem::ReplaceLocalProgress(FullProgress::Capture(1));

@@ -167,8 +167,8 @@ void HintRules(const File& file, const LoadingSceneHintsSettings& settings) {
 /// No move holds a Purrlark piece, and no control carries a GlobalEventSender for any of the others.
 bool IsNeverRaised(GlobalEventType event) {
     using enum GlobalEventType;
-    constexpr std::array Silent{PreComboWithPLFound,    PreComboWithCake,          ChoosenUIElementClicked,
-                                CatAbilityIsReady,      ChoosenObjectSetActive,    ChoosenSuperCatFirstUsing,
+    constexpr std::array Silent{PreComboWithPLFound, PreComboWithCake,       ChoosenUIElementClicked,
+                                CatAbilityIsReady,   ChoosenObjectSetActive, ChoosenSuperCatFirstUsing,
                                 BombCollected};
     return std::ranges::count(Silent, event) > 0;
 }
