@@ -13,7 +13,8 @@ TEST(ContentCheck, NamesTheFileAndFieldOfEachKindOfFault) {
         WriteFileAtomically(folder.Path() / path, text);
     };
     write("levels/Level_3.json",
-          R"({"usingMarks": [{"type": 1}], "wallDownIndexes": [81], "orderPairs": [{"Type": 2, "Count": 5}]})");
+          R"({"firstRowY": 2, "usingMarks": [{"type": 1}], "wallDownIndexes": [81],
+              "orderPairs": [{"Type": 2, "Count": 5}]})");
     write("levels/Level_4.json", R"({"orderPairs": [{"count": 5}]})");
     write("text/ENG/zz.json",
           R"({"items": [{"key": "zz.lone", "value": "A"}, {"key": "zz.day", "value": "Day {X}"}]})");
@@ -25,7 +26,7 @@ TEST(ContentCheck, NamesTheFileAndFieldOfEachKindOfFault) {
     const std::vector<std::string> faults = CheckContent();
     for (const char* expected : {
              "levels/Level_3.json: wallDownIndexes: 81",
-             "levels/Level_3.json: firstRowY: above 0.88",
+             "levels/Level_3.json: firstRowY: above 1.27",
              "levels/Level_3.json: orderPairs[0].Type: the board never has Fish",
              "levels/Level_4.json: orderPairs[0].count: is not a known field",
              "text/ENG/zz.json: zz.lone: missing from text/RUS",

@@ -15,13 +15,17 @@ using namespace purrlark;
 constexpr int Failed = 1;
 constexpr int BadUsage = 2;
 
-CLI::App& AddCommand(CLI::App& app, LabOptions& options, const std::string& name, const std::string& description) {
-    CLI::App& command = *app.add_subcommand(name, description);
+/// These may stand before the command or after it.
+CLI::App& WithCommonOptions(CLI::App& command, LabOptions& options) {
     command.add_option("--seed", options.seed, "The seed of all chance (default 1)")
         ->check(CLI::Range(std::int64_t{0}, INT64_MAX));
     command.add_option("--content", options.content, "A folder whose files replace the shipped ones")
         ->check(CLI::ExistingDirectory);
     return command;
+}
+
+CLI::App& AddCommand(CLI::App& app, LabOptions& options, const std::string& name, const std::string& description) {
+    return WithCommonOptions(*app.add_subcommand(name, description), options);
 }
 
 void AddRun(CLI::App& app, LabOptions& options) {
@@ -114,7 +118,7 @@ int main(int argc, char** argv) {
     BalanceAim aim;
     BenchOptions bench;
     CLI::App app("Runs Purrlark without a window, as fast as it can.", "purrlark-lab");
-    app.require_subcommand(1);
+    WithCommonOptions(app, options).require_subcommand(1);
     AddRun(app, options);
     AddPlay(app, options, games);
     AddBalance(app, options, games, aim);

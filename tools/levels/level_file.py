@@ -4,7 +4,6 @@ import json
 
 from board import (BLOCKERS, COVERS, FOOD_LETTERS, NAILED, SPECIALS, TYPES, WALLS_BELOW, WALLS_RIGHT, YARN)
 
-FIRST_ROW_Y = 0.88  # Just clear of the bar's table.
 YARN_TYPE = 7
 DROPS_ONLY = 2
 HEADING_NAMES = {">": "Right", "<": "Left", "^": "Up", "v": "Down"}
@@ -79,7 +78,6 @@ def geometry(board):
 
     positions = [(row, column) for row in range(board.height) for column in range(board.width)]
     return {
-        "firstRowY": FIRST_ROW_Y,
         "rowsCount": [board.width] * board.height,
         "exceptCellIndexes": [number for number, place in enumerate(positions) if place not in board.cells],
         "spawnPointCellIndexes": numbers(place for place in board.inlets() if place[0] > 0),

@@ -19,6 +19,8 @@ namespace purrlark {
 namespace {
 
 constexpr int FullSide = 9;
+/// The board hangs this far below the heights in a level file, so that at their default it just clears the bar.
+constexpr float BoardDrop = 0.39f;
 /// Of the platform lists, which come in fours: right, left, up and down.
 constexpr std::array<float, 4> PlatformAngles{0, 180, 90, -90};
 
@@ -36,7 +38,7 @@ void TableBuilder::GenerateTable(Table& table) {
     DataManager& data = *DataManager::instance;
     const float rowSize = data.rowSize;
     const int rowCount = static_cast<int>(settings.rowsCount.size());
-    const float topY = settings.firstRowY - rowSize * static_cast<float>(FullSide - rowCount) / 2;
+    const float topY = settings.firstRowY - BoardDrop - rowSize * static_cast<float>(FullSide - rowCount) / 2;
     const auto heightOf = [&](int row) { return topY - rowSize * static_cast<float>(row); };
 
     data.SpawnPositionY = heightOf(-1);

@@ -14,8 +14,6 @@ namespace purrlark {
 namespace {
 
 constexpr int LongestSide = 9;
-/// Lower than the format's default, so every level must say it.
-constexpr float HighestFirstRowY = 0.88f;
 
 /// What reading a level lets through, but no designer means.
 class LevelCheck {
@@ -49,8 +47,9 @@ private:
         CheckNumbers("exceptCellIndexes", level.exceptCellIndexes,
                      std::accumulate(rows.begin(), rows.end(), 0, SaturatingAdd));
 
-        Require(level.firstRowY <= HighestFirstRowY, "firstRowY",
-                fmt::format("above {} a full board runs under the bar's table", HighestFirstRowY));
+        const float highest = LevelSettings().firstRowY;
+        Require(level.firstRowY <= highest, "firstRowY",
+                fmt::format("above {} a full board runs under the bar's table", highest));
 
         const int cells = level.GetMarksCount();
         CheckNumbers("spawnPointCellIndexes", level.spawnPointCellIndexes, cells);
