@@ -18,6 +18,7 @@
 #include "lab/ScreenReader.h"
 #include "services/economy/CoinsManager.h"
 #include "support/GameTest.h"
+#include "support/RecordedEvents.h"
 
 namespace purrlark {
 namespace {
@@ -174,6 +175,29 @@ TEST_F(TutorialTest, AGiftOutlastsQuittingAndIsGivenOnce) {
     Quit();
     Run("until scene MainMap\nwait 1\nlacks /panels \"TutorCatPanel\"");
     EXPECT_EQ(CoinsManager::CoinsCount(), before + 30);
+}
+
+TEST_F(TutorialTest, AWaitingPrizeInterruptsNeitherAGiftNorTheTourThatFollows) {
+    Run(R"(newcomer 3
+           set BigPrizeReadyToGive 1
+           until panel TutorCatPanel
+           wait 1
+           expect /panels ["TutorCatPanel"]
+           follow 2
+           wait 1
+           lacks /panels "DailyTasksPanel"
+           follow 1
+           wait 1
+           expect /panels []
+           expect /tutorial "frank_catalogue")");
+}
+
+TEST_F(TutorialTest, OnlyATipClosedUnreadIsReported) {
+    Run("progress 8\nlevel 8\nuntil settled");
+    for (const double seconds : {0.5, 3.0}) {
+        Run(fmt::format("click Pause\nclick PauseTips\nclick Prompt_7\nwait {}\nclick PromptOk\nwait 1", seconds));
+        EXPECT_EQ(Events("D2D", "FastTutorialSkip").size(), 1u);
+    }
 }
 
 TEST_F(TutorialTest, EveryCatIsSoldOrGiven) {

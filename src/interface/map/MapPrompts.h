@@ -4,8 +4,8 @@
 
 namespace purrlark {
 
-/// For whatever may open a panel on the map by itself, and so cover what a lesson asks the player to press. It first
-/// lets the map make its opening moves, which start the lessons.
+/// For whatever may open a panel on the map by itself, and so cover a tutor cat, or what a lesson asks the player
+/// to press. It first lets the map make its opening moves, which start the lessons.
 Routine WaitForLessonsToEnd();
 
 } // namespace purrlark
