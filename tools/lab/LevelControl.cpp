@@ -11,8 +11,10 @@
 #include "gameplay/bar/Bar.h"
 #include "gameplay/bot/AutoPlayer.h"
 #include "gameplay/input/SwipeControl.h"
+#include "gameplay/score/StepManager.h"
 #include "interface/map/CityLayout.h"
 #include "interface/map/CitySelecter.h"
+#include "lab/BoardView.h"
 #include "lab/Driver.h"
 
 namespace purrlark {
@@ -85,12 +87,19 @@ void TouchBotMove(Driver& driver) {
         return;
     }
     const Vec2 from = move->mark->Position();
+    const int spent = StepManager::SpentSteps;
     if (move->direction == Direction::None) {
         driver.Touch(Driver::ToScreen(from));
     } else {
         driver.Drag(Driver::ToScreen(from), Driver::ToScreen(from + DirectionMethods::ToVector(move->direction)));
     }
     driver.Until([&level] { return !level.swipeControl->IsBusy(); }, "the move to be made");
+    if (StepManager::SpentSteps == spent && !Level::isFinished) {
+        const BoardView board(level);
+        const auto cell = std::ranges::find(board.Cells(), move->mark, &BoardView::Cell::Piece);
+        throw CommandFailure(fmt::format("the board refused the move {} from row {}, position {}\n{}",
+                                         EnumName(move->direction), cell->row, cell->col, board.Draw()));
+    }
 }
 
 } // namespace purrlark

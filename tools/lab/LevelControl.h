@@ -19,7 +19,7 @@ bool IsSettled();
 
 /// Starts one move of the lab's player on a settled board.
 void StartBotMove(Level& level);
-/// The same move made with a finger. Returns when the finger has lifted and the move, if it stood, has been counted.
+/// The same move made with a finger. Returns once it has been counted, and throws a CommandFailure if it is refused.
 void TouchBotMove(Driver& driver);
 
 } // namespace purrlark

@@ -117,7 +117,7 @@ def level_text(level, balance):
         "customTypeMarkIndexes": placed_pieces(level),
         "visitorsOnTableCount": level.seat_count(),
         **limit,
-        "starsCost": list(balance.stars),
+        "starsCost": list(level.stars or balance.stars),
         "usingMarks": [dealt_entry(dealt) for dealt in level.deal],
         **({"interactiveTutorialIndex": level.lesson} if level.lesson >= 0 else {}),
         "orderPairs": order_lines(level),

@@ -36,7 +36,7 @@ def reshuffles(games):
 def missed_targets(level, games):
     if win_percent(games) < (FIRST_LEVELS_LEAST_PERCENT if level.index <= FIRST_LEVELS else LEAST_PERCENT):
         yield f"won only {win_percent(games):.0f}% of the time"
-    if not 0 < three_star_percent(games) <= MOST_THREE_STAR_PERCENT:
+    if not level.stars and not 0 < three_star_percent(games) <= MOST_THREE_STAR_PERCENT:
         yield f"{three_star_percent(games):.0f}% of the victories have three stars"
     if reshuffles(games) > MOST_RESHUFFLES:
         yield f"{reshuffles(games):.1f} reshuffles a game"

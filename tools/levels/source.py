@@ -48,6 +48,7 @@ class Level:
     prize: str = ""  # The food inside the ice and the bubbles.
     lesson: int = -1
     seats: int = 0
+    stars: tuple = ()  # In place of the balanced ones.
     board: Board = None
     win_percent: int = 0
 
@@ -94,6 +95,7 @@ LEVEL_FIELDS = {
     "prize": lambda text: one_of(text, FOODS),
     "lesson": int,
     "seats": int,
+    "stars": lambda text: tuple(int(score) for score in text.split(",")),
 }
 
 

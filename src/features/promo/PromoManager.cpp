@@ -89,7 +89,7 @@ void PromoManager::CheckForPromoButtonActivation() {
 }
 
 Routine PromoManager::GetTimeAndActivatePromoButton() {
-    co_await WaitForLessonsToEnd();
+    co_await WaitForClearMap();
     const Container<std::optional<DateTime>> serverTime;
     co_await ServerTime::Fetch(serverTime);
     TryActivatePromoButton(serverTime.Value().value_or(Clock::Now()), serverTime.Value().has_value());

@@ -74,12 +74,13 @@ std::optional<AutoPlayer::Move> AutoPlayer::FindBomb() {
 
 std::optional<AutoPlayer::Move> AutoPlayer::FindPurrlark() {
     SimpleMark* purrlark = level->GetCustomExtraMark(ExtraMarkType::Purrlark, true);
-    if (purrlark == nullptr || purrlark->isBlockType()) {
+    if (purrlark == nullptr || purrlark->isBlockType() || !purrlark->isInteractive()) {
         return std::nullopt;
     }
     for (const Direction side : DirectionMethods::All()) {
         SimpleMark* partner = purrlark->neighbors.FromDirection(side);
-        if (partner != nullptr && partner->extraType != ExtraMarkType::Purrlark && !partner->isBlockType()) {
+        if (partner != nullptr && partner->extraType != ExtraMarkType::Purrlark && !partner->isBlockType() &&
+            partner->isInteractive() && !purrlark->ThereIsWall(side)) {
             return Move{Move::Kind::Purrlark, purrlark, side};
         }
     }

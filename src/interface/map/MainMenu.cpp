@@ -137,7 +137,7 @@ void MainMenu::CheckForDailyRewardPanel() {
 /// It comes after every other prompt: it leads off the map, and some of those are shown only once.
 Routine MainMenu::RemindOfDailyReward() {
     do {
-        co_await WaitForLessonsToEnd();
+        co_await WaitForClearMap();
         co_await NextFrame();
     } while (!PanelControler::Shown().empty());
     OpenPanel(*dailyRewardPanel);

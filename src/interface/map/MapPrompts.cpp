@@ -5,6 +5,7 @@
 #include "features/tutor/TutorCatPanel.h"
 #include "features/tutor/TutorCatSystem.h"
 #include "features/tutorial/InteractiveTutorialSystem.h"
+#include "interface/panels/PanelControler.h"
 
 namespace purrlark {
 namespace {
@@ -23,6 +24,12 @@ Routine WaitForLessonsToEnd() {
     while (IsLessonOn()) {
         co_await NextFrame();
     }
+}
+
+Routine WaitForClearMap() {
+    do {
+        co_await WaitForLessonsToEnd();
+    } while (!PanelControler::Shown().empty());
 }
 
 } // namespace purrlark

@@ -3,6 +3,7 @@
 #include "board/level/Level.h"
 #include "board/marks/SimpleMark.h"
 #include "gameplay/boosters/BonusManager.h"
+#include "gameplay/bot/AutoPlayer.h"
 #include "gameplay/hint/Prompter.h"
 #include "lab/BoardView.h"
 #include "support/SketchedLevelTest.h"
@@ -119,6 +120,18 @@ TEST_F(SwipeControlTest, ARefusedPortalSwapIsUndoneEvenWithAWallBehindTheFarPort
     const std::string board = BoardView(level()).Draw();
     Move("tap 4 8\ntap 4 1");
     EXPECT_EQ(BoardView(level()).Draw(), board);
+}
+
+TEST_F(SwipeControlTest, TheBotTakesNoPurrlarkThroughAWall) {
+    settings.wallRightIndexes = {4 * 9 + 4};
+    Open("S@", {4, 4});
+    std::set<Direction> ways;
+    for (int choice = 0; choice < 30; ++choice) {
+        if (const auto move = level().autoPlayer->ChooseMove(); move->kind == AutoPlayer::Move::Kind::Purrlark) {
+            ways.insert(move->direction);
+        }
+    }
+    EXPECT_EQ(ways, std::set{Direction::Left});
 }
 
 TEST_F(SwipeControlTest, SwapsGoThroughPortals) {

@@ -22,6 +22,8 @@ namespace {
 
 constexpr double AllowedGrowth = 1.1;
 constexpr double EntranceSeconds = 0.7;
+/// These have something else to show each time.
+constexpr std::array NewsPanels{"TutorCatPanel", "NextCityPanel", "NewCardPanel", "PromoPanel"};
 
 double ResidentMiB() {
     long pages = 0;
@@ -70,8 +72,8 @@ void Diary::ObserveScreen() {
     if (std::exchange(screen, now) != now && !now.ends_with("Loading")) {
         Write(now);
         driver.Wait(EntranceSeconds);
-        // The tutor cats have something new to say each time.
-        Look(IsPanelOpen("TutorCatPanel") ? fmt::format("{}-{}", now, SerializeManager::GetLastOpenedIndex()) : now);
+        const bool isNews = std::ranges::count(NewsPanels, layers.back()) > 0;
+        Look(isNews ? fmt::format("{}-{}", now, SerializeManager::GetLastOpenedIndex()) : now);
     }
 }
 

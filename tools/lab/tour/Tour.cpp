@@ -172,8 +172,6 @@ private:
             TouchBotMove(driver);
             if (StepManager::SpentSteps != spent) {
                 lastProgress = Time::RealNow();
-            } else if (!Level::isFinished) {
-                diary.Write("a move came to nothing");
             }
         }
     }

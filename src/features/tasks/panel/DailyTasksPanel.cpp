@@ -18,7 +18,7 @@ void DailyTasksPanel::EnablePanel() {
 }
 
 Routine DailyTasksPanel::EnablePanelAdjourned(Ref<DailyTasksPanel> panel) {
-    co_await WaitForLessonsToEnd();
+    co_await WaitForClearMap();
     if (panel) {
         OpenPanel(panel->object());
     }
