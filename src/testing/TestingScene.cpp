@@ -1,9 +1,8 @@
 #include "testing/TestingScene.h"
 
-#include <charconv>
-
 #include "data/Configurations.h"
 #include "data/localization/LocalizationManager.h"
+#include "engine/core/ParseNumber.h"
 #include "engine/storage/Content.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -15,9 +14,9 @@ namespace {
 /// The whole text must be one finite number, no smaller than `least`.
 template <class Number>
 bool Parse(const std::string& text, Number least, Number& number) {
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    return error == std::errc() && stop == end && number >= least && std::isfinite(static_cast<double>(number));
+    const auto parsed = ParseNumber<Number>(text);
+    number = parsed.value_or(number);
+    return parsed && number >= least && std::isfinite(static_cast<double>(number));
 }
 
 } // namespace

@@ -2,8 +2,7 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
-
+#include "engine/core/ParseNumber.h"
 #include "lab/Failures.h"
 
 namespace purrlark {
@@ -28,12 +27,11 @@ std::string_view WithoutComment(std::string_view line) {
 
 template <class Value>
 Value Parse(const std::string& word, std::string_view kind) {
-    Value value{};
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
+    const auto value = ParseNumber<Value>(word);
+    if (!value || !std::isfinite(*value)) {
         throw CommandFailure(fmt::format("\"{}\" is not {}", word, kind));
     }
-    return value;
+    return *value;
 }
 
 } // namespace

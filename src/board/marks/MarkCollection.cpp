@@ -227,7 +227,7 @@ void MarkCollection::MakeRandomExtra(int count, std::span<const ExtraMarkType> e
     Mix();
     for (SimpleMark* mark : marks) {
         if (count > 0 && mark->extraAble && mark->extraType == ExtraMarkType::None) {
-            mark->SetExtraType(extraTypes[Random::Range(0, static_cast<int>(extraTypes.size()))], true);
+            mark->SetExtraType(RandomElement(extraTypes), true);
             --count;
         }
     }

@@ -3,6 +3,7 @@
 #include "board/marks/SimpleMark.h"
 #include "data/WaitInstructions.h"
 #include "data/sprites/SpritesManager.h"
+#include "data/utilities/ListExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
@@ -15,7 +16,7 @@ using Variants = std::array<std::string_view, 3>;
 constexpr int SpecialOrder = 2;
 
 std::string_view AnyOf(const Variants& variants) {
-    return variants[Random::Decoration().Range(0, static_cast<int>(variants.size()))];
+    return variants[RandomIndex(variants, Random::Decoration())];
 }
 
 std::string_view IdleLoopOf(ExtraMarkType extraType) {

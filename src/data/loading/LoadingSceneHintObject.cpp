@@ -27,7 +27,7 @@ const LoadingSceneHint* LoadingSceneHintObject::ChooseHint() const {
             eligible.push_back(&hint);
         }
     }
-    return eligible.empty() ? nullptr : eligible[Random::Decoration().Range(0, static_cast<int>(eligible.size()))];
+    return eligible.empty() ? nullptr : eligible[RandomIndex(eligible, Random::Decoration())];
 }
 
 } // namespace purrlark

@@ -1,10 +1,10 @@
 #include "data/utilities/CSVParser.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "data/utilities/ExtensionsString.h"
 #include "engine/core/Log.h"
+#include "engine/core/ParseNumber.h"
 #include "engine/storage/DataError.h"
 
 namespace purrlark {
@@ -23,13 +23,12 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 }
 
 template <class Number>
-Number ParseNumber(std::string_view field, std::string_view columnName) {
-    Number number{};
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), number);
-    if (error != std::errc() || end != field.data() + field.size()) {
+Number ReadNumber(std::string_view field, std::string_view columnName) {
+    const auto number = ParseNumber<Number>(field);
+    if (!number) {
         throw DataError(fmt::format("{}: \"{}\" is not a number", columnName, field));
     }
-    return number;
+    return *number;
 }
 
 template <class Number>
@@ -44,7 +43,7 @@ std::vector<Number> ReadColumn(std::string_view name, std::string_view text, cha
         if (column == header.size()) {
             Log::Error("There is no such column!");
         } else if (column < fields.size()) {
-            numbers.push_back(ParseNumber<Number>(fields[column], name));
+            numbers.push_back(ReadNumber<Number>(fields[column], name));
         }
     }
     return numbers;

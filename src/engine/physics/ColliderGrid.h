@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -50,7 +51,7 @@ private:
         return {Line(area.min.x), Line(area.min.y), Line(area.max.x), Line(area.max.y)};
     }
 
-    static std::size_t IndexOf(int x, int y) { return static_cast<std::size_t>((y % Side) * Side + x % Side); }
+    static std::size_t IndexOf(int x, int y) { return (y % Side) * Side + x % Side; }
 
     template <class Action>
     static void ForSquares(const Span& span, Action&& action) {

@@ -106,18 +106,10 @@ GlyphPicture Fattened(const GlyphPicture& glyph, float width) {
 
 } // namespace
 
-float Font::Ascent() {
-    return ToShare(TTF_FontAscent(Measuring()));
-}
-
 float Font::CapHeight() {
     int top = 0;
     TTF_GlyphMetrics32(Measuring(), 'H', nullptr, nullptr, nullptr, &top, nullptr);
     return ToShare(top);
-}
-
-float Font::LineHeight() {
-    return ToShare(TTF_FontLineSkip(Measuring()));
 }
 
 float Font::Advance(char32_t character) {
@@ -131,10 +123,6 @@ float Font::Advance(char32_t character) {
 
 float Font::Kerning(char32_t left, char32_t right) {
     return ToShare(TTF_GetFontKerningSizeGlyphs32(Measuring(), left, right));
-}
-
-bool Font::HasGlyph(char32_t character) {
-    return TTF_GlyphIsProvided32(Measuring(), character) != 0;
 }
 
 GlyphPicture RasteriseGlyph(char32_t character, int size, float outline) {

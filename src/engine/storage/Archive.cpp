@@ -3,29 +3,22 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/ParseNumber.h"
 #include "engine/storage/Json.h"
 
 namespace purrlark {
 namespace {
-
-template <class Integer>
-std::optional<Integer> ParseInteger(std::string_view text, int base) {
-    Integer number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, base);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
-}
 
 std::optional<Color> ParseHexColor(std::string_view text) {
     const bool hasAlpha = text.size() == 9;
     if (!text.starts_with('#') || (text.size() != 7 && !hasAlpha)) {
         return std::nullopt;
     }
-    const auto digits = ParseInteger<std::uint32_t>(text.substr(1), 16);
+    const auto digits = ParseNumber<std::uint32_t>(text.substr(1), 16);
     if (!digits) {
         return std::nullopt;
     }
@@ -310,7 +303,7 @@ std::vector<std::string_view> Archive::Keys() const {
 }
 
 int Archive::ParseNumberKey(std::string_view text) const {
-    const auto number = ParseInteger<int>(text, 10);
+    const auto number = ParseNumber<int>(text);
     if (!number) {
         Fail(text, "is not a whole number");
     }

@@ -62,7 +62,8 @@ std::vector<Rect> GridLayout::Plan(const std::vector<UiRect*>& items) const {
     const int perRow = std::max(columns, 1);
     std::vector<Rect> places;
     for (int index = 0; index < std::ssize(items); ++index) {
-        const Vec2 cell{static_cast<float>(index % perRow), static_cast<float>(-(index / perRow))};
+        const int row = index / perRow;
+        const Vec2 cell{static_cast<float>(index % perRow), static_cast<float>(-row)};
         places.push_back(FromTopLeft(cell * (cellSize + spacing), cellSize));
     }
     return places;

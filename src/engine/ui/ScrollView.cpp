@@ -39,11 +39,6 @@ void ScrollView::SetVerticalPosition(float position) {
     MoveBy({0, Lerp(slack.max.y, slack.min.y, position)});
 }
 
-void ScrollView::SetHorizontalPosition(float position) {
-    const Rect slack = Slack();
-    MoveBy({Lerp(slack.max.x, slack.min.x, position), 0});
-}
-
 float ScrollView::VisibleShare() const {
     const float height = content->WorldArea().Size().y;
     return height > 0 ? Clamp01(UiRect::Of(object()).WorldArea().Size().y / height) : 1;

@@ -25,7 +25,6 @@ public:
     Vec2 Position() const;
     float VerticalPosition() const { return Position().y; }
     void SetVerticalPosition(float position);
-    void SetHorizontalPosition(float position);
     /// The share of the content's height that the view shows.
     float VisibleShare() const;
 

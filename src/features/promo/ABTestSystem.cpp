@@ -1,6 +1,6 @@
 #include "features/promo/ABTestSystem.h"
 
-#include "engine/core/Random.h"
+#include "data/utilities/ListExtensions.h"
 #include "engine/storage/Preferences.h"
 
 namespace purrlark {
@@ -13,7 +13,7 @@ constexpr std::string_view GroupKey = "ABGroup";
 void ABTestSystem::SetABGroup() const {
     if (!UserInAnyGroup()) {
         const auto& groups = settings.groupIds;
-        Preferences::SetString(GroupKey, groups.at(Random::Range(0, static_cast<int>(groups.size()))));
+        Preferences::SetString(GroupKey, RandomElement(groups));
     }
 }
 

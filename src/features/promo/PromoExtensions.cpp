@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
 #include <ranges>
 
 #include "engine/core/Enum.h"
+#include "engine/core/ParseNumber.h"
 
 namespace purrlark {
 namespace {
@@ -41,13 +41,11 @@ int NumberIn(std::string_view piece, const Code& code) {
     digits.erase(0, digits.find_first_not_of(' '));
     digits.erase(digits.find_last_not_of(' ') + 1);
 
-    int number = 0;
-    const char* last = digits.data() + digits.size();
-    const auto [end, error] = std::from_chars(digits.data(), last, number);
-    if (error != std::errc() || end != last || number < code.least || number > code.most) {
+    const auto number = ParseNumber<int>(digits);
+    if (!number || *number < code.least || *number > code.most) {
         throw DataError(fmt::format("a kit's \"{}\" needs a number from {} to {}", piece, code.least, code.most));
     }
-    return number;
+    return *number;
 }
 
 } // namespace

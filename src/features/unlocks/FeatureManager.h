@@ -2,23 +2,10 @@
 
 #include <array>
 
+#include "data/settings/FeauturesSettings.h"
 #include "engine/scene/Singleton.h"
-#include "engine/storage/Record.h"
 
 namespace purrlark {
-
-/// The level with which each feature opens.
-struct FeauturesSettings {
-    int levelIdPawOpened = 0;
-    int levelIdBombOpened = 0;
-    int levelIdClewOpened = 0;
-    int levelIdFridgesOpened = 0;
-    int levelIdSuperCatsOpened = 0;
-    int levelIdFirstAttemptDailyTaskOpened = 0;
-
-    PURRLARK_RECORD(levelIdPawOpened, levelIdBombOpened, levelIdClewOpened, levelIdFridgesOpened,
-                    levelIdSuperCatsOpened, levelIdFirstAttemptDailyTaskOpened)
-};
 
 /// Says, from the last opened level and afresh each time, which features the player has reached. Persistent.
 class FeatureManager : public Singleton<FeatureManager> {

@@ -5,7 +5,7 @@
 
 #include "board/level/Level.h"
 #include "board/marks/SimpleMark.h"
-#include "engine/core/Random.h"
+#include "data/utilities/ListExtensions.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "gameplay/bar/Plate.h"
@@ -174,7 +174,7 @@ float Bar::CalculateOrderCompletionValue() const {
 SimpleMark& Bar::FindBestMarkForVisitors(const std::vector<SimpleMark*>& marks) const {
     const auto wanted = GetOrderTypes();
     const auto best = std::ranges::find_first_of(marks, wanted, {}, &SimpleMark::type);
-    return best != marks.end() ? **best : *marks.at(Random::Range(0, static_cast<int>(marks.size())));
+    return best != marks.end() ? **best : *RandomElement(marks);
 }
 
 } // namespace purrlark

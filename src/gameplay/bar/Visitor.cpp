@@ -5,6 +5,7 @@
 
 #include "data/WaitInstructions.h"
 #include "data/sprites/SpritesManager.h"
+#include "data/utilities/ListExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -69,7 +70,7 @@ VisitorSpritesPackage Visitor::TakeRandomCatSprites() {
     const auto& packages = SpritesManager::GetVisitorSpritesPackages();
     int index = 0;
     do {
-        index = Random::Decoration().Range(0, static_cast<int>(packages.size()));
+        index = RandomIndex(packages, Random::Decoration());
     } while (usedCats.size() < packages.size() && std::ranges::count(usedCats, index) > 0);
     usedCats.push_back(index);
     return packages.at(index);

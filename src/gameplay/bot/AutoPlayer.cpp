@@ -6,6 +6,7 @@
 #include "board/marks/MarkCollection.h"
 #include "board/marks/SimpleMark.h"
 #include "data/WaitInstructions.h"
+#include "data/utilities/ListExtensions.h"
 #include "engine/core/Random.h"
 #include "gameplay/bar/Bar.h"
 #include "gameplay/input/SwipeControl.h"
@@ -46,7 +47,7 @@ std::optional<AutoPlayer::Move> AutoPlayer::ChooseMove() {
         return merge;
     }
     constexpr std::array Methods{&AutoPlayer::FindSwap, &AutoPlayer::FindBomb, &AutoPlayer::FindPurrlark};
-    const auto first = static_cast<std::size_t>(Random::Range(0, static_cast<int>(Methods.size())));
+    const auto first = static_cast<std::size_t>(RandomIndex(Methods, Random::Play()));
     for (std::size_t offset = 0; offset < Methods.size(); ++offset) {
         if (auto move = (this->*Methods[(first + offset) % Methods.size()])()) {
             return move;

@@ -19,7 +19,6 @@ public:
     bool isPaused = false;
 
     int TotalSeconds() const { return secondsLeft; }
-    bool IsWorking() const { return isWorking; }
 
     /// Shows the clock and starts it.
     void Activate(int seconds);

@@ -1,9 +1,8 @@
 #include "interface/buttons/BuyButton.h"
 
-#include <charconv>
-
 #include "data/debug/Exceptions.h"
 #include "data/localization/FormatCount.h"
+#include "engine/core/ParseNumber.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "interface/sound/InterfaceSound.h"
@@ -13,14 +12,12 @@
 namespace purrlark {
 namespace {
 
-int ParseNumber(const Text& label) {
-    int number = 0;
-    const char* end = label.text.data() + label.text.size();
-    const auto result = std::from_chars(label.text.data(), end, number);
-    if (result.ec != std::errc() || result.ptr != end) {
+int NumberOn(const Text& label) {
+    const auto number = ParseNumber<int>(label.text);
+    if (!number) {
         throw NotProperInputDataException(fmt::format("{}: \"{}\" is no number", label.object().name, label.text));
     }
-    return number;
+    return *number;
 }
 
 } // namespace
@@ -44,7 +41,7 @@ void BuyButton::CollectSettings() {
         if (consumableItemSettings) {
             label->text = isCost ? FormatCount(costToBuy) : std::to_string(countToBuy);
         } else {
-            (isCost ? costToBuy : countToBuy) = ParseNumber(*label);
+            (isCost ? costToBuy : countToBuy) = NumberOn(*label);
         }
     }
 }

@@ -14,4 +14,8 @@ std::string CityFileName(City city) {
     return Names.at(static_cast<std::size_t>(city));
 }
 
+std::string CityNameKey(City city) {
+    return "city." + CityFileName(city);
+}
+
 } // namespace purrlark

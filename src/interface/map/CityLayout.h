@@ -49,5 +49,7 @@ struct CityLayout {
 
 /// "new_york": how the city is spelt in the names of files and pictures.
 std::string CityFileName(City city);
+/// The text key of the city's name.
+std::string CityNameKey(City city);
 
 } // namespace purrlark

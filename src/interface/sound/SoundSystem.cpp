@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/DataManager.h"
+#include "data/utilities/ListExtensions.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
@@ -16,7 +17,7 @@ constexpr float SemitoneRatio = 1.05946f;
 
 const std::string& ChooseClip(const SoundElement& element) {
     const auto& clips = element.variousClips;
-    return clips.empty() ? element.singleClip : clips[Random::Decoration().Range(0, static_cast<int>(clips.size()))];
+    return clips.empty() ? element.singleClip : clips[RandomIndex(clips, Random::Decoration())];
 }
 
 } // namespace

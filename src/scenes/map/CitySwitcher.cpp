@@ -101,10 +101,6 @@ CitySwitcher AddCitySwitcher(Object& canvas) {
     return {cityButtons, back, strip};
 }
 
-std::string CityNameKey(City city) {
-    return "city." + CityFileName(city);
-}
-
 std::string CityThumbnail(City city) {
     return "cities/" + CityFileName(city);
 }

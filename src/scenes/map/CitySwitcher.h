@@ -18,7 +18,6 @@ struct CitySwitcher {
 /// The current city's name between two arrows. A tap on the name unfolds the strip of all cities.
 CitySwitcher AddCitySwitcher(Object& canvas);
 
-std::string CityNameKey(City city);
 std::string CityThumbnail(City city);
 
 } // namespace purrlark

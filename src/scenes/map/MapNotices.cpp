@@ -2,6 +2,7 @@
 
 #include "data/localization/LocalizedText.h"
 #include "engine/core/Enum.h"
+#include "interface/map/CityLayout.h"
 #include "interface/map/CitySelecter.h"
 #include "interface/map/CloseGamePanel.h"
 #include "interface/map/MainMenu.h"

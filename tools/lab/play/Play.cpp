@@ -1,11 +1,11 @@
 #include "lab/play/Play.h"
 
-#include <charconv>
 #include <ostream>
 #include <ranges>
 
 #include "data/Configurations.h"
 #include "data/level/LevelSettings.h"
+#include "engine/core/ParseNumber.h"
 #include "engine/storage/Content.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Json.h"
@@ -21,10 +21,8 @@ constexpr std::uint64_t SeedStride = 1'000'003;
 constexpr std::size_t BatchSize = 20;
 
 std::optional<int> ParseLevel(std::string_view text) {
-    int level = -1;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), level);
-    const bool isValid = error == std::errc() && end == text.end() && level >= 0 && level <= HighestLevel;
-    return isValid ? std::optional(level) : std::nullopt;
+    const auto level = ParseNumber<int>(text);
+    return level && *level >= 0 && *level <= HighestLevel ? level : std::nullopt;
 }
 
 double Rounded(double seconds) {

@@ -86,7 +86,7 @@ void TextureCache::Load(Sprite sprite, int halvings, bool isGrey) {
     const int first = keepsMany ? std::min(halvings, NaturalHalvings(sprite)) : halvings;
     for (int level = 0; level <= (keepsMany ? MostHalvings : halvings); ++level) {
         if (level > 0) {
-            bitmap = bitmap.Halved();
+            bitmap = bitmap.Halved(); // NOLINT(bugprone-use-after-move): only the last round moves it.
         }
         const SpriteKey key{&sprite.Name(), level, isGrey};
         if (level >= first && sprites[key].page == nullptr) {

@@ -17,7 +17,7 @@ namespace {
 /// What is not placed yet will go to the newest city.
 void NameCity(Text& text, bool isPlaced, int cityID) {
     const City city = isPlaced ? static_cast<City>(cityID) : DailyTasksManager::NewestCity();
-    text.Replace("{X}", Localize("city." + CityFileName(std::clamp(city, City::Village, City::Berlin))));
+    text.Replace("{X}", Localize(CityNameKey(std::clamp(city, City::Village, City::Berlin))));
 }
 
 } // namespace
