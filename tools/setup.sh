@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Installs whichever of the packages that the build needs are missing, and any others named as arguments.
+# Installs whichever of the packages that the build and the game need are missing, and any named as arguments.
 set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkgconf python3
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libpng-dev libopenal-dev libsndfile1-dev libbox2d-dev
-    libcurl4-openssl-dev libfmt-dev nlohmann-json3-dev libcli11-dev
-    libgtest-dev libgmock-dev libcpp-httplib-dev
+    libcurl4-openssl-dev ca-certificates xdg-utils libfmt-dev nlohmann-json3-dev libcli11-dev
+    libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev
     librsvg2-bin fonts-comfortaa abcmidi fluidsynth musescore-general-soundfont-small sox libsox-fmt-base
     "$@"
 )

@@ -10,7 +10,7 @@ namespace purrlark {
 Deployment Deployment::Load() {
     constexpr std::string_view OverrideName = "Deployment.json";
 
-    const auto shipped = LoadSettings<Deployment>("Deployment");
+    auto shipped = LoadSettings<Deployment>("Deployment");
     if (!DataFolder::IsOpen() || !DataFolder::Exists(OverrideName)) {
         return shipped;
     }

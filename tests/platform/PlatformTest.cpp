@@ -38,7 +38,7 @@ TEST_F(PlatformTest, TheLocalProfileLastsAndBelongsToItsFolder) {
     deployment = Json::object();
     const auto signIn = [this] {
         Boot();
-        const std::string id = FirebaseSystem::instance->GetPlayerID();
+        std::string id = FirebaseSystem::instance->GetPlayerID();
         Quit();
         return id;
     };

@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+#include <utility>
+
 #include "engine/core/ParseNumber.h"
 #include "lab/Failures.h"
 

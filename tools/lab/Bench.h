@@ -16,6 +16,6 @@ struct BenchOptions {
 };
 
 /// Prints one JSON object of timings in milliseconds, and of the most memory held after a tour of every city.
-void PrintBench(const LabOptions& options, const BenchOptions& bench, std::ostream& output);
+void PrintBench(const LabOptions& options, const BenchOptions& settings, std::ostream& output);
 
 } // namespace purrlark

@@ -108,7 +108,7 @@ std::optional<Combination> Level::ProcessMarksBlockMode() {
         SetMarkMaskObjectActive(MarksBlockMode == BlockAll);
         return std::nullopt;
     }
-    const auto selection = SelectForBlockMode();
+    auto selection = SelectForBlockMode();
     if (!selection || (access == Access::Move && selection->SwapPartner() == nullptr)) {
         InteractiveTutorialSystem::instance->FinishTutorial();
         return std::nullopt;

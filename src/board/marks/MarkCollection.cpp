@@ -227,7 +227,7 @@ void MarkCollection::MakeRandomExtra(int count, std::span<const ExtraMarkType> e
     Mix();
     for (SimpleMark* mark : marks) {
         if (count > 0 && mark->extraAble && mark->extraType == ExtraMarkType::None) {
-            mark->SetExtraType(RandomElement(extraTypes), true);
+            mark->SetExtraType(extraTypes[RandomIndex(extraTypes, Random::Play())], true);
             --count;
         }
     }

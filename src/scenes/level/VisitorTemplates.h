@@ -14,6 +14,6 @@ void BuildVisitor(Object& cat);
 void BuildBoss(Object& cat);
 void BuildBirthdayGroup(Object& group);
 
-void BuildPlate(Object& plate);
+void BuildPlate(Object& object);
 
 } // namespace purrlark

@@ -274,7 +274,7 @@ bool HoldsTextKeys(std::string_view field) {
 }
 
 void CheckNames(ContentCheck& check, const std::string& path, const std::string& field, const Json& value) {
-    if (value.is_string() && HoldsTextKeys(field) && value != "") {
+    if (value.is_string() && HoldsTextKeys(field) && !value.get_ref<const std::string&>().empty()) {
         check.RequireText(value.get<std::string>(), path, field);
     } else if (value.is_string()) {
         check.CheckName(value.get<std::string>(), path, field);
