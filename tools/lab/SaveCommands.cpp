@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include "board/level/LevelGenerator.h"
+#include "data/level/LevelSettings.h"
 #include "data/Configurations.h"
 #include "data/progress/ProgressFile.h"
 #include "engine/core/Enum.h"
@@ -66,6 +68,22 @@ void SetVeteranProgress(Driver& driver, Arguments& line) {
     SetProgress(driver, line);
 }
 
+/// Caps the moves and each order of every level, so that levels end soon. A move stands for five seconds.
+void ShortenLevels(Driver&, Arguments& line) {
+    const int moves = line.Integer();
+    const int food = line.Integer();
+    if (moves < 1 || food < 1) {
+        throw CommandFailure("a level needs a move and an order");
+    }
+    LevelGenerator::adjustSettings = [moves, food](LevelSettings& settings) {
+        settings.DefaultNumSteps = std::min(settings.DefaultNumSteps, moves);
+        settings.DefaultTime = std::min(settings.DefaultTime / 5, moves) * 5;
+        for (OrderPair& order : settings.orderPairs) {
+            order.Count = std::min(order.Count, food);
+        }
+    };
+}
+
 } // namespace
 
 Commands SaveCommands() {
@@ -73,7 +91,8 @@ Commands SaveCommands() {
             {"veteran", [](Driver&, Arguments&) { MakeVeteran(); }, true},
             {"progress", SetVeteranProgress, true},
             {"newcomer", SetProgress, true},
-            {"own", OwnCat, true}};
+            {"own", OwnCat, true},
+{"shorten", ShortenLevels, true}};
 }
 
 } // namespace purrlark

@@ -37,6 +37,10 @@ void Obey(Driver& driver, Arguments line) {
 
 } // namespace
 
+void RunCommand(Driver& driver, std::string_view line) {
+    Obey(driver, Arguments(line));
+}
+
 void RunScript(Driver& driver, std::istream& script) {
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {

@@ -26,6 +26,9 @@ Commands StateCommands();
 Commands SaveCommands();
 Commands BoardCommands();
 
+/// One line, which must hold a command.
+void RunCommand(Driver& driver, std::string_view line);
+
 /// Obeys every line. The first that fails throws a CommandFailure that starts with its line number.
 void RunScript(Driver& driver, std::istream& script);
 

@@ -21,9 +21,7 @@ Json TutorialState() {
 
 } // namespace
 
-namespace {
-
-Json Stock() {
+Json StockState() {
     return {{"goldfish", CoinsManager::CoinsCount()},
             {"lives", LifeController::LifesCount()},
             {"infiniteLives", LifeController::InfiniteMode()},
@@ -32,13 +30,11 @@ Json Stock() {
             {"paws", BonusManager::GetBonusCount(BonusType::Paw)}};
 }
 
-} // namespace
-
 Json GameState() {
     const Music music = SoundSystem::instance ? SoundSystem::instance->playingMusic : Music::None;
     return {{"scene", Scenes::CurrentName()}, {"frame", Time::Frame()},      {"errors", Log::ErrorCount()},
             {"music", EnumName(music)},       {"panels", OpenPanels()},      {"buttons", PressableButtons()},
-            {"texts", VisibleTexts()},        {"clipped", ClippedTexts()},   {"stock", Stock()},
+            {"texts", VisibleTexts()},        {"clipped", ClippedTexts()},   {"stock", StockState()},
             {"paused", Time::scale == 0},     {"tutorial", TutorialState()}, {"level", LevelState()}};
 }
 

@@ -7,6 +7,9 @@ namespace purrlark {
 /// What the `state` command prints and `expect` looks into.
 Json GameState();
 
+/// Its "stock": goldfish, lives and boosters.
+Json StockState();
+
 /// Its "level": null outside a level.
 Json LevelState();
 

@@ -4,6 +4,7 @@
 
 #include "lab/Bench.h"
 #include "lab/Script.h"
+#include "lab/abuse/Abuse.h"
 #include "lab/check/ContentCheck.h"
 #include "lab/play/Balance.h"
 #include "lab/play/Play.h"
@@ -91,6 +92,16 @@ void AddBench(CLI::App& app, LabOptions& options, BenchOptions& settings) {
     bench.callback([&options, &settings] { PrintBench(options, settings, std::cout); });
 }
 
+void AddAbuse(CLI::App& app, LabOptions& options, AbuseOptions& settings) {
+    CLI::App& abuse = AddCommand(app, options, "abuse", "Mistreats the game at random, and fails if it breaks");
+    abuse.add_option("KIND", settings.kind, "What to do to it")->required()->check(CLI::IsMember(AbuseKinds()));
+    abuse.add_option("--rounds", settings.rounds, "Each takes the next seed (default 1)")->check(CLI::PositiveNumber);
+    abuse.add_option("--actions", settings.actions, "In each round (default 500)")->check(CLI::PositiveNumber);
+    abuse.add_option("--jobs", settings.jobs, "Rounds at a time (default 1)")->check(CLI::Range(1, 256));
+    abuse.add_flag("--script", settings.printsScript, "Prints what is done, as a script for run");
+    abuse.callback([&options, &settings] { RunAbuse(options, settings, std::cout); });
+}
+
 void AddCheck(CLI::App& app, LabOptions& options) {
     AddCommand(app, options, "check", "Validates all content, and lists its faults").callback([&options] {
         Content::SetOverrideFolder(options.content);
@@ -117,6 +128,7 @@ int main(int argc, char** argv) {
     PlayOptions games;
     BalanceAim aim;
     BenchOptions bench;
+    AbuseOptions abuse;
     CLI::App app("Runs Purrlark without a window, as fast as it can.", "purrlark-lab");
     WithCommonOptions(app, options).require_subcommand(1);
     AddRun(app, options);
@@ -124,6 +136,7 @@ int main(int argc, char** argv) {
     AddBalance(app, options, games, aim);
     AddDifficulty(app, options, games);
     AddBench(app, options, bench);
+    AddAbuse(app, options, abuse);
     AddCheck(app, options);
 
     try {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -25,6 +26,8 @@ struct OpenFolder {
     std::unique_ptr<FileHandle> lock;
     /// Damaged files that could not be moved aside. They are never overwritten.
     std::set<fs::path> stranded;
+    /// What could not be written. It is read in place of the file, so the game goes on as if it had been.
+    std::map<fs::path, std::string> unsaved;
     bool isFrozen = false;
     /// Last, so that it has finished before the lock is let go.
     std::unique_ptr<BackgroundWriter> writer;
@@ -55,6 +58,27 @@ bool MoveAside(const fs::path& path) {
     return true;
 }
 
+/// Throws a DataError.
+void WriteNow(const fs::path& path, std::string_view bytes) {
+    std::error_code error;
+    if (current->stranded.contains(path) && fs::exists(path, error) && !MoveAside(path)) {
+        throw DataError(fmt::format("{}: cannot write: the damaged file cannot be moved aside", path.string()));
+    }
+    WriteFileAtomically(path, bytes);
+}
+
+/// Quietly: each failure has been reported once.
+void RetryUnsaved() {
+    std::erase_if(current->unsaved, [](const auto& file) {
+        try {
+            WriteNow(file.first, file.second);
+            return true;
+        } catch (const DataError&) {
+            return false;
+        }
+    });
+}
+
 } // namespace
 
 fs::path DataFolder::DefaultPath() {
@@ -70,12 +94,11 @@ void DataFolder::Open(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
     auto lock = std::make_unique<FileHandle>(folder, O_RDONLY | O_DIRECTORY);
+    // Neither a folder that cannot be made nor a file system without locks is a reason not to play.
     if (!lock->IsOpen()) {
         const std::string reason = error ? error.message() : std::generic_category().message(errno);
-        throw DataError(fmt::format("Cannot use the data folder {}: {}", folder.string(), reason));
-    }
-    // A file system without locks is no reason not to play.
-    if (::flock(lock->Descriptor(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        Log::Warning("Cannot use the data folder {}: {}", folder.string(), reason);
+    } else if (::flock(lock->Descriptor(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         throw DataError(fmt::format("Purrlark is already running with the data folder {}", folder.string()));
     }
     current = OpenFolder{fs::absolute(folder), std::move(lock), {}};
@@ -86,6 +109,10 @@ void DataFolder::Freeze() {
 }
 
 void DataFolder::Close() {
+    if (current) {
+        FinishBackgroundWrites();
+        RetryUnsaved();
+    }
     current.reset();
 }
 
@@ -107,7 +134,8 @@ fs::path DataFolder::Path(std::string_view name) {
 bool DataFolder::Exists(std::string_view name) {
     FinishBackgroundWrites();
     std::error_code error;
-    return fs::status(Path(name), error).type() != fs::file_type::not_found;
+    const fs::path path = Path(name);
+    return current->unsaved.contains(path) || fs::status(path, error).type() != fs::file_type::not_found;
 }
 
 std::vector<std::string> DataFolder::List(std::string_view subfolder) {
@@ -127,6 +155,7 @@ void DataFolder::Remove(std::string_view name) {
     FinishBackgroundWrites();
     std::error_code error;
     fs::remove(Path(name), error);
+    current->unsaved.erase(Path(name));
     if (error) {
         Log::Warning("{}: cannot remove: {}", Path(name).string(), error.message());
     }
@@ -137,7 +166,8 @@ void DataFolder::Read(std::string_view name, const std::function<void(const std:
         return;
     }
     try {
-        parse(ReadFile(Path(name)));
+        const auto unsaved = current->unsaved.find(Path(name));
+        parse(unsaved != current->unsaved.end() ? std::string(unsaved->second) : ReadFile(Path(name)));
     } catch (const DataError& error) {
         Log::Warning("{}", error.what());
         MoveAside(Path(name));
@@ -151,12 +181,12 @@ bool DataFolder::Write(std::string_view name, std::string_view bytes) {
         return true;
     }
     try {
-        if (current->stranded.contains(path) && Exists(name) && !MoveAside(path)) {
-            throw DataError(fmt::format("{}: cannot write: the damaged file cannot be moved aside", path.string()));
-        }
-        WriteFileAtomically(path, bytes);
+        WriteNow(path, bytes);
+        current->unsaved.erase(path);
+        RetryUnsaved();
         return true;
     } catch (const DataError& error) {
+        current->unsaved[path] = bytes;
         Log::Warning("{}", error.what());
         OnWriteFailed.Raise(std::string(name));
         return false;
@@ -179,7 +209,7 @@ void BackgroundSaves::ReportFailures() {
 
 void BackgroundSaves::Write(std::string_view name, std::string bytes) {
     const fs::path path = DataFolder::Path(name);
-    if (current->writer && !current->isFrozen && !current->stranded.contains(path)) {
+    if (current->writer && !current->isFrozen && !current->stranded.contains(path) && current->unsaved.empty()) {
         current->writer->Write(path, std::move(bytes));
     } else {
         DataFolder::Write(name, bytes);

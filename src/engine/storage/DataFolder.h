@@ -19,7 +19,7 @@ public:
     /// Where saves live unless the command line says otherwise.
     static std::filesystem::path DefaultPath();
 
-    /// Makes the folder and locks it. Throws a DataError when it cannot, or another copy of the game holds the lock.
+    /// Makes the folder and locks it. Throws a DataError when another copy of the game holds the lock.
     static void Open(const std::filesystem::path& folder);
     static void Close();
     static bool IsOpen();
@@ -59,7 +59,8 @@ public:
     /// Hands the file's bytes to `parse`, which throws a DataError to have the file moved aside.
     static void Read(std::string_view name, const std::function<void(const std::string&)>& parse);
 
-    /// All or nothing. A failure is logged, keeps the old file, raises OnWriteFailed and returns false.
+    /// All or nothing. A failure is logged, keeps the old file, raises OnWriteFailed and returns false. The bytes
+    /// then stand in for the file, and are tried again after the next write that works and on closing.
     static bool Write(std::string_view name, std::string_view bytes);
 
     /// Raised with the file's name, so that the player can be told.

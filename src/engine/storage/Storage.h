@@ -8,8 +8,7 @@ namespace purrlark {
 /// scene. There is one at a time.
 class Storage {
 public:
-    /// Throws a DataError, one line fit for the player, when the content is missing or the folder is unusable or in
-    /// use.
+    /// Throws a DataError, one line fit for the player, when the content is missing or the folder is in use.
     explicit Storage(const std::filesystem::path& dataFolder, const std::filesystem::path& contentOverride = {});
     Storage(const Storage&) = delete;
     Storage& operator=(const Storage&) = delete;

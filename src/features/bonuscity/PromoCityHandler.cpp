@@ -76,6 +76,7 @@ void PromoCityHandler::TryActivateButton(DateTime nowTime) {
         victoryPanel->Initialize(*city);
     } else if (IsInBonusCity() && plannedBefore && plannedBefore->end <= Clock::Now()) {
         MainMenu::LoadCity(CitySelecter::StoredCity());
+        return;
     }
     if (city->AllConditionsIsTrue() && !IsInBonusCity()) {
         promoCityButton->Initialize(*city);

@@ -30,7 +30,7 @@ void PauseMenu::Wake() {
 }
 
 void PauseMenu::PauseGame() {
-    if (!Level::isFinished) {
+    if (!Level::isFinished && !Level::onPaused) {
         PauseGameWithoutOpenMenu();
         OpenPanel(*MenuPanel);
     }

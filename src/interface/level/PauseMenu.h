@@ -19,7 +19,7 @@ public:
     Ref<LoseLifePanel> loseLifePanel;
     Ref<BuyProposalPanel> buyProposalPanel;
 
-    /// Opens the menu, unless the level has finished.
+    /// Opens the menu, unless the level has finished or is already paused under some panel.
     void PauseGame();
     static void PauseGameWithoutOpenMenu();
     /// None of these closes the menu.

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "lab/Driver.h"
+
+namespace purrlark {
+
+struct AbuseOptions {
+    /// One of AbuseKinds().
+    std::string kind;
+    int rounds = 1;
+    int jobs = 1;
+    /// Of the monkey, in each round.
+    int actions = 500;
+    /// Prints every command that the monkey gives.
+    bool printsScript = false;
+};
+
+/// One round: a process, a seed and an empty data folder of its own. It fails by throwing or by crashing.
+struct AbuseRound {
+    LabOptions game;
+    /// Empty too, and apart from the data folder.
+    std::filesystem::path scratch;
+    int actions = 0;
+    bool printsScript = false;
+};
+
+/// Random touches, back, minimising and jumps of the clock. Returns the actions made, fewer if they quit the game.
+int AbuseTouches(const AbuseRound& round);
+/// Kills a game that is saving, and checks what it left. Returns 1 if that was half a file, else 0.
+int AbuseKills(const AbuseRound& round);
+/// Spoils one save file, the cloud save or the remote configuration, then plays. Returns the faults put in.
+int AbuseDamage(const AbuseRound& round);
+/// Plays on a data folder that is full or read-only. Returns the writes that failed.
+int AbuseDisk(const AbuseRound& round);
+
+std::vector<std::string> AbuseKinds();
+
+/// Runs the rounds with seeds from `lab.seed` up, and prints their totals. Each that fails prints how to replay it, and
+/// then this throws a CommandFailure. The game must not have run in this process.
+void RunAbuse(const LabOptions& lab, const AbuseOptions& options, std::ostream& output);
+
+} // namespace purrlark
