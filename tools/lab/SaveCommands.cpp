@@ -1,8 +1,8 @@
 #include <fmt/core.h>
 
 #include "board/level/LevelGenerator.h"
-#include "data/level/LevelSettings.h"
 #include "data/Configurations.h"
+#include "data/level/LevelSettings.h"
 #include "data/progress/ProgressFile.h"
 #include "engine/core/Enum.h"
 #include "engine/storage/Json.h"
@@ -92,7 +92,7 @@ Commands SaveCommands() {
             {"progress", SetVeteranProgress, true},
             {"newcomer", SetProgress, true},
             {"own", OwnCat, true},
-{"shorten", ShortenLevels, true}};
+            {"shorten", ShortenLevels, true}};
 }
 
 } // namespace purrlark

@@ -17,8 +17,9 @@ namespace {
 constexpr int LongestPauseFrames = 2 * 60;
 constexpr int LongestBusyFrames = 120 * 60;
 
-/// Other panels open over the pause menu, never under it.
-bool IsPauseMenuMisplaced(const std::vector<std::string>& panels) {
+/// Other panels open over the pause menu, never under it; but a tutor cat, who does not stop the level, waits there.
+bool IsPauseMenuMisplaced(std::vector<std::string> panels) {
+    std::erase(panels, "TutorCatPanel");
     const auto menu = std::ranges::find(panels, "PausePanel");
     return menu != panels.end() && (menu != panels.begin() || Time::scale != 0);
 }

@@ -63,7 +63,7 @@ void Monkey::InventSave() {
         const int level = random.Range(2, last + 1);
         // The last level of a city leads to more than the others.
         const int reached = Chance(25) ? std::max(level / LevelsPerCity, 1) * LevelsPerCity : level;
- Do("{} {}", Chance(50) ? "newcomer" : "progress", reached);
+        Do("{} {}", Chance(50) ? "newcomer" : "progress", reached);
         Do("set CoinsCount {}", Pick(std::array{0, 60, 400, 50'000}));
         Do("set LifesCount {}", random.Range(0, 6));
         for (const char* booster : {"Bomb", "Paw", "Purrlark"}) {

@@ -4,9 +4,9 @@
 #include "engine/scene/Scenes.h"
 #include "features/tutorial/InteractiveTutorialSystem.h"
 #include "gameplay/score/StepManager.h"
+#include "interface/effects/HandEffect.h"
 #include "interface/panels/PanelControler.h"
 #include "lab/LevelControl.h"
-#include "lab/Pupil.h"
 #include "lab/ScreenReader.h"
 #include "lab/abuse/Monkey.h"
 #include "services/economy/LifeController.h"
@@ -25,6 +25,12 @@ constexpr std::array WaysIn{"Play"sv, "Resume"sv, "Retry"sv, "GiveUp"sv, "LoseLi
 
 bool IsUndisturbed() {
     return PanelControler::Shown().empty() && !InteractiveTutorialSystem::instance->isTutorialNow();
+}
+
+bool IsHandPointing() {
+    const InteractiveTutorialSystem& tutorial = *InteractiveTutorialSystem::instance;
+    return tutorial.ShownStep() != nullptr && tutorial.handEffect->IsLive() && PanelControler::Shown().empty() &&
+           (!Level::level || IsSettled());
 }
 
 bool IsAtHome() {
@@ -96,7 +102,7 @@ void Monkey::StepTowards(Wishes wishes) {
         wished = FirstWished(buttons, wishes);
     }
 
-    if (IsBeingTaught() && Chance(30)) {
+    if (IsHandPointing() && Chance(50)) {
         Do("follow 1");
     } else if (wished != nullptr && Chance(85)) {
         if (*wished == "Play" && LifeController::LifesCount() == 0) {

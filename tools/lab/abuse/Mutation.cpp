@@ -30,7 +30,8 @@ Pointer AnyPlace(const Json& document, RandomSource& random) {
 
 /// The game refuses a whole file for one wrong type, so it is values of the right type that get the furthest.
 Json Absurd(const Json& value, RandomSource& random) {
-    static const Json numbers{0, -1, 1, 2, 7, 10, 99, 271, 1001, 1031, 100'000, -100'000, INT_MAX, INT_MAX - 1, INT_MIN};
+    static const Json numbers{0,    -1,   1,       2,        7,       10,          99,     271,
+                              1001, 1031, 100'000, -100'000, INT_MAX, INT_MAX - 1, INT_MIN};
     static const Json fractions{0.0, -1.0, 1e-30, 5000.0, 3e38, -3e38};
     static const Json texts{"",
                             "nonsense",
