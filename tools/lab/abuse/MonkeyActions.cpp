@@ -137,6 +137,7 @@ void Monkey::DoubleTap() {
         return StockState() != before;
     };
     const bool hasPaid = changesStock();
+    Do("wait {}", Pick(std::array{0.0, 0.1, 0.25}));
     if (!HasQuit() && changesStock() && hasPaid && !mayRepeat) {
         Fail(fmt::format("a double tap on \"{}\" counted twice", button));
     }

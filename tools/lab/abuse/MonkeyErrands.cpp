@@ -21,7 +21,8 @@ constexpr int MostSteps = 600;
 constexpr std::array WaysOn{"Take"sv, "Tutor"sv, "Ok"sv, "PromptOk"sv, "Skip"sv, "Stay"sv, "RateLater"sv};
 constexpr std::array WaysHome{"LoseLifeOk"sv, "Quit"sv,        "GiveUp"sv,          "DefeatHome"sv, "ToMap"sv,
                               "Close"sv,      "CatalogBack"sv, "DailyRewardBack"sv, "Next"sv,       "Pause"sv};
-constexpr std::array WaysIn{"Play"sv, "Resume"sv, "Retry"sv, "GiveUp"sv, "LoseLifeOk"sv, "Level_"sv, "Close"sv};
+constexpr std::array WaysIn{"Play"sv,       "Resume"sv, "Retry"sv, "GiveUp"sv,
+                            "LoseLifeOk"sv, "Level_"sv, "Close"sv, "PreviousCity"sv};
 
 bool IsUndisturbed() {
     return PanelControler::Shown().empty() && !InteractiveTutorialSystem::instance->isTutorialNow();
@@ -33,8 +34,10 @@ bool IsHandPointing() {
            (!Level::level || IsSettled());
 }
 
+/// A lesson that blocks nothing does not count.
 bool IsAtHome() {
-    return Scenes::CurrentName() == "MainMap" && IsUndisturbed() && PressableButton("Settings") != nullptr;
+    return Scenes::CurrentName() == "MainMap" && PanelControler::Shown().empty() &&
+           PressableButton("Settings") != nullptr;
 }
 
 /// The topmost button of the first wish that has any.
@@ -115,7 +118,7 @@ void Monkey::StepTowards(Wishes wishes) {
         PlayOnBoard();
     } else if (!buttons.empty() && Chance(60)) {
         Do("press {}", Pick(buttons));
-    } else if (Scenes::CurrentName() == "MainMap" && IsUndisturbed()) {
+    } else if (Scenes::CurrentName() == "MainMap" && PanelControler::Shown().empty()) {
         DragAnywhere();
     } else if (buttons.empty()) {
         TouchAnywhere();
