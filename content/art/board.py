@@ -72,11 +72,31 @@ def portal():
     return group(stretched(0.45, 1, halo(70, "#9fe8ff", 0.45)), gate, sparkle(16, -40, 8), sparkle(-14, 42, 6), x=56)
 
 
-def belt(route, chevrons):
-    """A conveyor along the route, with chevrons given as (x, y, degrees)."""
-    bands = ((106, OUTLINE), (100, "#dbe2ee"), (90, "#5a6c96"), (85, "#8f9fc4"))
-    arrows = (group(line("M-9-34L9 0L-9 34", 9, "#cfdaf0"), x=x, y=y, rotate=turn) for x, y, turn in chevrons)
-    return "".join(line(route, width, colour) for width, colour in bands) + "".join(arrows)
+def chevrons(drawing, places):
+    return "".join(group(drawing, x=x, y=y, rotate=degrees) for x, y, degrees in places)
+
+
+def belt(route, places):
+    return line(route, 96, "#8f9fc4") + chevrons(line("M-9-34L9 0L-9 34", 9, "#b4c1df"), places)
+
+
+def rails(edges, ends):
+    """What shows of a conveyor above a waffle or a spill: its rails, and an arrow in each gap between pieces."""
+    bands = ((14, OUTLINE), (9, "#5a6c96"), (4, "#dbe2ee"))
+    return ("".join(line(edges, width, colour) for width, colour in bands)
+            + chevrons(cord("M-9-27L9 0L-9 27", 8, WHITE, 2.5), ends))
+
+
+def conveyors():
+    edge = TILE / 2
+    straight = (belt("M-90 0H90", ((-19, 0, 0), (19, 0, 0))),
+                rails("M-90-47H90M-90 47H90", ((-edge, 0, 0), (edge, 0, 0))))
+    bend = (belt("M0 90V56A56 56 0 0 1 56 0H90", ((8, 28, -60), (28, 8, -30))),
+            rails("M-47 90V56A103 103 0 0 1 56-47H90M47 90V56A9 9 0 0 1 56 47H90", ((0, edge, -90), (edge, 0, 0))))
+    other_bend = (stretched(1, -1, layer) for layer in bend)
+    for name, (bottom, top) in (("platform", straight), ("platform_corner", bend), ("platform_icorner", other_bend)):
+        yield centred(f"board/{name}", TILE, bottom, top, span=TILE, density=1.5)
+        yield centred(f"board/{name}_rails", TILE, top, span=TILE, density=1.5)
 
 
 def frame(colour):
@@ -123,11 +143,7 @@ def pictures():
     yield from tiles()
     yield centred("board/wall", 144, wall(), span=144, density=1.5)
     yield Picture("board/portal", 176, 144, group(portal(), x=88, y=72), density=1.5)
-    straight = belt("M-90 0H90", ((-37, 0, 0), (0, 0, 0), (37, 0, 0)))
-    bend = belt("M0 90V56A56 56 0 0 1 56 0H90", ((2, 42, -75), (16, 16, -45), (42, 2, -15)))
-    for name, drawing in (("platform", straight), ("platform_corner", bend),
-                          ("platform_icorner", stretched(1, -1, bend))):
-        yield centred(f"board/{name}", TILE, drawing, span=TILE, density=1.5)
+    yield from conveyors()
     yield centred("board/cell_frame", 128, frame("#ffd83d"), span=128, density=1.5)
     yield centred("board/cell_frame_white", 128, frame(WHITE), span=128, density=1.5)
     yield Picture("board/plate", 190, 64, plate(), density=1.5)

@@ -155,5 +155,6 @@ def pictures():
         yield Picture(f"cards/card_{city}", 300, 400, card(city), density=1.5)
     for name in GIVEN_CATS:
         sitter = group(portrait(name, SUPER_CATS[name]), x=9.6, y=28.8, scale=0.54)
-        yield Picture(f"cards/cat_{name}", 300, 400, card(HOMES[name]) + sitter, density=1.5)
+        stars = "".join(star(x, 356, 19, outline=3.5) for x in (100, 150, 200))  # where the catalogue writes the name
+        yield Picture(f"cards/cat_{name}", 300, 400, card(HOMES[name]) + sitter + stars, density=1.5)
     yield Picture("cards/random", 300, 400, face_down("#3f9be0", question_mark(150, 198, 1.05)))

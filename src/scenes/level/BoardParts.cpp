@@ -17,6 +17,7 @@ namespace {
 constexpr int FloorOrder = -50;
 constexpr int PlatformOrder = -45;
 constexpr int SubMarkOrder = -40;
+constexpr int RailsOrder = SubMarkOrder + 2;
 constexpr int FenceOrder = 10;
 
 /// Adds a collider measured in rows.
@@ -70,10 +71,12 @@ void BuildPortal(Object& object) {
     object.Add<Portal>();
 }
 
-Template PlatformShowing(std::string_view spriteName) {
-    return [sprite = Sprite(spriteName)](Object& object) {
+/// Waffles and spills lie on the belt but under its rails, so that a covered conveyor can still be seen.
+Template PlatformShowing(const std::string& spriteName) {
+    return [belt = Sprite(spriteName), rails = Sprite(spriteName + "_rails")](Object& object) {
         AddBox(object, Layers::Platform, {0.9f, 0.9f});
-        object.Add<SpriteRenderer>(sprite, PlatformOrder);
+        object.Add<SpriteRenderer>(belt, PlatformOrder);
+        object.AddChild("Rails").Add<SpriteRenderer>(rails, RailsOrder);
         object.Add<PlatformMark>();
     };
 }
