@@ -102,11 +102,12 @@ Routine Level::CheckingPass() {
     }
 }
 
+/// Frames go by in a pause too, and the level must not end under the panel that paused it.
 Routine Level::WaitForFlyingMeals() {
     const auto isAboutToEnd = [this] { return StepManager::StepsHasEnd() || bar->isCompleted(); };
     do {
         co_await NextFrame();
-    } while (bar->isAwaitingFlyingMeals() || (bar->HasFlyingTimers() && isAboutToEnd()));
+    } while (onPaused || bar->isAwaitingFlyingMeals() || (bar->HasFlyingTimers() && isAboutToEnd()));
 }
 
 void Level::Settle() {

@@ -1,6 +1,7 @@
 #include "interface/online/ServiceScreens.h"
 
 #include "data/localization/LocalizationManager.h"
+#include "engine/core/Time.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/ui/Canvas.h"
 #include "interface/online/AchievementCatalog.h"
@@ -19,8 +20,13 @@ void ServiceScreens::Wake() {
     Desktop::OnCopied.Add(this, [this](const std::string&) {
         Post({"icons/check_green", Localize("notice.copied"), Localize("notice.copied_text")});
     });
-    DataFolder::OnWriteFailed.Add(this, [this](const std::string&) {
-        Post({"icons/warning", Localize("notice.not_saved"), Localize("notice.not_saved_text")});
+    DataFolder::OnWriteFailed.Add(this, [this, quietUntil = 0.0](const std::string&) mutable {
+        // On a full disk nearly every move fails to save something.
+        constexpr double QuietSeconds = 60;
+        if (Time::RealNow() >= quietUntil) {
+            quietUntil = Time::RealNow() + QuietSeconds;
+            Post({"icons/warning", Localize("notice.not_saved"), Localize("notice.not_saved_text")});
+        }
     });
 }
 

@@ -54,6 +54,9 @@ void Monkey::CheckScreen() {
     if (IsPauseMenuMisplaced(OpenPanels())) {
         Fail("the pause menu is over another panel, or over a running level");
     }
+    if (Level::level && Level::level->HasEnded() && IsPanelOpen("PausePanel")) {
+        Fail("the level ended under the pause menu");
+    }
     const std::int64_t now = Time::Frame();
     const bool isUncovered = PanelControler::Shown().empty();
     const bool isPaused = Time::scale == 0 || (Level::level && Level::onPaused);
