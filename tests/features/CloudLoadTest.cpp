@@ -1,5 +1,6 @@
 #include "data/Configurations.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Json.h"
 #include "engine/storage/Preferences.h"
 #include "features/promo/PromoHistory.h"
 #include "features/rewards/DailyRewardSystem.h"
