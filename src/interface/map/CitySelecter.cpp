@@ -1,5 +1,7 @@
 #include "interface/map/CitySelecter.h"
 
+#include "data/Configurations.h"
+#include "data/progress/ProgressFile.h"
 #include "engine/core/Enum.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
@@ -24,12 +26,21 @@ constexpr std::array<std::string_view, CityCount> MapPictures{
     "berlin_new_map_2048",   "bonus_new_map_2048",
 };
 
+/// The preferences outlive a progress file that was lost, and may then name a city with no level to play.
+void ForgetClosedCity() {
+    const City city = CitySelecter::StoredCity();
+    if (city != City::Village && !Configurations::GetProgressFile().ContainsCity(city)) {
+        Preferences::DeleteKey(CityKey);
+    }
+}
+
 } // namespace
 
 void CitySelecter::Wake() {
     if (!ClaimPersistent()) {
         return;
     }
+    ForgetClosedCity();
     currentCity = StoredCity();
     // The bonus city may be closed in the save that was loaded.
     ProgressSystem::OnProgressReplaced.Add(this, [this] { currentCity = StoredCity(); });

@@ -48,9 +48,10 @@ void MapLevel::Start() {
 
 bool MapLevel::IsOpen() const {
     // The way into the bonus city is always open. Storing that would make it the last opened level, which opens
-    // every feature of the game.
+    // every feature of the game. So is the very first level, whatever a damaged save says.
     const DebugSettings& debug = DebugControlled::settings;
-    return levelIndex == ProgressFile::FirstBonusLevel || SerializeManager::LevelIsOpen(levelIndex) ||
+    return levelIndex == 1 || levelIndex == ProgressFile::FirstBonusLevel ||
+           SerializeManager::LevelIsOpen(levelIndex) ||
            (debug.testLevelOn && Contains(debug.testLevelIndexes, levelIndex));
 }
 

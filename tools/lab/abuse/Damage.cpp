@@ -80,11 +80,11 @@ int AbuseDamage(const AbuseRound& round) {
     WriteFileAtomically(remoteConfig, RemoteConfigWithOffer());
     Process::Run([&] { LiveALittle(configured); });
 
-    // The three with the most in them get a seed in six each, and the rest share the others.
+    // The four with the most in them get a seed in eight each, and the rest share the others.
     RandomSource random(round.game.seed);
     const std::vector<fs::path> saves = JsonFilesIn(round.game.dataDir);
     const std::array rich{remoteConfig, round.game.dataDir / "Preferences.json",
-                          JsonFilesIn(round.game.dataDir / "Cloud").at(0)};
+                          round.game.dataDir / "ProgressFile.json", JsonFilesIn(round.game.dataDir / "Cloud").at(0)};
     const std::size_t turn = round.game.seed % (2 * rich.size());
     const fs::path& victim = turn < rich.size() ? rich[turn] : saves[random.Next() % saves.size()];
 
