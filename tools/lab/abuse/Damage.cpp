@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include "data/Configurations.h"
+#include "data/progress/RateGameHistory.h"
 #include "engine/storage/Content.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
@@ -56,6 +58,7 @@ void LiveALittle(const AbuseRound& round) {
     monkey.GoHome();
     monkey.PressInTurn({"Settings", "SocialTab", "CloudSave", "SaveToCloud"});
     monkey.Do("wait 1");
+    Configurations::GetRateGameHistory().SaveToJSON();
     FridgeSystem::instance->FridgeAnimationAndRewardPanel(FridgeSystem::instance->GetFridge().GetRewards(), {});
 }
 
