@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     commandLine.add_option("--seed", options.seed, "Deal the same boards every time")->type_name("N");
     bool opensBalancingTool = false;
     commandLine.add_flag("--balance", opensBalancingTool, "Open the tool that balances a level's moves and stars");
-    commandLine.footer("Drag with the mouse to swap pieces. Esc goes back; the wheel zooms the map.");
+    commandLine.footer("Drag with the mouse to swap pieces. Esc pauses a level; the wheel zooms the map.");
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
