@@ -59,7 +59,8 @@ Kind& AddGoods(Object& page, std::string name, std::string_view frame, std::stri
 }
 
 void LockUntil(Gate gate, BuyButton& buy) {
-    AddLock(buy, {110, 45});
+    const Vec2 topRight = UiRect::Of(buy.object()).Size() / 2;
+    AddLock(buy, topRight - Vec2{22, 2});
     auto& script = buy.object().Add<HideButtonScript>();
     script.thisHideableButton = buy;
     script.mode = gate;
