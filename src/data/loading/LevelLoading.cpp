@@ -27,6 +27,7 @@ Routine LevelLoading::Load() {
     FirebaseSystem::instance->SendEvents();
     ProgressSystem::ResetTime();
     Screen::ReleaseUnusedTextures();
+    Screen::RepackTextures();
 
     loadingOperation = Scenes::LoadAsync(sceneName);
     loadingOperation->allowActivation = false;

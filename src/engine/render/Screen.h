@@ -18,6 +18,10 @@ struct Screen {
     /// Asks that the next frame free every texture that it does not draw.
     static void ReleaseUnusedTextures() { ++releaseRequests; }
     static inline int releaseRequests = 0;
+    /// For a loading screen: also the small pictures that it does draw. They share pages, and one in use would keep its
+    /// whole page from scene to scene.
+    static void RepackTextures() { ++repackRequests; }
+    static inline int repackRequests = 0;
 };
 
 } // namespace purrlark

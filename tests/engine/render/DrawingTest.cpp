@@ -77,6 +77,10 @@ TEST_F(DrawingTest, ATurnedTranslucentQuadHasNoSeamAndSurvivesARelease) {
     EXPECT_EQ(DrawnAt({}), Black);
     square.SetEnabled(true);
     EXPECT_EQ(DrawnAt({}), grey);
+
+    Screen::RepackTextures();
+    EXPECT_EQ(DrawnAt({}), grey);
+    EXPECT_EQ(DrawnAt({}), grey);
 }
 
 TEST_F(DrawingTest, LightAddsUpToWhiteAndAVeilDimsAllBelowIt) {

@@ -69,7 +69,12 @@ void Diary::ObserveScreen() {
     }
     layers.insert(layers.begin(), std::string(Scenes::CurrentName()));
     const std::string now = fmt::format("{}", fmt::join(layers, "+"));
-    if (std::exchange(screen, now) != now && !now.ends_with("Loading")) {
+    if (std::exchange(screen, now) == now) {
+        return;
+    }
+    if (now.ends_with("Loading")) {
+        Look(now);
+    } else {
         Write(now);
         driver.Wait(EntranceSeconds);
         const bool isNews = std::ranges::count(NewsPanels, layers.back()) > 0;
@@ -96,6 +101,8 @@ void Diary::Look(const std::string& subject) {
 }
 
 void Diary::CloseCity(std::string_view name) {
+    // The first frame may end by freeing pictures that the next needs again.
+    driver.Game().DrawOffscreen();
     Look(std::string(name));
     const double resident = ResidentMiB();
     const Json line{{"city", name},

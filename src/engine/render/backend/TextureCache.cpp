@@ -73,6 +73,11 @@ void TextureCache::EndFrame() {
         }
         Release(*oldest);
     }
+    if (std::exchange(repacksDone, Screen::repackRequests) != Screen::repackRequests) {
+        while (!shelves.empty()) {
+            Release(*shelves.front().page);
+        }
+    }
     ++frame;
 }
 

@@ -75,6 +75,7 @@ private:
     std::map<GlyphKey, Slot> glyphs;
     std::int64_t frame = 0;
     int releasesDone = 0;
+    int repacksDone = 0;
 };
 
 } // namespace purrlark
