@@ -40,7 +40,6 @@ public:
 
     /// Starts its first clip.
     void SetController(AnimatorController clips);
-    const AnimatorController& Controller() const { return controller; }
 
     /// Plays the clip of that name from its start, or after the present one if that is uninterrupted. On an inactive
     /// object it plays on activation. An unknown name is a logged error, unless there are no clips at all.

@@ -38,7 +38,6 @@ public:
     /// Also stops it.
     void SetType(BodyType newType);
 
-    float GravityScale() const { return gravityScale; }
     void SetGravityScale(float scale);
 
     /// It stands on something that is itself at rest, and costs nothing until a solid collider changes.

@@ -14,7 +14,6 @@ struct Camera {
 
     static constexpr Vec2 ScreenToWorld(Vec2 screen) { return (screen - ScreenSize / 2) / PixelsPerUnit; }
     static constexpr Vec2 WorldToScreen(Vec2 world) { return world * PixelsPerUnit + ScreenSize / 2; }
-    static constexpr Vec2 ViewportToWorld(Vec2 viewport) { return ScreenToWorld(viewport * ScreenSize); }
     static constexpr Vec2 WorldToViewport(Vec2 world) {
         return {world.x / WorldSize.x + 0.5f, world.y / WorldSize.y + 0.5f};
     }

@@ -89,8 +89,6 @@ public:
     bool playsOnEnable = true;
     bool usesRealTime = false;
 
-    const ParticleStyle& Style() const { return *style; }
-
     /// Starts afresh.
     void Play();
     /// No more are born; the living ones finish.

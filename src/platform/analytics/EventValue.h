@@ -20,17 +20,25 @@ using EventFields = std::vector<EventField>;
 struct EventValue {
     std::variant<std::int64_t, double, std::string, EventFields> value;
 
-    EventValue(std::integral auto number) : value(static_cast<std::int64_t>(number)) {}
-    EventValue(double number) : value(number) {}
-    EventValue(const char* text) : value(std::string(text)) {}
-    EventValue(std::string_view text) : value(std::string(text)) {}
-    EventValue(std::string text) : value(std::move(text)) {}
-    EventValue(EventFields fields) : value(std::move(fields)) {}
+    EventValue(std::integral auto number);
+    EventValue(double number);
+    EventValue(const char* text);
+    EventValue(std::string_view text);
+    EventValue(std::string text);
+    EventValue(EventFields fields);
 };
 
 struct EventField {
     std::string name;
     EventValue value;
 };
+
+// Only from here on is EventField complete, as a list of them requires.
+EventValue::EventValue(std::integral auto number) : value(static_cast<std::int64_t>(number)) {}
+inline EventValue::EventValue(double number) : value(number) {}
+inline EventValue::EventValue(const char* text) : value(std::string(text)) {}
+inline EventValue::EventValue(std::string_view text) : value(std::string(text)) {}
+inline EventValue::EventValue(std::string text) : value(std::move(text)) {}
+inline EventValue::EventValue(EventFields fields) : value(std::move(fields)) {}
 
 } // namespace purrlark
