@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-    g++ cmake ninja-build pkgconf python3
+    g++ cmake ninja-build ccache pkgconf python3
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libpng-dev libopenal-dev libsndfile1-dev libbox2d-dev
     libcurl4-openssl-dev ca-certificates xdg-utils libfmt-dev nlohmann-json3-dev libcli11-dev
     libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -22,11 +23,28 @@ constexpr auto SpellEnumValue() {
     return text[start] == ')' ? std::string_view() : text.substr(start + 1);
 }
 
+/// Where only `enum class Type;` is in view, the compiler spells every value as a cast, and a table would be empty
+/// in this file and full in another: which of the two the program keeps would then depend on the link. So asking
+/// for the names of such an enumeration does not compile.
+template <class Enum, class Spell>
+struct NameTable {
+    static constexpr auto names = Spell::template Names<Enum>();
+    static_assert(std::ranges::any_of(names, [](std::string_view name) { return !name.empty(); }),
+                  "The names of an enumeration need its members in view: include the header that defines it");
+};
+
+struct SpellMembers {
+    template <class Enum>
+    static constexpr auto Names() {
+        return []<int... Index>(std::integer_sequence<int, Index...>) {
+            return std::array{SpellEnumValue<static_cast<Enum>(Index + FirstEnumValue)>()...};
+        }
+        (std::make_integer_sequence<int, EnumValueCount>());
+    }
+};
+
 template <class Enum>
-inline constexpr auto EnumNames = []<int... Index>(std::integer_sequence<int, Index...>) {
-    return std::array{SpellEnumValue<static_cast<Enum>(Index + FirstEnumValue)>()...};
-}
-(std::make_integer_sequence<int, EnumValueCount>());
+inline constexpr const auto& EnumNames = NameTable<Enum, SpellMembers>::names;
 
 } // namespace detail
 

@@ -15,11 +15,18 @@ namespace detail {
 
 inline constexpr int FlagBitCount = 31;
 
+struct SpellBits {
+    template <class Enum>
+    static constexpr auto Names() {
+        return []<int... Bit>(std::integer_sequence<int, Bit...>) {
+            return std::array{SpellEnumValue<static_cast<Enum>(1 << Bit)>()...};
+        }
+        (std::make_integer_sequence<int, FlagBitCount>());
+    }
+};
+
 template <class Enum>
-inline constexpr auto FlagNames = []<int... Bit>(std::integer_sequence<int, Bit...>) {
-    return std::array{SpellEnumValue<static_cast<Enum>(1 << Bit)>()...};
-}
-(std::make_integer_sequence<int, FlagBitCount>());
+inline constexpr const auto& FlagNames = NameTable<Enum, SpellBits>::names;
 
 } // namespace detail
 

@@ -4,6 +4,7 @@
 
 #include "data/types/BonusType.h"
 #include "data/types/City.h"
+#include "data/types/ExtraMarkType.h"
 #include "data/types/SimpleMarkType.h"
 #include "engine/core/Enum.h"
 #include "features/supercats/SuperCatType.h"
