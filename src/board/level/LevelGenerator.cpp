@@ -16,6 +16,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Content.h"
 #include "features/tutorial/InteractiveTutorialSystem.h"
 #include "gameplay/bot/AutoPlayer.h"
 #include "gameplay/combinations/CombinationFinder.h"
@@ -79,6 +80,8 @@ void LevelGenerator::CreateCatalogs() {
 }
 
 void LevelGenerator::ReadLevelSettingsFromJSON(int levelIndex) {
+    isBroughtFromOutside =
+        Content::IsReplaced(Configurations::LevelPath(levelIndex)) && !adjustSettings && !TestingSystem::instance;
     levelSettings = Configurations::GetLevelSettings(levelIndex);
     if (TestingSystem::instance) {
         TestingSystem::instance->PrepareLevel(*levelSettings);
@@ -89,8 +92,18 @@ void LevelGenerator::ReadLevelSettingsFromJSON(int levelIndex) {
     StepManager::defaultNumSteps = levelSettings->DefaultNumSteps;
 }
 
-void LevelGenerator::GiveUp(const std::exception& reason) {
-    Log::Error("Level {} cannot be played: {}", SerializeManager::levelIndex(), reason.what());
+// A shipped level that will not open is ours to mend; a file laid over it came from outside.
+void LevelGenerator::GiveUp(const std::exception& reason) const {
+    const int index = SerializeManager::levelIndex();
+    const std::string path = Configurations::LevelPath(index);
+    const std::string_view what = reason.what();
+    const std::string where = what.starts_with(path) ? std::string(what) : fmt::format("{}: {}", path, what);
+    if (isBroughtFromOutside) {
+        Log::Warning("Level {} cannot be played: {}", index, where);
+    } else {
+        Log::Error("Level {} cannot be played: {}", index, where);
+    }
+    SerializeManager::refusedLevelIndex = index;
     InGameObjectsCatalog->SetActive(false);
     Scenes::Load("MapLoading");
 }

@@ -22,7 +22,7 @@ class VictoryPanel;
 
 /// Builds the level of the current index when its scene starts, by which time every other component has subscribed to
 /// the level's events. All that it adds goes onto its own object. A level that cannot be read or dealt is reported,
-/// and the player is taken back to the map before any attempt has begun.
+/// and the player is taken back to the map before any attempt has begun, where a notice says so.
 class LevelGenerator : public Component {
 public:
     /// The parents of the board's objects and of every pool. They exist from this component's wake-up.
@@ -54,7 +54,7 @@ private:
 
     static void CreateCatalogs();
     void ReadLevelSettingsFromJSON(int levelIndex);
-    static void GiveUp(const std::exception& reason);
+    void GiveUp(const std::exception& reason) const;
 
     void Generate();
     void CheckSeats() const;
@@ -69,6 +69,8 @@ private:
     std::optional<ObjectsPool> placeHoldersPool;
     std::optional<ObjectsPool> flyingMealPool;
     std::unique_ptr<MarkCollection> markCollection;
+    /// The level's file was laid over the shipped one, and is played as it was read.
+    bool isBroughtFromOutside = false;
 };
 
 } // namespace purrlark

@@ -62,6 +62,11 @@ bool Content::Exists(std::string_view path) {
     return Find(path).has_value();
 }
 
+bool Content::IsReplaced(std::string_view path) {
+    std::error_code error;
+    return !overrideFolder.empty() && fs::is_regular_file(overrideFolder / path, error);
+}
+
 fs::path Content::Locate(std::string_view path) {
     const auto found = Find(path);
     if (!found) {

@@ -20,6 +20,8 @@ public:
     static const std::filesystem::path& Root();
 
     static bool Exists(std::string_view path);
+    /// The override folder holds that file: whatever is wrong with it was brought from outside.
+    static bool IsReplaced(std::string_view path);
     /// Where the file is on disk, for libraries that open files themselves.
     static std::filesystem::path Locate(std::string_view path);
     static std::string Read(std::string_view path);

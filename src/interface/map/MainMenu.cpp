@@ -10,6 +10,7 @@
 #include "engine/app/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Text.h"
 #include "features/rewards/DailyRewardSystem.h"
 #include "features/tutor/TutorCatSystem.h"
 #include "features/tutorial/InteractiveTutorialSystem.h"
@@ -46,6 +47,10 @@ Routine MainMenu::Initialize() {
     CentreMap();
     if (std::exchange(SerializeManager::nextCityOpened, false)) {
         OpenPanel(*MapReferences::instance->nextCityPanel);
+    }
+    if (const int refused = std::exchange(SerializeManager::refusedLevelIndex, 0)) {
+        OpenPanel(*MapReferences::instance->refusedLevelPanel);
+        MapReferences::instance->refusedLevelText->Replace("{X}", std::to_string(refused));
     }
     if (DebugControlled::settings.cheatButtonOn) {
         cheatButton->SetActive(true);

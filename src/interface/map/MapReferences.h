@@ -16,6 +16,7 @@ class LeftCat;
 class PinchZoom;
 class PreLevelPanel;
 class ScrollView;
+class Text;
 class UiRect;
 
 /// What the map's components reach without searching. The scene fills it in; it goes with the scene.
@@ -24,6 +25,9 @@ public:
     Ref<Object> preLevelPanel;
     Ref<PreLevelPanel> preLevelPanelComponent;
     Ref<Object> nextCityPanel;
+    /// Says that a level could not be opened; "{X}" in its text stands for the level's number.
+    Ref<Object> refusedLevelPanel;
+    Ref<Text> refusedLevelText;
     /// The pre-level panel's, which each level button binds to itself.
     Ref<Button> playButton;
     /// The scrolled content, under which the city is built.

@@ -95,6 +95,24 @@ void BuildMap(Object& root, City city) {
     AddClouds(root, size);
 }
 
+/// One faulty level file must not take the whole map with it. A shipped one is ours to mend; one laid over it came
+/// from outside.
+void ReadLevelFile(MapLevelDummy& level) {
+    const std::string path = Configurations::LevelPath(level.levelIndex);
+    if (!Content::Exists(path)) {
+        return;
+    }
+    try {
+        level.ReadLevelFile();
+    } catch (const std::exception& error) {
+        if (Content::IsReplaced(path)) {
+            Log::Warning("{}", error.what());
+        } else {
+            Log::Error("{}", error.what());
+        }
+    }
+}
+
 void BuildLevels(Object& root, City city) {
     const CityLayout layout = CityLayout::Load(city);
     const CityLayout::LevelSpot& last = layout.levels.at(layout.levels.size() - 1);
@@ -111,11 +129,8 @@ void BuildLevels(Object& root, City city) {
         if (!level.isFinal || roadGoesOn) {
             level.nextLevels = {spot.index + 1};
         }
-        // One faulty level file must not take the whole map with it.
         level.mode = LevelModeType::Classic;
-        if (Content::Exists(Configurations::LevelPath(spot.index))) {
-            Guarded([&level] { level.ReadLevelFile(); });
-        }
+        ReadLevelFile(level);
     }
 }
 

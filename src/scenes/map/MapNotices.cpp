@@ -6,6 +6,7 @@
 #include "interface/map/CitySelecter.h"
 #include "interface/map/CloseGamePanel.h"
 #include "interface/map/MainMenu.h"
+#include "interface/map/MapReferences.h"
 #include "interface/map/MiniHintSystem.h"
 #include "scenes/kit/Panel.h"
 #include "scenes/map/CitySwitcher.h"
@@ -35,6 +36,17 @@ Object& AddNextCityPanel(Object& canvas) {
     }
     AddSparkles(panel.body, {0, 210}, {620, 440});
     return panel.root;
+}
+
+void AddRefusedLevelPanel(Object& canvas, MapReferences& references) {
+    const Panel panel = AddPanel(canvas, "RefusedLevelPanel",
+                                 {.heading = "map.level_refused", .size = {880, 960}, .ribbon = Ribbon::Blue});
+    AddMascot(panel.body, "thinking", {0, -30}, 0.7f);
+    Text& text = AddLabel(panel.body, "map.level_refused_text", {0, -170}, {740, 220});
+    Closes(AddButton(panel.body, "Understood", "map.level_refused_ok", {0, -360}, Tone::Green, SmallButtonSize),
+           panel.root);
+    references.refusedLevelPanel = panel.root;
+    references.refusedLevelText = text;
 }
 
 Object& AddQuitPanel() {

@@ -81,6 +81,7 @@ void BuildMapScene() {
     const MapHud hud = AddMapHud(panels.shop, references);
     OpensSuperCatCatalog(hud.superCatButton);
     references.nextCityPanel = AddNextCityPanel(hud.canvas);
+    AddRefusedLevelPanel(hud.canvas, references);
     const auto [cheatButton, debugPanel] = AddDebugTools(hud.canvas);
     menu.cheatButton = cheatButton;
     references.debugUI = debugPanel;

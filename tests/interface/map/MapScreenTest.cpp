@@ -3,7 +3,9 @@
 #include "data/debug/DebugControlled.h"
 #include "data/progress/SerializeManager.h"
 #include "engine/render/Camera.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/TemporaryFolder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
@@ -18,6 +20,7 @@
 #include "interface/map/MapReferences.h"
 #include "interface/map/PinchZoom.h"
 #include "interface/story/SceneLoadManager.h"
+#include "lab/ScreenReader.h"
 #include "services/economy/LifeController.h"
 #include "support/MapTest.h"
 
@@ -131,6 +134,24 @@ TEST_F(MapScreen, WithoutLivesPlayOffersMoreAndStays) {
     }
     Run("press Level_20\nclick Play\nwait 1\nexpect /scene \"MainMap\"");
     EXPECT_THAT(OpenPanels(), ElementsAre("BuyProposalPanel"));
+}
+
+TEST_F(MapScreen, ALevelFileThatIsRefusedIsExplainedOnTheMapAndCostsNothing) {
+    const TemporaryFolder laidOver;
+    std::filesystem::create_directories(laidOver.Path() / "levels");
+    WriteFileAtomically(laidOver.Path() / "levels/Level_20.json", R"({"DefaultNumSteps": "many"})");
+    options.content = laidOver.Path();
+    OpenMapAt(20);
+    const int lives = LifeController::LifesCount();
+
+    Run("press Level_20\nclick Play\nuntil scene Level\nuntil scene MainMap");
+    AwaitMap();
+    EXPECT_THAT(OpenPanels(), ElementsAre("RefusedLevelPanel"));
+    EXPECT_THAT(VisibleTexts(), Contains("Level 20 could not be opened: its file is damaged. No life was taken."));
+    EXPECT_EQ(LifeController::LifesCount(), lives);
+    EXPECT_EQ(SerializeManager::GetDefeatsCountForCurrentLevel(), 0);
+    Run("click Understood\nwait 1");
+    EXPECT_THAT(OpenPanels(), IsEmpty());
 }
 
 TEST_F(MapScreen, TestLevelsAppearOnlyWhenSwitchedOn) {
