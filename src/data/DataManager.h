@@ -20,6 +20,8 @@ public:
     /// The height at which new pieces appear. The board builder sets it.
     float SpawnPositionY = 0;
     CommonSettings commonSettings;
+    /// A level that could not be opened, and so cost nothing, until the map has said so; 0 for none.
+    int refusedLevelIndex = 0;
 
     /// Whether the preference of that key is 1. A missing one is stored as on.
     static bool ReadSwitch(std::string_view key);

@@ -103,7 +103,7 @@ void LevelGenerator::GiveUp(const std::exception& reason) const {
     } else {
         Log::Error("Level {} cannot be played: {}", index, where);
     }
-    SerializeManager::refusedLevelIndex = index;
+    DataManager::instance->refusedLevelIndex = index;
     InGameObjectsCatalog->SetActive(false);
     Scenes::Load("MapLoading");
 }

@@ -24,8 +24,6 @@ public:
     /// Messages to the map, which clears them.
     static inline bool immediatelyOpenNext = false;
     static inline bool nextCityOpened = false;
-    /// A level that could not be opened, and so cost nothing; 0 for none.
-    static inline int refusedLevelIndex = 0;
 
     /// The level being played, or the last one played.
     static int levelIndex() { return currentLevelIndex; }

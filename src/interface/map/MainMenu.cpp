@@ -48,7 +48,7 @@ Routine MainMenu::Initialize() {
     if (std::exchange(SerializeManager::nextCityOpened, false)) {
         OpenPanel(*MapReferences::instance->nextCityPanel);
     }
-    if (const int refused = std::exchange(SerializeManager::refusedLevelIndex, 0)) {
+    if (const int refused = std::exchange(DataManager::instance->refusedLevelIndex, 0)) {
         OpenPanel(*MapReferences::instance->refusedLevelPanel);
         MapReferences::instance->refusedLevelText->Replace("{X}", std::to_string(refused));
     }
