@@ -70,7 +70,8 @@ def pictures():
     veil = circle(120, 120, 102, "#3d2a4f", opacity=0.55)
     yield Picture("cities/locked", 240, 240, veil + group(props.lock(), x=120, y=120, scale=1.05))
     for place in all_places():
-        yield Picture(f"backgrounds/{place.name}", WIDTH, 700, backdrop(place, 700))
+        key = f"back_{TALL_NAMES.get(place.name, place.name)}"
+        yield Picture(f"backgrounds/{place.name}", WIDTH, 700, backdrop(place, 700), keys=(key,))
         yield Picture(f"cities/{place.name}", 240, 240, thumbnail(place), density=1.7)
         if place.name in TALL_NAMES:
             yield Picture(f"mapbackgrounds/back_{TALL_NAMES[place.name]}", WIDTH, 1920, backdrop(place, 1920))

@@ -19,6 +19,7 @@ from pathlib import Path
 def collect(source):
     sys.path.insert(0, str(source))
     pictures = {}
+    owners = {}
     for file in sorted(source.rglob("*.py")):
         module = file.relative_to(source).with_suffix("").parts
         if module[0] == "parts":
@@ -26,6 +27,9 @@ def collect(source):
         for picture in importlib.import_module(".".join(module)).pictures():
             if pictures.setdefault(picture.name, picture) is not picture:
                 sys.exit(f"{file}: there is already a picture named {picture.name}")
+            for name in (picture.name, *picture.keys):
+                if owners.setdefault(name, picture.name) != picture.name:
+                    sys.exit(f"{file}: {picture.name} and {owners[name]} both answer to {name}")
     return pictures
 
 
@@ -46,6 +50,7 @@ def describe(picture):
         "pivot": picture.pivot,
         "border": picture.border,
         "density": picture.density,
+        "keys": list(picture.keys),
     }
 
 

@@ -143,16 +143,19 @@ def badge(colour, emblem):
 def pictures():
     for name, cat in {**SUPER_CATS, "purrlark": COOK}.items():
         for suffix, mood in EXPRESSIONS.items():
-            yield Picture(f"supercats/super_cat_{name}{suffix}", 520, 560, portrait(name, cat, mood))
+            keys = (f"superCat_{name.capitalize()}",) if suffix == "" else ()
+            yield Picture(f"supercats/super_cat_{name}{suffix}", 520, 560, portrait(name, cat, mood), keys=keys)
         small = group(head(cat), x=100, y=116, scale=0.58)
-        yield Picture(f"supercats/super_cat_{name}_s", 200, 200, small, density=1.3)
+        yield Picture(f"supercats/super_cat_{name}_s", 200, 200, small, density=1.3,
+                      keys=(f"superCat_{name.capitalize()}_s",))
     shadow = ellipse(256, 670, 150, 20, OUTLINE, opacity=0.18)
     whole = group(greeting("purrlark", COOK, "talk"), x=256, y=672, scale=1.28)
     yield Picture("supercats/figure_purrlark", 520, 700, shadow + whole, (0.5, 0.04))
     for name, (colour, emblem) in abilities().items():
-        yield Picture(f"supercats/abil_{name}", 200, 200, badge(colour, emblem), density=1.3)
+        yield Picture(f"supercats/abil_{name}", 200, 200, badge(colour, emblem), density=1.3,
+                      keys=(f"abil_{name.capitalize()}",))
     for city in CITIES:
-        yield Picture(f"cards/card_{city}", 300, 400, card(city), density=1.5)
+        yield Picture(f"cards/card_{city}", 300, 400, card(city), density=1.5, keys=(f"card_{city}",))
     for name in GIVEN_CATS:
         sitter = group(portrait(name, SUPER_CATS[name]), x=9.6, y=28.8, scale=0.54)
         stars = "".join(star(x, 356, 19, outline=3.5) for x in (100, 150, 200))  # where the catalogue writes the name

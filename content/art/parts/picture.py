@@ -14,6 +14,7 @@ class Picture:
     pivot: tuple = (0.5, 0.5)  # the point that sits on its object; (0, 0) is bottom left
     border: tuple = (0, 0, 0, 0)  # left, top, right, bottom: what a nine-slice does not stretch
     density: float = 1.0  # texels per pixel: less for soft backdrops, more for what is shown enlarged
+    keys: tuple = ()  # further names that the game asks for it by, such as "superCat_Frank"
 
     def svg(self):
         return (

@@ -1,6 +1,7 @@
 #include "engine/render/Sprite.h"
 
 #include <array>
+#include <deque>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -17,8 +18,10 @@ struct IndexEntry {
     Vec2 pivot;
     std::array<float, 4> border{};
     float density = 1;
+    /// Further names that it answers to.
+    std::vector<std::string> keys;
 
-    PURRLARK_RECORD(name, width, height, pivot, border, density)
+    PURRLARK_RECORD(name, width, height, pivot, border, density, keys)
 };
 
 struct Index {
@@ -51,18 +54,27 @@ Vec2 Sprite::WorldSize() const {
     return Size() / Camera::PixelsPerUnit;
 }
 
+// A key shares its picture's entry, so a sprite asked for by either name is the same sprite.
 const Sprite::Entry* Sprite::Find(std::string_view name) {
-    static const auto entries = [] {
-        std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> all;
+    struct Catalogue {
+        std::deque<Entry> entries;
+        std::unordered_map<std::string, const Entry*, NameHash, std::equal_to<>> names;
+    };
+    static const Catalogue catalogue = [] {
+        Catalogue all;
         for (const IndexEntry& sprite : Content::Load<Index>("art/index.json").sprites) {
             const auto [left, top, right, bottom] = sprite.border;
-            all[sprite.name] = {
-                sprite.name, {sprite.width, sprite.height}, sprite.pivot, {left, top, right, bottom}, sprite.density};
+            const Entry& entry = all.entries.emplace_back(Entry{
+                sprite.name, {sprite.width, sprite.height}, sprite.pivot, {left, top, right, bottom}, sprite.density});
+            all.names[sprite.name] = &entry;
+            for (const std::string& key : sprite.keys) {
+                all.names[key] = &entry;
+            }
         }
         return all;
     }();
-    const auto found = entries.find(name);
-    return found != entries.end() ? &found->second : nullptr;
+    const auto found = catalogue.names.find(name);
+    return found != catalogue.names.end() ? found->second : nullptr;
 }
 
 } // namespace purrlark

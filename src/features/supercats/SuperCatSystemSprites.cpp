@@ -1,5 +1,7 @@
 #include "features/supercats/SuperCatSystem.h"
 
+#include <fmt/core.h>
+
 #include <array>
 
 #include "engine/core/Enum.h"
@@ -18,15 +20,23 @@ City HomeOf(SuperCatType cat) {
     return static_cast<City>(ToIndex(cat) - 1);
 }
 
-std::string FileName(SuperCatType type) {
-    constexpr std::array Names{"frank", "william", "michael", "hoshi", "emma", "leo", "miley", "ivan", "helga"};
-    return Names.at(IsCat(type) ? ToIndex(type) - 1 : 0);
+/// Anything that is not a cat is drawn as Frank.
+std::string_view NameOf(SuperCatType type) {
+    return EnumName(IsCat(type) ? type : SuperCatType::Frank);
+}
+
+/// The cities of the cards and backgrounds, as their sprites are named.
+std::string_view SpriteNameOf(City city) {
+    constexpr std::array Names{"village", "london", "newyork", "tokyo",  "village2",
+                               "paris",   "pekin",  "moscow",  "berlin", "bonus_city"};
+    const auto index = static_cast<std::size_t>(ToIndex(city));
+    return index < Names.size() ? Names[index] : Names[0];
 }
 
 } // namespace
 
 Sprite SuperCatSystem::GetPurrlarkSprite() {
-    return Sprite("supercats/super_cat_purrlark");
+    return Sprite("superCat_Purrlark");
 }
 
 Sprite SuperCatSystem::GetBackgroundSprite(SuperCatType type) {
@@ -42,21 +52,22 @@ Sprite SuperCatSystem::GetCatCityBackground(SuperCatType type) {
 }
 
 std::string SuperCatSystem::GetTutorCatSpriteName(SuperCatType type) {
-    return "supercats/super_cat_" + FileName(type);
+    return fmt::format("superCat_{}", NameOf(type));
 }
 
 std::string SuperCatSystem::GetAbilitySpriteName(SuperCatType type) {
-    return "supercats/abil_" + FileName(type);
+    return fmt::format("abil_{}", NameOf(type));
 }
 
+/// Only the cities from London to Berlin have cards of their own.
 std::string SuperCatSystem::GetCardName(City city) {
-    constexpr std::array Names{"village", "london", "newyork", "tokyo",  "village",
-                               "paris",   "pekin",  "moscow",  "berlin", "village"};
-    return std::string("cards/card_") + Names.at(ToIndex(city));
+    const bool hasOwn = city >= City::London && city <= City::Berlin && city != City::Village2;
+    return fmt::format("card_{}", SpriteNameOf(hasOwn ? city : City::Village));
 }
 
+/// Maple Vale and the funfair have backdrops of their own.
 std::string SuperCatSystem::GetBackgroundSpriteName(City city) {
-    return "backgrounds/" + CityFileName(city);
+    return fmt::format("back_{}", SpriteNameOf(city));
 }
 
 std::string SuperCatSystem::GetBackgroundSpriteName(SuperCatType type) {

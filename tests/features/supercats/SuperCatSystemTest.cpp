@@ -4,7 +4,9 @@
 
 #include "data/Configurations.h"
 #include "data/localization/LocalizationManager.h"
+#include "data/types/City.h"
 #include "engine/core/Enum.h"
+#include "engine/render/Sprite.h"
 #include "engine/storage/Preferences.h"
 #include "services/backend/ProgressSystem.h"
 #include "support/GameTest.h"
@@ -95,6 +97,39 @@ TEST_F(SuperCatSystemTest, EveryCatsTextsFitInBothLanguages) {
         }
         Run("click ClosePreLevelPanel");
     }
+}
+
+// Code asks for the catalogue's names; the art keeps its folders.
+TEST(SuperCatPictures, AnswerToTheCatalogueNamesAndFallBackToFrankAndTheVillage) {
+    for (const SuperCatType cat : {Frank, William, Michael, Hoshi, Emma, Leo, Miley, Ivan, Helga}) {
+        for (const std::string& key :
+             {fmt::format("superCat_{}", EnumName(cat)), fmt::format("superCat_{}_s", EnumName(cat)),
+              fmt::format("abil_{}", EnumName(cat))}) {
+            EXPECT_TRUE(Sprite::Exists(key)) << key;
+        }
+    }
+    const struct {
+        Sprite asked;
+        std::string_view key;
+        std::string_view picture;
+    } cases[] = {
+        {SuperCatSystem::GetSuperCatSprite(Emma), "superCat_Emma", "supercats/super_cat_emma"},
+        {SuperCatSystem::GetSuperCatSprite(None), "superCat_Frank", "supercats/super_cat_frank"},
+        {SuperCatSystem::GetSuperCatAbilitySprite(static_cast<SuperCatType>(12)), "abil_Frank", "supercats/abil_frank"},
+        {SuperCatSystem::GetPurrlarkSprite(), "superCat_Purrlark", "supercats/super_cat_purrlark"},
+        {SuperCatSystem::GetBackgroundSprite(Ivan), "card_moscow", "cards/card_moscow"},
+        {SuperCatSystem::GetCardSprite(City::Village2), "card_village", "cards/card_village"},
+        {SuperCatSystem::GetCardSprite(City::BonusCity), "card_village", "cards/card_village"},
+        {SuperCatSystem::GetCityBackground(City::NewYork), "back_newyork", "backgrounds/new_york"},
+        {SuperCatSystem::GetCatCityBackground(Ivan), "back_moscow", "backgrounds/russia"},
+        {SuperCatSystem::GetCityBackground(City::Village2), "back_village2", "backgrounds/village2"},
+    };
+    for (const auto& [asked, key, picture] : cases) {
+        EXPECT_EQ(asked, Sprite(key)) << key;
+        EXPECT_EQ(asked.Name(), picture) << key;
+    }
+    EXPECT_FALSE(SuperCatSystem::GetBackgroundSprite(None));
+    EXPECT_FALSE(SuperCatSystem::GetCatCityBackground(None));
 }
 
 } // namespace

@@ -10,8 +10,9 @@ constexpr std::string_view IndexPath = "art/index.json";
 
 struct Picture {
     std::string name;
+    std::vector<std::string> keys;
 
-    PURRLARK_RECORD(name)
+    PURRLARK_RECORD(name, keys)
 };
 
 struct PictureIndex {
@@ -36,8 +37,9 @@ void LoadCatalogues() {
 
 void CheckPictures(ContentCheck& check) {
     check.Attempt([&] {
-        for (const auto& [name] : Content::Load<PictureIndex>(IndexPath).sprites) {
+        for (const auto& [name, keys] : Content::Load<PictureIndex>(IndexPath).sprites) {
             check.pictureNames.insert(name);
+            check.pictureNames.insert(keys.begin(), keys.end());
             check.Require(Content::Exists("art/" + name + ".png"), IndexPath, name, "its file is missing");
         }
         LoadCatalogues();
