@@ -8,8 +8,11 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
 #include "features/supercats/SuperCatSystem.h"
 #include "features/tutor/TutorCatSystem.h"
+#include "features/tutorial/InteractiveTutorialElement.h"
 #include "features/tutorial/InteractiveTutorialSystem.h"
 #include "gameplay/boosters/BonusManager.h"
 #include "gameplay/score/StepManager.h"
@@ -165,6 +168,34 @@ TEST_F(TutorialTest, TwoStartsRunOneSequenceWhoseDelayedStepDiesWithIt) {
     tutorial().FinishTutorial();
     Run("wait 2\ncontains /buttons \"MapShop\"");
     EXPECT_EQ(Preferences::GetString("ShownInteractiveTutorials"), ",[0]");
+}
+
+TEST_F(TutorialTest, TheWindowLiesAsItsTargetDoesAndASquareOneIsTiled) {
+    const auto framing = [](InvertMaskType shape) {
+        return InteractiveTutorialSequenceStep{.maskElementId = "superCatButton",
+                                               .stepCompletitionEvent = GlobalEventType::Match,
+                                               .invertMaskType = shape,
+                                               .scaleBias = 20};
+    };
+    Use({{.name = "framing",
+          .startEvent = GlobalEventType::BombCollected,
+          .sequenceSteps = {framing(InvertMaskType::Square), framing(InvertMaskType::Round)}}});
+    const auto elements = Object::Root().GetAllInChildren<InteractiveTutorialElement>();
+    Object& target = (*std::ranges::find(elements, "superCatButton", &InteractiveTutorialElement::id))->object();
+    target.SetRotation(30);
+    target.SetScale(1.25f);
+    const UiRect& window = *tutorial().invertMaskWindow;
+
+    for (const Image::Type drawn : {Image::Type::Tiled, Image::Type::Simple}) {
+        Raise(drawn == Image::Type::Tiled ? GlobalEventType::BombCollected : GlobalEventType::Match);
+        game().Tick(3);
+        EXPECT_EQ(tutorial().invertMaskWindowImage->type, drawn);
+        EXPECT_NEAR(window.object().Rotation(), 30, 0.01f);
+        EXPECT_EQ(window.object().Scale(), target.Scale());
+        EXPECT_LT(Distance(window.Size(), UiRect::Of(target).Size() + Vec2{20, 20}), 0.01f);
+        EXPECT_LT(Distance(window.object().Position(), target.ToWorld().Point(UiRect::Of(target).Area().Centre())),
+                  0.001f);
+    }
 }
 
 TEST_F(TutorialTest, AGiftOutlastsQuittingAndIsGivenOnce) {

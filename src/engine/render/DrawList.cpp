@@ -105,6 +105,55 @@ void DrawList::NineSlice(Sprite sprite, const Rect& area, Color color, float bor
     }
 }
 
+void DrawList::Tiled(Sprite sprite, const Rect& area, Color color, float borderScale) {
+    if (!sprite || area.IsEmpty() || !IsVisible(area)) {
+        return;
+    }
+    // Past this many copies a picture is too small to be seen as one, and is stretched instead.
+    constexpr float MostCopies = 4096;
+    const Border& border = sprite.Borders();
+    const auto fit = [borderScale](float room, float needed) {
+        return needed > 0 ? std::min(borderScale, room / needed) : borderScale;
+    };
+    const Vec2 scale{fit(area.Size().x, border.left + border.right), fit(area.Size().y, border.top + border.bottom)};
+    const Vec2 size = sprite.Size();
+    const std::array places{area.min, area.min + Vec2{border.left, border.bottom} * scale,
+                            area.max - Vec2{border.right, border.top} * scale, area.max};
+    const std::array parts{Vec2{}, Vec2{border.left / size.x, border.bottom / size.y},
+                           Vec2{1 - border.right / size.x, 1 - border.top / size.y}, Vec2{1, 1}};
+    const TextureRegion region = textures.Find(sprite, Magnification() * borderScale, state.isGrey);
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            const auto slice = [&](const std::array<Vec2, 4>& lines) {
+                return Rect{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
+            };
+            const Rect place = slice(places);
+            const Rect part = slice(parts);
+            if (place.IsEmpty()) {
+                continue;
+            }
+            Vec2 tile = place.Size();
+            if (column == 1) {
+                tile.x = part.Size().x * size.x * borderScale;
+            }
+            if (row == 1) {
+                tile.y = part.Size().y * size.y * borderScale;
+            }
+            if (!(tile.x > 0 && tile.y > 0) || (place.Size().x / tile.x) * (place.Size().y / tile.y) > MostCopies) {
+                AddQuad(region, place, part, color);
+                continue;
+            }
+            for (float y = place.min.y; y < place.max.y; y += tile.y) {
+                for (float x = place.min.x; x < place.max.x; x += tile.x) {
+                    const Rect copy{{x, y}, {std::min(x + tile.x, place.max.x), std::min(y + tile.y, place.max.y)}};
+                    const Vec2 shown{copy.Size().x / tile.x, copy.Size().y / tile.y};
+                    AddQuad(region, copy, {part.min, part.min + part.Size() * shown}, color);
+                }
+            }
+        }
+    }
+}
+
 void DrawList::Fill(const Rect& area, Color color) {
     AddQuad(textures.Find({}, 1, false), area, WholeSprite, color);
 }

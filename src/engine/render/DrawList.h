@@ -47,6 +47,9 @@ public:
     void Quad(Sprite sprite, const Rect& area, Color color = {}, const Rect& part = WholeSprite);
     /// Stretches only what lies inside the sprite's borders, which shrink where the area is too small for them.
     void NineSlice(Sprite sprite, const Rect& area, Color color = {}, float borderScale = 1);
+    /// As a nine-slice, but what lies inside the borders repeats at its own size instead of stretching; the last
+    /// copies are cut off. A sprite without borders repeats whole from the bottom left.
+    void Tiled(Sprite sprite, const Rect& area, Color color = {}, float borderScale = 1);
     void Fill(const Rect& area, Color color);
     /// Three vertices each. Without a sprite they are plain colour.
     void Triangles(Sprite sprite, std::span<const Vertex> vertices);

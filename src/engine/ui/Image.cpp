@@ -9,7 +9,7 @@ Rect Image::Area() const {
     if (rect == nullptr) {
         return sprite.Bounds(size.value_or(sprite.Size()));
     }
-    if (!preservesAspect || IsSliced()) {
+    if (!preservesAspect || IsSliced() || type == Type::Tiled) {
         return rect->Area();
     }
     const float scale = std::min(rect->Size().x / sprite.Size().x, rect->Size().y / sprite.Size().y);
@@ -22,6 +22,10 @@ void Image::Draw(DrawList& list) {
     }
     list.state.toWorld = list.state.toWorld * Affine::From({}, 0, {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f});
     const Rect area = Area();
+    if (type == Type::Tiled) {
+        list.Tiled(sprite, area, {}, borderScale);
+        return;
+    }
     const float amount = Clamp01(fillAmount);
     if (fill == Fill::Radial && amount < 1) {
         DrawSector(list, area);

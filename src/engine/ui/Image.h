@@ -11,9 +11,14 @@ public:
     /// From the left, from the bottom, or clockwise from the top.
     enum class Fill { Horizontal, Vertical, Radial };
 
+    /// Stretched over the rectangle, or repeated at the sprite's own size.
+    enum class Type { Simple, Tiled };
+
     explicit Image(Sprite picture = {}) : SpriteRenderer(picture) {}
 
-    /// Fits a sprite without borders inside the rectangle instead of stretching it.
+    Type type = Type::Simple;
+
+    /// Fits a simple sprite without borders inside the rectangle instead of stretching it.
     bool preservesAspect = true;
     float borderScale = 1;
 

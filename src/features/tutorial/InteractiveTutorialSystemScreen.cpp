@@ -149,19 +149,33 @@ void InteractiveTutorialSystem::CheckForInvertMask(const Step& step) {
         maskTarget = GetElementRectTransform(step.maskElementId);
         if (maskTarget) {
             invertMaskWindowImage->sprite = settings.invertMaskSprites.at(ToIndex(step.invertMaskType));
+            invertMaskWindowImage->type =
+                step.invertMaskType == InvertMaskType::Square ? Image::Type::Tiled : Image::Type::Simple;
             SetMaskOn(*maskTarget, step.scaleBias);
         }
     }
 }
 
-/// A target without a width or a height gets a band right across the screen.
+/// The window lies as its target does: turned with it, and scaled by the target's own scale, so that a button that
+/// pulses or springs in is framed all along. A target without a width or a height gets a band right across the screen.
 void InteractiveTutorialSystem::SetMaskOn(const UiRect& target, float scaleBias) {
-    const Rect area = target.WorldArea();
-    const auto side = [&](float length) {
-        return length > 0 ? length * Camera::PixelsPerUnit + scaleBias : screenSize;
+    const Object& aim = target.object();
+    const Affine& toWorld = aim.ToWorld();
+    const Vec2 ownScale = aim.Scale();
+    // In the overlay's pixels, before the target's own scale and with that of its parents.
+    const auto unscaled = [](float length, Vec2 axis, float scale) {
+        return scale != 0 ? length * axis.Length() / std::abs(scale) * Camera::PixelsPerUnit : 0;
     };
-    invertMaskWindow->object().SetPosition(area.Centre());
-    invertMaskWindow->SetSize({side(area.Size().x), side(area.Size().y)});
+    const auto side = [&](float length) { return length > 0 ? length + scaleBias : screenSize; };
+    const Vec2 size{unscaled(target.Size().x, toWorld.xAxis, ownScale.x),
+                    unscaled(target.Size().y, toWorld.yAxis, ownScale.y)};
+
+    Object& window = invertMaskWindow->object();
+    window.SetPosition(toWorld.Point(target.Area().Centre()));
+    const Object* holder = window.Parent();
+    window.SetRotation(AngleOf(toWorld.xAxis) - (holder != nullptr ? AngleOf(holder->ToWorld().xAxis) : 0));
+    window.SetScale({std::abs(ownScale.x), std::abs(ownScale.y)});
+    invertMaskWindow->SetSize({side(size.x), side(size.y)});
     invertMask->SetActive(true);
 }
 
@@ -195,7 +209,8 @@ void InteractiveTutorialSystem::BlockWholeScreen() {
 
 void InteractiveTutorialSystem::BlockWholeScreenExceptMaskWindow() {
     const Vec2 centre = invertMaskWindow->object().LocalPosition();
-    const Vec2 margin = Vec2{screenHalfSize, screenHalfSize} - invertMaskWindow->Size() / 2;
+    const Vec2 shown = invertMaskWindow->Size() * invertMaskWindow->object().Scale();
+    const Vec2 margin = Vec2{screenHalfSize, screenHalfSize} - shown / 2;
     blockLeft->SetSize({margin.x + centre.x, screenSize});
     blockRight->SetSize({margin.x - centre.x, screenSize});
     blockUp->SetSize({screenSize, margin.y - centre.y});

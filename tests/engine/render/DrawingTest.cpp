@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -8,6 +9,8 @@
 #include "engine/render/backend/Glyphs.h"
 #include "engine/render/backend/SoftwarePainter.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
 
 namespace purrlark {
 namespace {
@@ -90,6 +93,21 @@ TEST_F(DrawingTest, LightAddsUpToWhiteAndAVeilDimsAllBelowIt) {
 
     AddSquare(nullptr, {0, 0, 0, 0.5f}, 2);
     EXPECT_NEAR(DrawnAt({}) >> 8 & 0xff, 127, 2);
+}
+
+// The picture is a white sheet with a round hole in the middle, and the rectangle holds two of it each way.
+TEST_F(DrawingTest, ATiledImageRepeatsItsPictureWhereASimpleOneStretchesIt) {
+    Object& sheet = Object::Create("Sheet");
+    UiRect::Of(sheet).SetSize({512, 512});
+    Image& image = sheet.Add<Image>(Sprite("guides/window_round"));
+    image.preservesAspect = false;
+    constexpr Vec2 CopyCentre{-128 / Camera::PixelsPerUnit, 128 / Camera::PixelsPerUnit};
+    EXPECT_EQ(DrawnAt({}), Black);
+    EXPECT_EQ(DrawnAt(CopyCentre), Black);
+    image.type = Image::Type::Tiled;
+    EXPECT_EQ(DrawnAt({}), 0xffffffff);
+    EXPECT_EQ(DrawnAt(CopyCentre), Black);
+    EXPECT_EQ(DrawnAt(CopyCentre * 1.9f), 0xffffffff);
 }
 
 TEST_F(DrawingTest, AnUnknownSpriteIsAnErrorAndDrawsNothing) {
