@@ -123,7 +123,8 @@ void LevelGenerator::BuildBoard() {
 
     table = object().Add<Table>();
     TableBuilder(templates, *levelSettings).GenerateTable(*table);
-    submarksPool.emplace(templates.subMark, table->Count(), false, PoolsCatalog, "SubMark_");
+    // One for each cell, and more for a cell where one layer lies on another.
+    submarksPool.emplace(templates.subMark, table->Count(), true, PoolsCatalog, "SubMark_");
     placeHoldersPool.emplace(templates.placeHolder, table->Count(), false, PoolsCatalog, "PlaceHolder_");
     markCollection = MarkGenerator::Generate(templates.mark, *levelSettings, *table, *submarksPool, *placeHoldersPool);
     flyingMealPool.emplace(flyingMealPrefab, markCollection->Count(), true, PoolsCatalog, "FlyingMeal_");

@@ -93,17 +93,10 @@ Routine SimpleMark::BubbleFlying(Container<int> flyingBubblesCount) {
     isBubbleFlying = false;
 }
 
-// A cell holds one layer. One that is fading gives way at once, or it would take the new tile with it.
+// A new layer lies over whatever is on the cell already: yogurt left on honey, or over a puddle that is still fading.
 void SimpleMark::MakeSub(SimpleMarkType subMarkType, std::optional<Vec2> specifiedPosition) {
-    const Vec2 position = specifiedPosition.value_or(DirectionMethods::CenterOnCell(Position()));
-    if (const Collider* present = Physics::OverlapPoint(position, LayerMasks::subMarkLayer)) {
-        if (!SubOf(*present).isDying) {
-            return;
-        }
-        present->object().SetActive(false);
-    }
     Object& sub = *subMarksPool->GetObject(false);
-    sub.SetPosition(position);
+    sub.SetPosition(specifiedPosition.value_or(DirectionMethods::CenterOnCell(Position())));
     sub.SetActive(true);
     sub.Get<SubMark>()->ChangeType(subMarkType);
 }
@@ -135,10 +128,21 @@ void SimpleMark::UseSub(ScoreContainer& scoreContainer) {
     }
 }
 
+/// Of the layers on the cell, a match reaches first one that is there to be eaten, then honey, which stays under
+/// whatever lies on it, and last one that is only still fading.
 SubMark* SimpleMark::GetSub() const {
-    const Collider* collider =
-        levelContainsSubMarks ? Physics::OverlapPoint(Position(), LayerMasks::subMarkLayer) : nullptr;
-    return collider != nullptr ? &SubOf(*collider) : nullptr;
+    if (!levelContainsSubMarks) {
+        return nullptr;
+    }
+    const auto rank = [](const SubMark& sub) { return sub.isDying ? 2 : sub.isInvert ? 1 : 0; };
+    SubMark* top = nullptr;
+    for (const Collider* collider : Physics::OverlapPointAll(Position(), LayerMasks::subMarkLayer)) {
+        SubMark& sub = SubOf(*collider);
+        if (top == nullptr || rank(sub) < rank(*top)) {
+            top = &sub;
+        }
+    }
+    return top;
 }
 
 bool SimpleMark::HasInvertSub() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "engine/render/Tilemap.h"
@@ -29,8 +30,23 @@ public:
     /// Lines the tiles up with the cell at that position. Before anything is painted.
     void AlignWith(Vec2 cellPosition);
 
+    /// Several may lay a coat on one cell: the last one laid shows, and when it is taken off the one below shows
+    /// again. A painter takes its coat off before it is destroyed.
+    void LayCoat(const void* painter, TilemapLayer layer, Vec2 cellPosition, const RuleTile& tile);
+    void TakeCoatOff(const void* painter, TilemapLayer layer, Vec2 cellPosition);
+
 private:
+    struct Coat {
+        const void* painter = nullptr;
+        RuleTile tile;
+    };
+
     void Wake() override { Claim(); }
+    /// Null when the layer has no tile map.
+    std::vector<Coat>* CoatsOn(TilemapLayer layer, Vec2 cellPosition);
+
+    /// Bottom first.
+    std::map<std::pair<TilemapLayer, Tilemap::Cell>, std::vector<Coat>> coats;
 };
 
 } // namespace purrlark

@@ -1,5 +1,6 @@
 #include "board/level/Level.h"
 #include "board/marks/MarkCollection.h"
+#include "board/marks/SubMark.h"
 #include "board/table/TileSystem.h"
 #include "engine/core/Enum.h"
 #include "support/SketchedLevelTest.h"
@@ -22,10 +23,11 @@ protected:
         Boost(BonusType::Paw, place);
     }
 
-    static bool HasSpreadTile(Place place) {
+    static RuleTile TileAt(Place place) {
         const Tilemap& map = *TileSystem::instance->tilemaps.back().tilemap;
-        return map.GetTile(map.WorldToCell(PieceAt(place).Position())) != RuleTile();
+        return map.GetTile(map.WorldToCell(PieceAt(place).Position()));
     }
+    static bool HasSpreadTile(Place place) { return TileAt(place) != RuleTile(); }
 };
 
 TEST_F(BlockerTest, ABoxTakesTwoHitsAndALightBoxOne) {
@@ -110,6 +112,24 @@ TEST_F(BlockerTest, YogurtFeedsFromItsPuddleAndRenewsOneThatItDiesOn) {
     }
     Hit({0, 1});
     EXPECT_EQ(FoodEaten(), 2);
+}
+
+// Honey under every cell leaves the pool of layers nothing spare for the yogurt.
+TEST_F(BlockerTest, YogurtLaidOnHoneyCoversItUntilEaten) {
+    Order(Yogurt);
+    LayUnder(Honey, 0, 81);
+    Open("y y . y");
+    Move("swipe 0 3 0 2");
+    Run("until settled");
+    for (const int col : {0, 1, 2}) {
+        EXPECT_EQ(PieceAt({0, col}).subType(), Yogurt);
+        EXPECT_EQ(TileAt({0, col}), PieceAt({0, col}).GetSub()->yogurtTile);
+    }
+    Hit({0, 1});
+    Run("wait 0.5");
+    EXPECT_EQ(FoodEaten(), 1);
+    EXPECT_EQ(PieceAt({0, 1}).subType(), Honey);
+    EXPECT_EQ(TileAt({0, 1}), PieceAt({0, 1}).GetSub()->honeyTile);
 }
 
 TEST_F(BlockerTest, HoneySpreadsOverAMatchThatTouchesIt) {
