@@ -77,10 +77,11 @@ void Level::BeginFinalMode() {
     }
 }
 
-/// Moves may be left on a quiet board: a give can find no piece to carry its specials.
+/// Moves may be left on a quiet board: a give can find no piece to carry its specials. A decided defeat is finished
+/// too, so the orders are asked again: nothing that comes later may turn it into a victory.
 void Level::AdvanceFinalMode() {
     needRechecking = StepManager::HasStepsOrSeconds() || CheckCombinations();
-    if (!needRechecking) {
+    if (!needRechecking && bar->isCompleted()) {
         GiveLastStepVictoryAchievement();
         OpenVictoryPanel();
     }
