@@ -5,6 +5,7 @@
 #include "interface/level/DefeatPanel.h"
 #include "interface/level/PauseMenu.h"
 #include "interface/panels/PanelControler.h"
+#include "services/economy/LifeController.h"
 
 namespace purrlark {
 
@@ -30,13 +31,18 @@ void LoseLifePanel::InitializeForRestart() {
     Initialize([this] { pauseMenu->TryToRestart(); }, {});
 }
 
+// Giving up when no life is owed, as when the clock ran out before the first move, asks nothing.
 void LoseLifePanel::InitializeForDefeat() {
     const auto giveUp = [this] {
         buyExtraStepsPanelControler->DisappearAndDisable();
         CheckAndDecrementLife();
         defeatPanel->Initialize();
     };
-    Initialize(giveUp, {});
+    if (Level::level->AttemptOwesLife() && !LifeController::InfiniteMode()) {
+        Initialize(giveUp, {});
+    } else {
+        giveUp();
+    }
 }
 
 void LoseLifePanel::CheckAndDecrementLife() {

@@ -56,6 +56,24 @@ TEST_F(LevelTest, AVictoryPlaysFinalModeAndIsRewardedOnce) {
     }
 }
 
+// Three stars are paid for once, so the panel promises the gift only while it can still be won. A single move scores
+// too little for the third star; with more, final mode reaches it.
+TEST_F(LevelTest, TheVictoryPanelPromisesTheGiftOnlyWhileItCanStillBeWon) {
+    OrderThreeFish();
+    settings.starsCost = {1, 2, 2000};
+    const struct {
+        int moves;
+        std::string_view shown;
+    } attempts[] = {{1, "Earn all three stars"}, {26, "X100"}, {1, "already have this level"}};
+    for (const auto& [moves, shown] : attempts) {
+        settings.DefaultNumSteps = moves;
+        Open(ThreeFish);
+        Move(TakeFish);
+        Run(fmt::format("until panel VictoryPanel\nuntil text {}", shown));
+    }
+    EXPECT_EQ(SerializeManager::GetStarsCountFromHistory(1), 3);
+}
+
 TEST_F(LevelTest, FinalModeEndsWhateverItFinds) {
     OrderThreeFish();
     Open("f f . f / . / . / . / . / . / . / . / S@ S@");
@@ -104,6 +122,14 @@ TEST_F(LevelTest, TimeThatRunsOutDuringARefusedSwapEndsTheLevel) {
     game().Until([] { return StepManager::TimerIsUp; }, "the time to run out");
     ASSERT_TRUE(level().swipeControl->IsBusy());
     Run("wait 1\nexpect /level/finished true\nexpect /level/won false");
+}
+
+TEST_F(LevelTest, GivingUpWhenTheClockRanOutBeforeAnyMoveAsksNothingAndCostsNoLife) {
+    PlayAgainstClock(2);
+    Open("");
+    const int lives = LifeController::LifesCount();
+    Run("until panel ContinuePanel\nclick GiveUp\nwait 1\nexpect /panels [\"DefeatPanel\"]");
+    EXPECT_EQ(LifeController::LifesCount(), lives);
 }
 
 TEST_F(LevelTest, ALostLevelCanBeContinuedAndIsRecordedOnRestart) {
