@@ -191,8 +191,7 @@ TEST_F(TutorialTest, TheWindowLiesAsItsTargetDoesAndASquareOneIsTiled) {
         game().Tick(3);
         EXPECT_EQ(tutorial().invertMaskWindowImage->type, drawn);
         EXPECT_NEAR(window.object().Rotation(), 30, 0.01f);
-        EXPECT_EQ(window.object().Scale(), target.Scale());
-        EXPECT_LT(Distance(window.Size(), UiRect::Of(target).Size() + Vec2{20, 20}), 0.01f);
+        EXPECT_LT(Distance(window.Size(), (UiRect::Of(target).Size() + Vec2{20, 20}) * target.Scale()), 0.01f);
         EXPECT_LT(Distance(window.object().Position(), target.ToWorld().Point(UiRect::Of(target).Area().Centre())),
                   0.001f);
     }

@@ -156,8 +156,9 @@ void InteractiveTutorialSystem::CheckForInvertMask(const Step& step) {
     }
 }
 
-/// The window lies as its target does: turned with it, and scaled by the target's own scale, so that a button that
-/// pulses or springs in is framed all along. A target without a width or a height gets a band right across the screen.
+/// The window lies as its target does: turned with it, and grown by the target's own scale, so that a button that
+/// pulses is framed all along. The window itself keeps its scale, for the sheets round it must still cover the screen:
+/// a target scaled to nothing leaves it all dark. A target without a width or a height gets a band right across it.
 void InteractiveTutorialSystem::SetMaskOn(const UiRect& target, float scaleBias) {
     const Object& aim = target.object();
     const Affine& toWorld = aim.ToWorld();
@@ -174,8 +175,7 @@ void InteractiveTutorialSystem::SetMaskOn(const UiRect& target, float scaleBias)
     window.SetPosition(toWorld.Point(target.Area().Centre()));
     const Object* holder = window.Parent();
     window.SetRotation(AngleOf(toWorld.xAxis) - (holder != nullptr ? AngleOf(holder->ToWorld().xAxis) : 0));
-    window.SetScale({std::abs(ownScale.x), std::abs(ownScale.y)});
-    invertMaskWindow->SetSize({side(size.x), side(size.y)});
+    invertMaskWindow->SetSize({side(size.x) * std::abs(ownScale.x), side(size.y) * std::abs(ownScale.y)});
     invertMask->SetActive(true);
 }
 
@@ -209,8 +209,7 @@ void InteractiveTutorialSystem::BlockWholeScreen() {
 
 void InteractiveTutorialSystem::BlockWholeScreenExceptMaskWindow() {
     const Vec2 centre = invertMaskWindow->object().LocalPosition();
-    const Vec2 shown = invertMaskWindow->Size() * invertMaskWindow->object().Scale();
-    const Vec2 margin = Vec2{screenHalfSize, screenHalfSize} - shown / 2;
+    const Vec2 margin = Vec2{screenHalfSize, screenHalfSize} - invertMaskWindow->Size() / 2;
     blockLeft->SetSize({margin.x + centre.x, screenSize});
     blockRight->SetSize({margin.x - centre.x, screenSize});
     blockUp->SetSize({screenSize, margin.y - centre.y});
