@@ -11,6 +11,7 @@
 #include "gameplay/combinations/CombinationFinder.h"
 #include "gameplay/input/SwipeControl.h"
 #include "gameplay/score/StepManager.h"
+#include "interface/level/VictoryPanel.h"
 #include "lab/BoardView.h"
 #include "services/economy/CoinsManager.h"
 #include "services/economy/LifeController.h"
@@ -54,6 +55,34 @@ TEST_F(LevelTest, AVictoryPlaysFinalModeAndIsRewardedOnce) {
         EXPECT_EQ(Preferences::GetInt("DailyLevelVictoryCount"), 1);
         EXPECT_EQ(CoinsManager::CoinsCount() - coins, DataManager::instance->commonSettings.GoldFishPresentOnAllStars);
     }
+}
+
+TEST_F(LevelTest, AScoreThatReachesAThresholdExactlyEarnsItsStar) {
+    OrderThreeFish();
+    PlayAgainstClock(47);
+    game().Launch();
+    const int coins = CoinsManager::CoinsCount();
+    // The thresholds as distances from the final score, which skipping the final mode makes known in advance.
+    const struct {
+        std::array<int, 3> beyondScore;
+        int stars;
+    } cases[] = {{{-1, 0, 1}, 2}, {{0, 0, 0}, 3}};
+    for (const auto& [beyondScore, stars] : cases) {
+        Open(ThreeFish);
+        Move(TakeFish);
+        UntilFinalMode();
+        const int score = level().scoreBeforeFinalMode + level().predictedFinalModeScore;
+        for (std::size_t star = 0; star < beyondScore.size(); ++star) {
+            level().starsCost.at(star) = score + beyondScore.at(star);
+        }
+        Run("tap 4 4\nwait 0.3\ntap 4 4\ntap 4 4\nexpect /level/won true\nwait 2");
+        ASSERT_EQ(Score(), score);
+        EXPECT_EQ(SerializeManager::GetStarsCountFromHistory(1), stars);
+        const VictoryPanel& panel = *Object::Find("VictoryPanel")->Get<VictoryPanel>();
+        EXPECT_EQ(std::ranges::count_if(panel.stars, [](const Ref<Object>& star) { return star->IsActive(); }), stars);
+        EXPECT_EQ(panel.awardView->IsActive(), stars == 3);
+    }
+    EXPECT_EQ(CoinsManager::CoinsCount() - coins, DataManager::instance->commonSettings.GoldFishPresentOnAllStars);
 }
 
 TEST_F(LevelTest, FinalModeEndsWhateverItFinds) {
