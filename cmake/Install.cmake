@@ -13,3 +13,5 @@ install(CODE "
     get_filename_component(prefix \"\${CMAKE_INSTALL_PREFIX}\" ABSOLUTE)
     configure_file(\"${PROJECT_SOURCE_DIR}/cmake/purrlark.desktop.in\" \"${PROJECT_BINARY_DIR}/purrlark.desktop\" @ONLY)")
 install(FILES ${PROJECT_BINARY_DIR}/purrlark.desktop DESTINATION share/applications)
+# What software centres show. Its launchable names the entry above.
+install(FILES cmake/example.purrlark.Purrlark.metainfo.xml DESTINATION share/metainfo)

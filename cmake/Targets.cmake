@@ -13,8 +13,12 @@ endforeach()
 add_library(purrlark_fence INTERFACE)
 target_include_directories(purrlark_fence INTERFACE ${fence})
 
+# The shared header hides a file that forgets an include; a build without it shows that file.
+option(PURRLARK_PRECOMPILE "Parse the common headers once per target" ON)
 function(purrlark_precompile target)
-    target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
+    if(PURRLARK_PRECOMPILE)
+        target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
+    endif()
 endfunction()
 
 # A static library of every .cpp file under the given folders, but for a main.cpp.

@@ -6,6 +6,7 @@
 #include "data/debug/DebugControlled.h"
 #include "data/loading/GameSetup.h"
 #include "data/localization/LocalizationManager.h"
+#include "data/progress/SerializeManager.h"
 #include "data/progress/SerializeSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/storage/Settings.h"
@@ -18,6 +19,7 @@
 #include "features/tutor/TutorCatSystem.h"
 #include "features/tutorial/InteractiveTutorialSystem.h"
 #include "features/unlocks/FeatureManager.h"
+#include "gameplay/boosters/BonusManager.h"
 #include "interface/map/CitySelecter.h"
 #include "interface/online/ServiceScreens.h"
 #include "interface/panels/PanelSystem.h"
@@ -37,6 +39,8 @@
 #include "services/backend/FirebaseSystem.h"
 #include "services/backend/GooglePlayServicesSystem.h"
 #include "services/backend/ProgressSystem.h"
+#include "services/economy/CoinsManager.h"
+#include "services/economy/LifeController.h"
 #include "services/sessions/SessionDataController.h"
 #include "services/sync/AutoSynchronization.h"
 
@@ -60,12 +64,22 @@ void AddSoundSystem() {
     sound.musicSource->SetVolume(MusicVolume);
 }
 
+/// The static owners of the saves outlive a run, and a run in the same process, such as a test's, must not start on
+/// what the last one had read or left for the map.
+void ForgetTheLastRun() {
+    SerializeManager::Forget();
+    CoinsManager::Forget();
+    LifeController::Forget();
+    BonusManager::Forget();
+}
+
 } // namespace
 
 void AddPersistentServices() {
     if (DataManager::instance) {
         return;
     }
+    ForgetTheLastRun();
 
     // They wake in the order added, and everything after these three may rely on them.
     AddService<DebugControlled>("DebugControlled").Settings = LoadSettings<DebugSettings>("DebugSettings");

@@ -2,6 +2,7 @@
 
 #include "data/Configurations.h"
 #include "data/progress/ProgressFile.h"
+#include "data/progress/SerializeManager.h"
 #include "engine/storage/Storage.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "features/promo/PromoHistory.h"
@@ -14,6 +15,9 @@ namespace {
 
 class SavedRecords : public testing::Test {
 protected:
+    /// As a run does, forgets what an earlier one read.
+    SavedRecords() { SerializeManager::Forget(); }
+
     TemporaryFolder folder;
     Storage storage{folder.Path()};
 };

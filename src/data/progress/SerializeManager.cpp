@@ -97,6 +97,13 @@ void SerializeManager::ResetBonusCityProgress(int bonusCityLevelsCount) {
     progressFile->SaveToJSON();
 }
 
+void SerializeManager::Forget() {
+    progressFile.reset();
+    SetLevelIndex(0, {}, false, false);
+    immediatelyOpenNext = false;
+    nextCityOpened = false;
+}
+
 ProgressFile SerializeManager::ReadProgressFileFromJSON() {
     return Configurations::GetProgressFile();
 }

@@ -54,6 +54,9 @@ public:
     static void UnlockNextCity();
     static void ResetBonusCityProgress(int bonusCityLevelsCount);
 
+    /// For a new run: forgets the level and the messages, and reads the file again when next asked.
+    static void Forget();
+
     static ProgressFile ReadProgressFileFromJSON();
     static void D2DSetCurrentUserLevel();
     /// Once per installation, hands out the achievements that progress made before them has earned.

@@ -54,6 +54,11 @@ void BonusManager::LoadBonusesCount() {
     }
 }
 
+void BonusManager::Forget() {
+    wasInitialized = false;
+    useBonusCountOnCurrentLevel = {};
+}
+
 void BonusManager::Store(BonusType type, int count) {
     const int index = ToIndex(type);
     counts[index] = count;

@@ -26,6 +26,8 @@ public:
     static inline std::array<int, 3> useBonusCountOnCurrentLevel{};
 
     static void LoadBonusesCount();
+    /// For a new run: the counts are read again when next asked.
+    static void Forget();
     /// Zero for All and None.
     static int GetBonusCount(BonusType type);
     static int GetUsedBonusCount(BonusType type);

@@ -1,5 +1,7 @@
 #include "interface/counters/ImageCountElement.h"
 
+#include <fmt/core.h>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/rewards/DailyReward.h"

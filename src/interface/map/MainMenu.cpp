@@ -83,7 +83,8 @@ void MainMenu::MarkNewestLevel(int lastOpenedIndex) {
 }
 
 void MainMenu::CentreMap() {
-    if (!SerializeManager::NextLevelIndexes.empty() && std::exchange(SerializeManager::immediatelyOpenNext, false)) {
+    // Taken even when the last level opens nothing, or it would move the map after some later level.
+    if (std::exchange(SerializeManager::immediatelyOpenNext, false) && !SerializeManager::NextLevelIndexes.empty()) {
         MapPositionHistory::MoveMapToNextLevelPosition();
     }
     if (std::exchange(CitySelecter::instance->cityHasChanged, false)) {

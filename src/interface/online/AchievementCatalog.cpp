@@ -1,5 +1,7 @@
 #include "interface/online/AchievementCatalog.h"
 
+#include <fmt/core.h>
+
 #include "data/localization/LocalizationManager.h"
 #include "engine/core/Enum.h"
 #include "services/achievements/AchievementsSystem.h"

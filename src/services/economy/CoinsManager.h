@@ -14,6 +14,8 @@ public:
     static int CoinsCount();
     static int GetTotalSpentCount();
     static void LoadDataFromPlayerPrefs();
+    /// For a new run: the balance is read again when next asked.
+    static void Forget() { wasInitialized = false; }
 
     /// Nothing for a count of zero or less.
     static void Add(int count);

@@ -27,6 +27,8 @@ public:
     static bool InfiniteMode();
 
     static void LoadDataFromPlayerPrefs();
+    /// For a new run: the lives are read again when next asked.
+    static void Forget() { wasInitialized = false; }
     static void CheckingForRestore();
 
     /// Never beyond the maximum.

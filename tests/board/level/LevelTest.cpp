@@ -1,5 +1,7 @@
 #include "board/level/Level.h"
 
+#include <fmt/core.h>
+
 #include "board/level/LevelGenerator.h"
 #include "board/marks/MarkCollection.h"
 #include "board/marks/SimpleMark.h"
@@ -11,6 +13,7 @@
 #include "gameplay/combinations/CombinationFinder.h"
 #include "gameplay/input/SwipeControl.h"
 #include "gameplay/score/StepManager.h"
+#include "interface/level/VictoryPanel.h"
 #include "lab/BoardView.h"
 #include "services/economy/CoinsManager.h"
 #include "services/economy/LifeController.h"
@@ -72,6 +75,34 @@ TEST_F(LevelTest, TheVictoryPanelPromisesTheGiftOnlyWhileItCanStillBeWon) {
         Run(fmt::format("until panel VictoryPanel\nuntil text {}", shown));
     }
     EXPECT_EQ(SerializeManager::GetStarsCountFromHistory(1), 3);
+}
+
+TEST_F(LevelTest, AScoreThatReachesAThresholdExactlyEarnsItsStar) {
+    OrderThreeFish();
+    PlayAgainstClock(47);
+    game().Launch();
+    const int coins = CoinsManager::CoinsCount();
+    // The thresholds as distances from the final score, which skipping the final mode makes known in advance.
+    const struct {
+        std::array<int, 3> beyondScore;
+        int stars;
+    } cases[] = {{{-1, 0, 1}, 2}, {{0, 0, 0}, 3}};
+    for (const auto& [beyondScore, stars] : cases) {
+        Open(ThreeFish);
+        Move(TakeFish);
+        UntilFinalMode();
+        const int score = level().scoreBeforeFinalMode + level().predictedFinalModeScore;
+        for (std::size_t star = 0; star < beyondScore.size(); ++star) {
+            level().starsCost.at(star) = score + beyondScore.at(star);
+        }
+        Run("tap 4 4\nwait 0.3\ntap 4 4\ntap 4 4\nexpect /level/won true\nwait 2");
+        ASSERT_EQ(Score(), score);
+        EXPECT_EQ(SerializeManager::GetStarsCountFromHistory(1), stars);
+        const VictoryPanel& panel = *Object::Find("VictoryPanel")->Get<VictoryPanel>();
+        EXPECT_EQ(std::ranges::count_if(panel.stars, [](const Ref<Object>& star) { return star->IsActive(); }), stars);
+        EXPECT_EQ(panel.awardView->IsActive(), stars == 3);
+    }
+    EXPECT_EQ(CoinsManager::CoinsCount() - coins, DataManager::instance->commonSettings.GoldFishPresentOnAllStars);
 }
 
 TEST_F(LevelTest, FinalModeEndsWhateverItFinds) {

@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <cstdlib>
 
 #include "data/loading/LoadingSceneHintObject.h"
 #include "data/localization/LocalizationManager.h"
@@ -8,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Settings.h"
+#include "support/EnvironmentVariable.h"
 #include "support/GameTest.h"
 
 namespace purrlark {
@@ -30,7 +30,7 @@ TEST_F(StartUp, TheIntroIsShownOnlyOnTheVeryFirstStart) {
 }
 
 TEST_F(StartUp, TheDevicesLanguageIsOnlyTheFirstChoice) {
-    setenv("LANGUAGE", "uk_UA:en", 1);
+    const EnvironmentVariable language("LANGUAGE", "uk_UA:en");
     game().Launch();
     EXPECT_EQ(Localize("loading.caption"), "Загрузка…");
     EXPECT_EQ(Localize("no such key"), "%NOTFOUND%");

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundFile.h"
 #include "engine/audio/Speakers.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
+#include "support/EnvironmentVariable.h"
 #include "support/Hearing.h"
 
 namespace purrlark {
@@ -66,9 +65,10 @@ TEST_F(AudioTest, AClipEndsOnTimeWithNoOutputAtAll) {
 }
 
 TEST_F(AudioTest, NoDeviceIsOneWarningAndSilence) {
+    const int errors = Log::ErrorCount();
     std::vector<std::string> warnings;
     Log::SetListener([&](Log::Severity, std::string_view line) { warnings.emplace_back(line); });
-    setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
+    const EnvironmentVariable drivers("ALSOFT_DRIVERS", "no-such-driver");
     {
         const Speakers speakers;
         source.clip = &tone;
@@ -76,7 +76,7 @@ TEST_F(AudioTest, NoDeviceIsOneWarningAndSilence) {
         EXPECT_TRUE(source.IsPlaying());
     }
     EXPECT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(Log::ErrorCount(), 0);
+    EXPECT_EQ(Log::ErrorCount(), errors);
     Log::SetListener({});
 }
 

@@ -111,8 +111,9 @@ TEST_F(DrawingTest, ATiledImageRepeatsItsPictureWhereASimpleOneStretchesIt) {
 }
 
 TEST_F(DrawingTest, AnUnknownSpriteIsAnErrorAndDrawsNothing) {
+    const int errors = Log::ErrorCount();
     Object::Create("Ghost").Add<SpriteRenderer>(Sprite("no/such_picture"));
-    EXPECT_EQ(Log::ErrorCount(), 1);
+    EXPECT_EQ(Log::ErrorCount(), errors + 1);
     EXPECT_EQ(DrawnAt({}), Black);
 }
 

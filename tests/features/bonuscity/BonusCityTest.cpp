@@ -110,6 +110,8 @@ TEST_F(BonusCityTest, ThePrizeLeadsHomeAndTheCityIsGoneUntilItsNextWindow) {
     EXPECT_EQ(CitySelecter::instance->CurrentCity(), City::Village);
     EXPECT_FALSE(IsOffered());
     EXPECT_FALSE(SerializeManager::LevelIsOpen(1030));
+    // The last level opens nothing, and its Next must not move the map after some later level.
+    EXPECT_FALSE(SerializeManager::immediatelyOpenNext);
 }
 
 TEST_F(BonusCityTest, AWindowThatEndsOnScreenOrWhileClosedIsWipedAndOpensNothingElse) {

@@ -33,6 +33,7 @@ TEST_F(SettingsTest, RatingOpensTheStoreAndIsRemembered) {
     Run("progress 16\nuntil scene MainMap\nclick RateNow");
     EXPECT_THAT(opened, testing::StartsWith("https://"));
     EXPECT_EQ(Preferences::GetInt("hadRatedTheGame"), 1);
+    Desktop::OnOpened.Remove(nullptr);
 }
 
 TEST_F(SettingsTest, TheHelpLocksWhatHasNotBeenReached) {

@@ -133,6 +133,7 @@ TEST_F(SoundSystemTest, OnlyAStoredOneOrAMissingKeyMeansOn) {
 }
 
 TEST_F(SoundSystemTest, EveryEffectAtTheQueuesFullRateOverMusicDoesNotClip) {
+    const int errors = Log::ErrorCount();
     sound().PlayMusic(Music::Ship, Music::ShipAmbi, true, false);
     for (const Sound effect : EnumValues<Sound>()) {
         sound().PlaySoundUnscaled(Sound::Bomb);
@@ -145,7 +146,7 @@ TEST_F(SoundSystemTest, EveryEffectAtTheQueuesFullRateOverMusicDoesNotClip) {
     }
     EXPECT_GT(peak, 0.3f);
     EXPECT_LT(peak, 1);
-    EXPECT_EQ(Log::ErrorCount(), 0);
+    EXPECT_EQ(Log::ErrorCount(), errors);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "services/economy/CoinsManager.h"
 #include "services/economy/LifeController.h"
 #include "services/sync/AutoSynchronization.h"
+#include "support/EnvironmentVariable.h"
 #include "support/LoopbackServer.h"
 #include "support/OnlineTest.h"
 
@@ -297,7 +298,7 @@ TEST_F(CloudSaveTest, ClosingABusyPanelLeavesItUsable) {
 }
 
 TEST_F(CloudSaveTest, TheTokenReachesTheServerAndNeitherTheLogNorTheDisk) {
-    setenv("PURRLARK_AUTH_TOKEN", "catnip", 1);
+    const EnvironmentVariable token("PURRLARK_AUTH_TOKEN", "catnip");
     internal::CaptureStderr();
     BootWithPanel();
     Arrange(60, 90);

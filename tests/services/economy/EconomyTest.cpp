@@ -18,6 +18,8 @@ class EconomyTest : public GameTest {
 protected:
     void SetUp() override {
         game().Launch();
+        // On a whole second, as the stored times are, so that a period can be exactly over.
+        Clock::Simulate(*DateTime::FromFields(2030, 3, 8, 9));
         LifeController::minutesToRestore = 30;
     }
 
@@ -37,8 +39,9 @@ protected:
 TEST_F(EconomyTest, LivesComeBackOneAPeriodCountedFromTheFirstLoss) {
     EXPECT_EQ(LivesAfter(10 * Hour), 5);
     LoseLives(3);
-    EXPECT_EQ(LivesAfter(29 * Minute), 2);
-    EXPECT_EQ(LivesAfter(46 * Minute), 4);
+    EXPECT_EQ(LivesAfter(30 * Minute - 1), 2);
+    EXPECT_EQ(LivesAfter(1), 3) << "a life exactly one period old is back";
+    EXPECT_EQ(LivesAfter(45 * Minute), 4);
     EXPECT_EQ(LifeController::DeltaTime.Minutes(), 15);
     EXPECT_EQ(LivesAfter(5 * Hour), 5);
 }
