@@ -95,16 +95,24 @@ void ServiceScreens::Post(Notice notice) {
     }
 }
 
-// Under an open panel it would be dimmed and soon gone unread.
+// Under an open panel it would be dimmed and soon gone unread: it waits for the panels to close, and whenever one opens
+// over it, it is held up again once that has closed.
 Routine ServiceScreens::ShowAnnouncement() {
+    constexpr RealSeconds Poll{0.2f};
     while (!PanelControler::Shown().empty()) {
-        co_await RealSeconds(0.2f);
+        co_await Poll;
     }
     PlayInterfaceSound(Sound::NewAchievement);
     announcementCanvas = Canvas::Create("AnnouncementCanvas", announcementOrder, &object());
     addNotice(*announcementCanvas, *announcement);
     for (announcementEnds = Time::RealNow() + Notice::Length; Time::RealNow() < announcementEnds;) {
-        co_await RealSeconds(static_cast<float>(announcementEnds - Time::RealNow()));
+        co_await RealSeconds(std::min(Poll.seconds, static_cast<float>(announcementEnds - Time::RealNow())));
+        if (!PanelControler::Shown().empty()) {
+            while (!PanelControler::Shown().empty()) {
+                co_await Poll;
+            }
+            ShowAnnouncementAgain();
+        }
     }
     announcementCanvas->Destroy();
     announcementCanvas = Ref<Object>();

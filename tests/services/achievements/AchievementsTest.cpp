@@ -63,12 +63,14 @@ TEST_F(AchievementsTest, TheNoticeWaitsForPanelsAndLeavesTheControlsInSight) {
         controls.push_back(Object::Find(name));
     }
     expectClearOf(controls);
+    Run("press Settings\nwait 5\npress CloseSettingsPanel\nuntil no panels\nwait 0.5");
+    EXPECT_TRUE(Shows("achievements.unlocked")) << "a panel that opened over it holds it back";
     const auto orderOf = [](std::string_view name) {
         const Object* canvas = Object::Find(name);
         return canvas ? canvas->Get<Canvas>()->order.value_or(0) : -1;
     };
 
-    Run("wait 3\nlevel 35\nuntil settled");
+    Run("wait 4\nlevel 35\nuntil settled");
     AchievementsSystem::instance->OpenCityAchievement(City::Paris);
     Run("wait 0.5");
     EXPECT_TRUE(Shows("achievements.unlocked"));
