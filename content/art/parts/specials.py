@@ -47,8 +47,9 @@ def in_bomb(drawing, colour, is_super=False):
     """The food in the middle of a blast about to go off: a spiked ring in its own colour, or in gold and red for the
     larger blast, and a lit fuse."""
     if is_super:
-        blast = (path(spikes(14, 54, 44, 0.2), GOLD, 3.5) + group(path(spikes(14, 47, 39, 0.2), ("#ffb08a", "#ff6a4d"), 3), rotate=360 / 28)
-                 + sparkle(-40, -38, 9, WHITE, 2) + sparkle(41, 38, 8, WHITE, 2))
+        inner = group(path(spikes(14, 47, 39, 0.2), ("#ffb08a", "#ff6a4d"), 3), rotate=360 / 28)
+        blast = (path(spikes(14, 54, 44, 0.2), GOLD, 3.5) + inner + sparkle(-40, -38, 9, WHITE, 2)
+                 + sparkle(41, 38, 8, WHITE, 2))
     else:
         blast = path(spikes(12, 53, 44, 0.25), (lighter(colour, 0.75), lighter(colour, 0.4)), 3.5)
     return blast + group(drawing, scale=0.86) + fuse(30, -32, 1.1 if is_super else 1.0)
