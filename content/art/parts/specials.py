@@ -1,7 +1,7 @@
 """What turns any food into a special: one overlay per kind, drawn over and around the food at its full size, so that
 the food is read first and what it will do second."""
 
-from parts.finish import GOLD, WHITE, halo, spikes
+from parts.finish import GOLD, WHITE, spikes
 from parts.style import circle, cord, group, lighter, line, path, sparkle
 
 # Half the width of a ray's shaft and of its heads: slim, wide (fires three cells across), and slim among many.
@@ -33,7 +33,7 @@ def with_rays(drawing, rays):
         back, ahead = ray(turn, shaft, head, GOLD if wide else (WHITE, "#e3ebf7"), wide)
         behind += back
         front += ahead
-    return halo(54, "#fff4b8", 0.45, 0.9) + behind + drawing + front
+    return behind + drawing + front
 
 
 def fuse(x, y, size=1.0):
