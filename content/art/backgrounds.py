@@ -11,8 +11,9 @@ from parts.style import circle, clipped, darker, group, line, path, rect
 
 WIDTH = 1080
 HORIZON = 612
-TALL_NAMES = {"village": "village", "london": "london", "new_york": "newyork", "tokyo": "tokyo", "paris": "paris",
-              "pekin": "pekin", "russia": "moscow", "berlin": "berlin"}
+TALL_NAMES = {"village": "village", "london": "london", "new_york": "newyork", "tokyo": "tokyo",
+              "village2": "maplevale", "paris": "paris", "pekin": "pekin", "russia": "moscow", "berlin": "berlin",
+              "bonus_city": "funfair"}
 
 
 def foreground(stage, place):

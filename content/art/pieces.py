@@ -1,4 +1,5 @@
-"""The pieces: every food with every special, the blockers in all their states, and what covers them."""
+"""The pieces: every food with every special, also under ice and in a bubble; the blockers in all their states, and
+what covers them."""
 
 from parts import food, props
 from parts.finish import GOLD, RED, WHITE, around, centred, halo, oval, radial, slab, solid, text
@@ -80,10 +81,13 @@ def drop(colour):
 def pictures():
     foods = {name: draw() for name, draw in food.FOODS.items()}
     for name, drawing in foods.items():
-        for special, rays in RAYS.items():
-            yield piece(f"{name}_{special}", with_rays(drawing, rays))
-        yield piece(f"{name}_bomb", in_bomb(drawing, JUICE[name]))
-        yield piece(f"{name}_super_bomb", in_bomb(drawing, JUICE[name], is_super=True))
+        specials = {special: with_rays(drawing, rays) for special, rays in RAYS.items()}
+        specials["bomb"] = in_bomb(drawing, JUICE[name])
+        specials["super_bomb"] = in_bomb(drawing, JUICE[name], is_super=True)
+        for special, look in specials.items():
+            yield piece(f"{name}_{special}", look)
+            yield piece(f"{name}_{special}_ice", ice(look))
+            yield piece(f"{name}_{special}_bubble", bubble(look))
 
     kinds = foods | {"purrlark": purrlark(), "light_box": food.light_box(), "box": food.crate(),
                      "fodder": food.fodder(), "coffee": food.coffee(), "cake": food.cake(), "waffle": food.waffle(),

@@ -1,40 +1,55 @@
-"""The settings that turn any food into a special, showing what it will do."""
+"""What turns any food into a special: one overlay per kind, drawn over and around the food at its full size, so that
+the food is read first and what it will do second."""
 
-from parts.finish import GOLD, NIGHT, RED, STEEL, WHITE, around, halo, oval, slab, solid, spikes
-from parts.style import OUTLINE, circle, group, lighter, mix, path, shine
+from parts.finish import GOLD, WHITE, spikes
+from parts.style import circle, cord, group, lighter, line, path, sparkle
+
+# Half the width of a ray's shaft and of its heads: slim, wide (fires three cells across), and slim among many.
+SHAFTS = {"slim": (3.4, 15), "wide": (4.5, 18), "crowded": (3, 12)}
 
 
-def cut_out(drawing):
-    """The drawing with a white edge, like a sticker, which parts its outline from a dark ground."""
-    edge = ('<feGaussianBlur in="SourceAlpha" stdDeviation="1.9"/>'
-            '<feColorMatrix values="0 0 0 0 1 0 0 0 0 1 0 0 0 0 1 0 0 0 14 -0.8"/>'
-            '<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge>')
-    return (f'<filter id="cut_out" x="-25%" y="-25%" width="150%" height="150%">{edge}</filter>'
-            f'<g filter="url(#cut_out)">{drawing}</g>')
+def ray(turn, shaft, head, colours, doubled):
+    """A ray through the middle of the cell, turned clockwise from up: its shaft, which the food hides, and its two
+    heads, which stand over the food's edges. A wide ray has a second head inside the first."""
+    tip, neck = 51, 51 - head * 1.15
+
+    def arrowhead(inset):
+        d = f"M0-{tip - inset}L{head}-{neck - inset}Q0-{neck - inset + 5}-{head}-{neck - inset}Z"
+        return path(d, outline=7) + path(d, colours)
+
+    one_head = (arrowhead(head * 0.62) if doubled else "") + arrowhead(0)
+    shaft_d = f"M0-{neck}V{neck}"
+    behind = group(line(shaft_d, shaft * 2 + 7), line(shaft_d, shaft * 2, colours[-1]), rotate=turn)
+    front = group(one_head, rotate=turn) + group(one_head, rotate=turn + 180)
+    return behind, front
 
 
 def with_rays(drawing, rays):
-    """The food on a plate that points both ways along each (degrees from up, is wide) ray.
-
-    The plate is dark, as a bomb is, so that specials stand out on the cream board by their outline alone.
-    """
-    rims = plates = heads = ""
+    """The food, and through it a ray for each (degrees from up, is wide) direction: each fires both ways along it."""
+    behind = front = ""
     for turn, wide in rays:
-        half = {1: 29, 2: 19, 4: 14}[len(rays)] + (6 if wide else 0)
-        shoulder = 47 - half * 0.75
-        plate = f"M0-47L{half}-{shoulder}V{shoulder}L0 47L-{half} {shoulder}V-{shoulder}Z"
-        rims += group(path(plate, OUTLINE, 7), rotate=turn)
-        plates += group(path(plate, RED[1] if wide else mix(*NIGHT, 0.45)), rotate=turn)
-        heads += around(2, path("M0-41L10-33H-10Z", GOLD[0], 3, ink=GOLD[0]), start=turn)
-    return rims + plates + heads + cut_out(group(drawing, scale=0.6))
+        kind = "wide" if wide else "crowded" if len(rays) > 2 else "slim"
+        shaft, head = SHAFTS[kind]
+        back, ahead = ray(turn, shaft, head, GOLD if wide else (WHITE, "#e3ebf7"), wide)
+        behind += back
+        front += ahead
+    return behind + drawing + front
+
+
+def fuse(x, y, size=1.0):
+    """A lit fuse that rises from the food's shoulder."""
+    flame = group(path(spikes(7, 13, 6.5), ("#ffe56b", "#ff6a1c"), 2.5), circle(0, 0, 4, WHITE), x=x + 10 * size,
+                  y=y - 12 * size, scale=size)
+    return cord(f"M{x - 6} {y + 6}q4-12 {10 * size}-{18 * size}", 4, "#c9a27a", 3) + flame
 
 
 def in_bomb(drawing, colour, is_super=False):
-    """The food in the porthole of a lit bomb."""
-    blaze = path(spikes(12, 48, 39), GOLD, 3) if is_super else halo(52, colour, 0.75)
-    shell = solid(oval(0, 0, 41 if is_super else 44), RED if is_super else NIGHT, 4, depth=3)
-    cap = group(solid(slab(-10, -52, 20, 14, 3), STEEL, 3.5, depth=1), rotate=42)
-    window = circle(0, 0, 33, (WHITE, lighter(colour, 0.4)), 2.5)
-    flame = group(path(spikes(7, 13, 6.5), ("#ffe56b", "#ff6a1c"), 2.5), circle(0, 0, 4, WHITE), x=37, y=-37)
-    gleam = shine("M-36-13Q-31-28-18-34", 3)
-    return group(blaze, cap, shell, window, group(drawing, scale=0.68), gleam, x=-1, y=2) + flame
+    """The food in the middle of a blast about to go off: a spiked ring in its own colour, or in gold and red for the
+    larger blast, and a lit fuse."""
+    if is_super:
+        inner = group(path(spikes(14, 47, 39, 0.2), ("#ffb08a", "#ff6a4d"), 3), rotate=360 / 28)
+        blast = (path(spikes(14, 54, 44, 0.2), GOLD, 3.5) + inner + sparkle(-40, -38, 9, WHITE, 2)
+                 + sparkle(41, 38, 8, WHITE, 2))
+    else:
+        blast = path(spikes(12, 53, 44, 0.25), (lighter(colour, 0.75), lighter(colour, 0.4)), 3.5)
+    return blast + group(drawing, scale=0.86) + fuse(30, -32, 1.1 if is_super else 1.0)

@@ -35,8 +35,9 @@ void SimpleMark::ShowPlainSprite(int variation) {
     spriteRenderer->sprite = SpritesManager::SpriteFromType(type, ExtraMarkType::None, false, variation);
 }
 
+// A special keeps its sign under ice and in a bubble.
 void SimpleMark::ShowCoveredSprite(bool isIce) {
-    spriteRenderer->sprite = SpritesManager::SpriteFromType(type, ExtraMarkType::None, false, 0, isIce, !isIce);
+    spriteRenderer->sprite = SpritesManager::SpriteFromType(type, extraType, false, 0, isIce, !isIce);
 }
 
 void SimpleMark::CheckIsBreakable() {
@@ -47,11 +48,17 @@ void SimpleMark::CheckIsBreakable() {
 
 void SimpleMark::Thaw() {
     isBreakable = false;
-    ShowPlainSprite();
+    if (extraType == ExtraMarkType::None) {
+        ShowPlainSprite();
+    } else {
+        spriteRenderer->sprite = SpritesManager::SpriteFromType(type, extraType);
+    }
 }
 
 void SimpleMark::ShowExtraType(bool changeSprite) {
-    if (changeSprite) {
+    if (changeSprite && isCovered()) {
+        ShowCoveredSprite(!isBubbled);
+    } else if (changeSprite) {
         spriteRenderer->sprite = SpritesManager::SpriteFromType(type, extraType);
     }
     if (extraType == ExtraMarkType::None) {

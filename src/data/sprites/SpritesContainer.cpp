@@ -42,10 +42,20 @@ constexpr std::array SpecialSuffixes{"",           "_vertical",    "_horizontal"
 /// By TextEffectType, after None.
 constexpr std::array Banners{"wonder_purr", "meow_meow_meow", "holy_meow", "meow_tastic", "no_moves"};
 
-std::vector<Sprite> WithSpecials(SimpleMarkType food) {
+std::vector<Sprite> WithSpecials(SimpleMarkType food, std::string_view covering = "") {
     std::vector<Sprite> sprites;
     for (const char* suffix : SpecialSuffixes) {
-        sprites.emplace_back(fmt::format("pieces/{}{}", Kinds[ToIndex(food)].name, suffix));
+        sprites.emplace_back(fmt::format("pieces/{}{}{}", Kinds[ToIndex(food)].name, suffix, covering));
+    }
+    return sprites;
+}
+
+/// By SimpleMarkType.
+std::vector<std::vector<Sprite>> SpecialsCovered(std::string_view covering) {
+    using enum SimpleMarkType;
+    std::vector<std::vector<Sprite>> sprites(Kinds.size());
+    for (const SimpleMarkType food : {Brocolli, Cheese, Fish, Raspberry, Meat, Milk, Yogurt, Mushroom}) {
+        sprites[ToIndex(food)] = WithSpecials(food, covering);
     }
     return sprites;
 }
@@ -84,6 +94,8 @@ SpritesContainer MakeShipped() {
         .spriteMilk = WithSpecials(SimpleMarkType::Milk),
         .spriteMushroom = WithSpecials(SimpleMarkType::Mushroom),
         .spriteYogurt = WithSpecials(SimpleMarkType::Yogurt),
+        .specialsInIce = SpecialsCovered("_ice"),
+        .specialsInBubble = SpecialsCovered("_bubble"),
         .spritesInIce = EveryKind("_ice"),
         .spritesInBubble = EveryKind("_bubble"),
         .orderSprites = EveryKind(""),
@@ -131,6 +143,13 @@ Sprite SpritesContainer::SpriteFromType(SimpleMarkType type, ExtraMarkType extra
         }
     }
     if (isIce || isBubble) {
+        const auto& specials = isIce ? specialsInIce : specialsInBubble;
+        const int kind = ToIndex(type);
+        if (extraType != ExtraMarkType::None && kind >= 0 && kind < std::ssize(specials)) {
+            if (const Sprite special = At(specials[kind], ToIndex(extraType))) {
+                return special;
+            }
+        }
         return At(isIce ? spritesInIce : spritesInBubble, ToIndex(type));
     }
 

@@ -26,6 +26,10 @@ struct SpritesContainer {
     std::vector<Sprite> spriteMushroom;
     std::vector<Sprite> spriteYogurt;
 
+    // By SimpleMarkType, then ExtraMarkType: the specials under ice and in a bubble. Empty for what has no specials.
+    std::vector<std::vector<Sprite>> specialsInIce;
+    std::vector<std::vector<Sprite>> specialsInBubble;
+
     // By SimpleMarkType.
     std::vector<Sprite> spritesInIce;
     std::vector<Sprite> spritesInBubble;

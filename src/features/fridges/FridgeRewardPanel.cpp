@@ -26,6 +26,7 @@ Routine FridgeRewardPanel::Open(std::vector<DailyReward> rewards) {
     fridge->SetActive(true);
     co_await RealSeconds(OpeningSeconds);
 
+    fridge->SetActive(false);
     takeButton->SetActive(true);
     currentRewards = rewards;
     for (std::size_t index = 0; index < SlotCount; ++index) {
@@ -34,8 +35,6 @@ Routine FridgeRewardPanel::Open(std::vector<DailyReward> rewards) {
             slot.Get<FridgeRewardImage>()->Initialize(rewards[index], rewards[index].count);
         }
     }
-    co_await RealSeconds(LeavingSeconds);
-    fridge->SetActive(false);
 }
 
 void FridgeRewardPanel::OnTakeButton() {

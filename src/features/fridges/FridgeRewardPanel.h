@@ -13,9 +13,8 @@ namespace purrlark {
 class FridgeRewardPanel : public Component {
 public:
     static constexpr int SlotCount = 6;
-    /// How long the fridge is seen before its contents, and then behind them.
+    /// How long the fridge is seen before its contents take its place.
     static constexpr float OpeningSeconds = 1.92f;
-    static constexpr float LeavingSeconds = 0.77f;
 
     /// Has a FridgeRewardImage.
     Template rewardImagePrefab;

@@ -2,6 +2,7 @@
 
 #include "data/localization/LocalizationManager.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/ui/Canvas.h"
 #include "interface/online/AchievementCatalog.h"
@@ -17,6 +18,12 @@ void ServiceScreens::Wake() {
     platform.achievements.OnShowRequested.Add(this, [this] { Open(achievementsCanvas, addAchievementsPanel); });
     platform.achievements.OnUnlocked.Add(this, &ServiceScreens::AnnounceAchievement);
     platform.video.OnPlayRequested.Add(this, [this] { Open(cartoonCanvas, addCartoon); });
+    // A scene of another layout may have come in under it.
+    Scenes::OnLoaded.Add(this, [this](const std::string&, LoadMode) {
+        if (announcementCanvas) {
+            ShowAnnouncementAgain();
+        }
+    });
     Desktop::OnCopied.Add(this, [this](const std::string&) {
         Post({"icons/check_green", Localize("notice.copied"), Localize("notice.copied_text")});
     });
@@ -38,12 +45,44 @@ void ServiceScreens::Open(Ref<Object>& canvas, const std::function<Object&(Objec
     OpenPanel(addPanel(*canvas));
 }
 
+namespace {
+
+std::string ListTitles(const std::vector<std::string>& titles) {
+    constexpr std::size_t Named = 2;
+    std::string list;
+    for (std::size_t index = 0; index < std::min(titles.size(), Named); ++index) {
+        list += (index == 0 ? "" : ", ") + titles[index];
+    }
+    return titles.size() > Named ? list + ", …" : list;
+}
+
+} // namespace
+
 void ServiceScreens::AnnounceAchievement(const std::string& id) {
     const auto entries = AchievementCatalog();
-    if (const auto entry = std::ranges::find(entries, id, &AchievementEntry::id); entry != entries.end()) {
-        PlayInterfaceSound(Sound::NewAchievement);
-        Post({entry->Medal(), Localize("achievements.unlocked"), entry->Title()});
+    const auto entry = std::ranges::find(entries, id, &AchievementEntry::id);
+    if (entry == entries.end()) {
+        return;
     }
+    if (!announcement) {
+        announcement = Notice{entry->Medal(), Localize("achievements.unlocked"), entry->Title(), {entry->Title()}};
+        StartRoutine(ShowAnnouncement());
+        return;
+    }
+    if (std::ranges::find(announcement->achievements, entry->Title()) != announcement->achievements.end()) {
+        return;
+    }
+    announcement->achievements.push_back(entry->Title());
+    announcement->heading = Localize("achievements.unlocked_many");
+    announcement->text = ListTitles(announcement->achievements);
+    if (announcementCanvas) {
+        ShowAnnouncementAgain();
+    }
+}
+
+void ServiceScreens::ShowAnnouncementAgain() {
+    refreshNotice(*announcementCanvas, *announcement);
+    announcementEnds = Time::RealNow() + Notice::Length * (1 - Notice::Arrival);
 }
 
 void ServiceScreens::Post(Notice notice) {
@@ -54,6 +93,30 @@ void ServiceScreens::Post(Notice notice) {
     if (notices.size() == 1) {
         StartRoutine(ShowNotices());
     }
+}
+
+// Under an open panel it would be dimmed and soon gone unread: it waits for the panels to close, and whenever one opens
+// over it, it is held up again once that has closed.
+Routine ServiceScreens::ShowAnnouncement() {
+    constexpr RealSeconds Poll{0.2f};
+    while (!PanelControler::Shown().empty()) {
+        co_await Poll;
+    }
+    PlayInterfaceSound(Sound::NewAchievement);
+    announcementCanvas = Canvas::Create("AnnouncementCanvas", announcementOrder, &object());
+    addNotice(*announcementCanvas, *announcement);
+    for (announcementEnds = Time::RealNow() + Notice::Length; Time::RealNow() < announcementEnds;) {
+        co_await RealSeconds(std::min(Poll.seconds, static_cast<float>(announcementEnds - Time::RealNow())));
+        if (!PanelControler::Shown().empty()) {
+            while (!PanelControler::Shown().empty()) {
+                co_await Poll;
+            }
+            ShowAnnouncementAgain();
+        }
+    }
+    announcementCanvas->Destroy();
+    announcementCanvas = Ref<Object>();
+    announcement.reset();
 }
 
 Routine ServiceScreens::ShowNotices() {

@@ -1,32 +1,45 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Object.h"
 
 namespace purrlark {
 
-/// A card that drops in at the top of the screen for a moment. It takes no touches.
+/// A card that comes up for a moment. It takes no touches.
 struct Notice {
     static constexpr float Length = 3.2f;
+    /// The share of Length that it takes to come in.
+    static constexpr float Arrival = 0.12f;
 
     std::string picture;
     std::string heading;
     std::string text;
+    /// The titles of the achievements that it announces, if it is that kind.
+    std::vector<std::string> achievements;
 
     bool operator==(const Notice&) const = default;
 };
 
 /// Puts up the screens that belong to the outside services, over whichever scene is running. Each is built when it is
 /// asked for, so it is always up to date and in the right language. Persistent.
+///
+/// Replies to what the player did (a copy, a failed save) come in turn, over everything. New achievements wait below
+/// the panels until none is open, and those that come while one is waiting or shown join it in a single notice.
 class ServiceScreens : public Component {
 public:
     /// Each adds a closed panel to the canvas that it is given, and returns it.
     std::function<Object&(Object&)> addAchievementsPanel;
     std::function<Object&(Object&)> addCartoon;
     std::function<void(Object&, const Notice&)> addNotice;
+    /// Shows the notice's new words on the card that addNotice built, in its place in the present scene, and holds it
+    /// up from the start again.
+    std::function<void(Object&, const Notice&)> refreshNotice;
     int noticeOrder = 0;
+    int announcementOrder = 0;
 
 private:
     void Wake() override;
@@ -35,11 +48,17 @@ private:
     void AnnounceAchievement(const std::string& id);
     void Post(Notice notice);
     Routine ShowNotices();
+    Routine ShowAnnouncement();
+    void ShowAnnouncementAgain();
 
     Ref<Object> achievementsCanvas;
     Ref<Object> cartoonCanvas;
     /// The first is on screen.
     std::deque<Notice> notices;
+    /// The achievements waiting or on screen.
+    std::optional<Notice> announcement;
+    Ref<Object> announcementCanvas;
+    double announcementEnds = 0;
 };
 
 } // namespace purrlark

@@ -32,6 +32,9 @@ struct TextStyles {
 /// Sorting orders of canvases. Panels sort themselves from 400 up, whichever canvas they are in.
 struct CanvasOrder {
     static constexpr int Hud = 200;
+    /// Above the screen's own controls, and below the tutorial's shade over the board, which is Hud + 50, and every
+    /// panel.
+    static constexpr int Announcements = Hud + 40;
     static constexpr int AbovePanels = PanelControler::OrderAboveAll;
     static constexpr int Tutorial = 600;
     static constexpr int Notices = 700;

@@ -15,12 +15,12 @@
 namespace purrlark {
 namespace {
 
-/// By City.
-constexpr std::array Backdrops{"mapbackgrounds/back_village", "mapbackgrounds/back_london",
-                               "mapbackgrounds/back_newyork", "mapbackgrounds/back_tokyo",
-                               "mapbackgrounds/back_village", "mapbackgrounds/back_paris",
-                               "mapbackgrounds/back_pekin",   "mapbackgrounds/back_moscow",
-                               "mapbackgrounds/back_berlin",  "mapbackgrounds/back_village"};
+/// By City: each city's own view, so the player sees where the level is.
+constexpr std::array Backdrops{"mapbackgrounds/back_village",   "mapbackgrounds/back_london",
+                               "mapbackgrounds/back_newyork",   "mapbackgrounds/back_tokyo",
+                               "mapbackgrounds/back_maplevale", "mapbackgrounds/back_paris",
+                               "mapbackgrounds/back_pekin",     "mapbackgrounds/back_moscow",
+                               "mapbackgrounds/back_berlin",    "mapbackgrounds/back_funfair"};
 
 constexpr Vec2 CardSize{940, 900};
 constexpr Vec2 WellSize{820, 420};

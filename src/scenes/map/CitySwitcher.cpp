@@ -1,5 +1,6 @@
 #include "scenes/map/CitySwitcher.h"
 
+#include "data/progress/SerializeManager.h"
 #include "engine/ui/ScrollView.h"
 #include "interface/map/ButtonAnimationManager.h"
 #include "interface/map/ButtonChangeCity.h"
@@ -17,6 +18,10 @@ namespace {
 
 using Way = ButtonChangeCity::CityChangeDirection;
 
+City Next(City city) {
+    return static_cast<City>(ToIndex(city) + 1);
+}
+
 constexpr float TitleY = 728;
 constexpr float ArrowX = 345;
 constexpr Vec2 CellSize{232, 290};
@@ -27,11 +32,15 @@ Object& AddTitle(Object& parent, City city) {
     return ribbon;
 }
 
-void AddArrow(Object& parent, Way way, std::string hintKey) {
+/// An arrow towards a city that is still locked is grey and wears its padlock, as that city does in the strip.
+void AddArrow(Object& parent, Way way, std::string hintKey, bool leadsToLockedCity = false) {
     const bool isNext = way == Way::Next;
     Button& button =
         AddRoundButton(parent, isNext ? "NextCity" : "PreviousCity", isNext ? "icons/arrow_right" : "icons/arrow_left",
-                       {isNext ? ArrowX : -ArrowX, TitleY}, Tone::Orange, 108);
+                       {isNext ? ArrowX : -ArrowX, TitleY}, leadsToLockedCity ? Tone::Grey : Tone::Orange, 108);
+    if (leadsToLockedCity) {
+        AddIcon(button.object(), "icons/lock", {34, -32}, 58).object().name = "Lock";
+    }
     auto& arrow = button.object().Add<ButtonChangeCity>();
     arrow.mode = way;
     arrow.miniHintCaller = button.object().AddChild("Hint", {0, -160}).Add<MiniHintCaller>(std::move(hintKey));
@@ -90,7 +99,9 @@ CitySwitcher AddCitySwitcher(Object& canvas) {
     AddTitle(title.object(), city);
     title.onClick.Wire(strip, &ButtonAnimationManager::ChangeState);
     AddArrow(cityButtons, Way::Previous, "map.hint_first_city");
-    AddArrow(cityButtons, Way::Next, city == City::Berlin ? "map.hint_last_city" : "map.hint_city_locked");
+    const bool isLast = city == City::Berlin;
+    const bool nextIsLocked = !isLast && city != City::BonusCity && !SerializeManager::ContainsCity(Next(city));
+    AddArrow(cityButtons, Way::Next, isLast ? "map.hint_last_city" : "map.hint_city_locked", nextIsLocked);
 
     Object& back = canvas.AddChild("BonusCityTitle", {0, TitleY});
     back.SetActive(city == City::BonusCity);

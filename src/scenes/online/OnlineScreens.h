@@ -24,10 +24,11 @@ struct AdFishOffer {
 /// The fish, which appears while a video can be watched, and its manager. The scene's CoinsManager pays.
 AdFishOffer AddAdFish(Object& canvas, Vec2 position);
 
-/// Gives it the three below.
+/// Gives it the four below.
 void SetUpServiceScreens(ServiceScreens& screens);
 Object& AddAchievementsPanel(Object& canvas);
 Object& AddCartoon(Object& canvas);
 void AddNotice(Object& canvas, const Notice& notice);
+void RefreshNotice(Object& canvas, const Notice& notice);
 
 } // namespace purrlark

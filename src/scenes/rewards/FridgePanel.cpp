@@ -11,8 +11,9 @@
 namespace purrlark {
 namespace {
 
+/// Two rows of slots, 310 apart as the picture's shelves are; each slot's foot is on its shelf.
 constexpr Vec2 SlotSize{236, 270};
-constexpr float ShelfDrop = 112;
+constexpr float ShelfRise = 18;
 
 void BuildSlot(Object& slot) {
     slot.Add<UiRect>(SlotSize);
@@ -20,18 +21,19 @@ void BuildSlot(Object& slot) {
     PopIn(goods, 0.3f + 0.09f * static_cast<float>(slot.SiblingIndex()));
 
     auto& view = slot.Add<FridgeRewardImage>();
-    view.image = AddSlot(goods, "Picture", {0, 0}, {190, 190});
-    view.superCatCardObject = AddSuperCatCard(goods, {0, 14}, 0.56f);
+    // The count stands on the shelf under its goods, never across the glass.
+    view.image = AddSlot(goods, "Picture", {0, 36}, {170, 170});
+    view.superCatCardObject = AddSuperCatCard(goods, {0, 36}, 0.5f);
     view.superCatCardObject->object().SetActive(false);
-    view.textCount = AddText(goods, "Count", "", {0, -ShelfDrop - 4}, {200, 80}, TextStyles::Score.Sized(64));
+    view.textCount = AddText(goods, "Count", "", {0, -94}, {200, 76}, TextStyles::Score.Sized(60));
 }
 
-/// It lands, rattles harder and harder, bursts open, and grows into the shelves that take its place.
+/// It lands, rattles harder and harder, bursts open, and swells to the size of the shelves that take its place. It is
+/// gone before they come, so that the two are never seen one through the other.
 Object& AddOpeningFridge(Object& body) {
-    constexpr float Length = FridgeRewardPanel::OpeningSeconds + FridgeRewardPanel::LeavingSeconds;
-    constexpr float Opens = 0.44f;
-    constexpr float Leaves = FridgeRewardPanel::OpeningSeconds / Length;
-    constexpr float Gone = Leaves + 0.1f;
+    constexpr float Length = FridgeRewardPanel::OpeningSeconds;
+    constexpr float Opens = 0.62f;
+    constexpr float Swells = 0.9f;
     const auto openDoor = [](Object& picture, float progress) {
         picture.Get<Image>()->sprite = Sprite(progress < Opens ? "icons/fridge_closed" : "icons/fridge_open");
     };
@@ -46,16 +48,14 @@ Object& AddOpeningFridge(Object& body) {
 
     const AnimatorController clips{
         Clip("Open", Length)
-            .Scale({{Leaves, 1}, {Gone, 1.5f, Ease::In}})
-            .Fade({{Leaves, 1}, {Gone, 0}})
+            .Scale({{Swells, 1}, {1, 1.15f, Ease::In}})
             .At(Opens, [&burst](Object&) { burst.SetActive(true); })
-            .At(Gone, [&burst](Object&) { burst.SetActive(false); })
             .On("Light")
-            .Scale({{Opens, 0}, {Opens + 0.1f, 1, Ease::OutBack}})
+            .Scale({{Opens, 0}, {Opens + 0.14f, 1, Ease::OutBack}})
             .On("Cabinet")
-            .MoveY({{0, 1400}, {0.11f, 0, Ease::In}})
-            .Squash({{0.1f, 1.1f}, {0.13f, 0.82f}, {0.19f, 1}, {0.4f, 1}, {Opens, 0.85f}, {0.52f, 1, Ease::OutBack}})
-            .Turn({{0.2f, 0}, {0.23f, 3}, {0.26f, -4}, {0.29f, 5}, {0.32f, -6}, {0.35f, 7}, {0.38f, -8}, {0.41f, 0}})
+            .MoveY({{0, 1400}, {0.15f, 0, Ease::In}})
+            .Squash({{0.14f, 1.1f}, {0.18f, 0.82f}, {0.26f, 1}, {0.55f, 1}, {Opens, 0.85f}, {0.73f, 1, Ease::OutBack}})
+            .Turn({{0.28f, 0}, {0.32f, 3}, {0.36f, -4}, {0.4f, 5}, {0.45f, -6}, {0.49f, 7}, {0.53f, -8}, {0.57f, 0}})
             .Drive(openDoor)};
     fridge.Add<Animator>(clips, Animator::Timing::Real);
     return fridge;
@@ -66,20 +66,23 @@ Object& AddOpeningFridge(Object& body) {
 void SetUpFridges(FridgeSystem& system) {
     Object& canvas = Canvas::Create("FridgeCanvas", CanvasOrder::AbovePanels);
     canvas.Persist();
-    const Panel panel = AddBarePanel(canvas, "FridgeRewardPanel", Palette::Dusk.WithAlpha(0.95f));
+    // Opaque: whatever fridge the shop shows must not be seen through this one.
+    const Panel panel = AddBarePanel(canvas, "FridgeRewardPanel", Palette::Dusk.WithAlpha(1));
     // It stays over whatever a new scene opens.
     panel.root.Get<RenderGroup>()->overridesSorting = false;
     panel.controler.ignorePanelSystem = true;
     panel.controler.muteSound = true;
     auto& view = panel.root.Add<FridgeRewardPanel>();
 
-    // The shelves come and go with the button.
+    // The glow and the heading are there from the first frame; the shelves come and go with the button.
+    AddRays(panel.body, {0, 60}, 1500, Palette::Gold.WithAlpha(0.5f));
+    // They take the place of the swollen fridge at its size, and settle.
     Object& contents = AddBox(panel.body, "Contents");
-    PopIn(contents);
-    AddRays(contents, {0, 60}, 1500, Palette::Gold.WithAlpha(0.5f));
+    contents.Add<Animator>(AnimatorController{Clip("Settle", 0.3f).Scale({{0, 0.96f}, {1, 1, Ease::OutBack}})},
+                           Animator::Timing::Real);
     AddPicture(contents, "rewards/fridge_shelves", {0, 60});
-    AddRibbon(contents, "fridge.heading", {0, 500}, 800, Ribbon::Gold);
-    view.placeForRewards = AddGrid(contents, "Shelves", {0, 60}, 3, SlotSize, {8, 40});
+    // Each row of slots stands on a glass shelf of the picture.
+    view.placeForRewards = AddGrid(contents, "Shelves", {0, 60 + ShelfRise}, 3, SlotSize, {8, 40});
     AddSparkles(contents, {0, 60}, {760, 600});
     Button& take = AddButton(contents, "TakeFridge", "common.take", {0, -490});
     Pulse(take.object());
@@ -88,6 +91,7 @@ void SetUpFridges(FridgeSystem& system) {
 
     view.takeButton = contents;
     view.fridge = AddOpeningFridge(panel.body);
+    AddRibbon(panel.body, "fridge.heading", {0, 500}, 800, Ribbon::Gold);
     view.rewardImagePrefab = BuildSlot;
     system.rewardPanel = view;
     system.settings = LoadSettings<FridgeSettings>("FridgeSettings");

@@ -3,6 +3,7 @@
 #include "board/marks/SubMark.h"
 #include "board/table/TileSystem.h"
 #include "engine/core/Enum.h"
+#include "engine/render/SpriteRenderer.h"
 #include "support/SketchedLevelTest.h"
 
 namespace purrlark {
@@ -73,6 +74,22 @@ TEST_F(BlockerTest, OnlyAFallOfThreeCellsBreaksIce) {
         Run(fall.move);
         Run("until settled");
         EXPECT_EQ(level().markCollection->MarksWhich(&SimpleMark::isBreakable).empty(), fall.breaks);
+    }
+}
+
+TEST_F(BlockerTest, ASpecialKeepsItsSignUnderIceAndInABubble) {
+    Open("f|^ c*o m- y+^o", {4, 0});
+    const struct {
+        int col;
+        const char* sprite;
+    } pieces[] = {{0, "pieces/fish_vertical_ice"},
+                  {1, "pieces/cheese_bomb_bubble"},
+                  {2, "pieces/meat_horizontal"},
+                  {3, "pieces/yogurt_both_bubble"}};
+    for (const auto& piece : pieces) {
+        const Sprite shown = PieceAt({4, piece.col}).spriteRenderer->sprite;
+        EXPECT_TRUE(Sprite::Exists(piece.sprite)) << piece.sprite;
+        EXPECT_EQ(shown.Name(), piece.sprite);
     }
 }
 

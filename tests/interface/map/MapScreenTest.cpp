@@ -177,7 +177,9 @@ TEST_F(MapScreen, TheBonusCityOpensAtItsFirstLevelAndIsNeverStored) {
 }
 
 TEST_F(MapScreen, ArrowsTravelToOpenCitiesAndHintAtTheRest) {
+    const auto nextIsLocked = [] { return Object::Find("NextCity")->FindChild("Lock") != nullptr; };
     OpenMapAt(35);
+    EXPECT_TRUE(nextIsLocked());
     Run("press NextCity");
     const Ref<Object> hint = Object::Find("HintText");
     ASSERT_TRUE(hint);
@@ -188,6 +190,7 @@ TEST_F(MapScreen, ArrowsTravelToOpenCitiesAndHintAtTheRest) {
     Run("press PreviousCity\nuntil scene MapLoading\nclick PreviousCity");
     EXPECT_EQ(CurrentCity(), City::Village);
     EXPECT_TRUE(hint->IsActive());
+    EXPECT_FALSE(nextIsLocked()) << "London is open";
 
     Run("press Cities\nwait 0.5");
     EXPECT_THAT(PressableButtons(), Not(Contains("CityNewYork")));

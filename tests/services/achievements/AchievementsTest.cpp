@@ -1,6 +1,9 @@
 #include <set>
 
+#include "data/localization/LocalizationManager.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
 #include "interface/online/AchievementCatalog.h"
 #include "platform/Platform.h"
 #include "services/achievements/AchievementsManager.h"
@@ -19,9 +22,11 @@ TEST_F(AchievementsTest, AreAnnouncedOnceAndKeptAlsoWhenSignedOut) {
     AchievementsSystem::instance->OpenCityAchievement(City::London);
     AchievementsSystem::instance->OpenCityAchievement(City::Village);
     AchievementsSystem::instance->OpenCityAchievement(City::BonusCity);
-    EXPECT_TRUE(Shows("achievements.city_1"));
+    EXPECT_TRUE(Shows("achievements.unlocked_many"));
+    EXPECT_THAT(VisibleTexts(),
+                testing::Contains(Localize("achievements.city_1") + ", " + Localize("achievements.city_0")));
     game().Wait(4);
-    EXPECT_TRUE(Shows("achievements.city_0"));
+    EXPECT_FALSE(Shows("achievements.unlocked_many")) << "a burst is one notice";
     Quit();
 
     auto& manager = Boot().Add<AchievementsManager>();
@@ -34,6 +39,44 @@ TEST_F(AchievementsTest, AreAnnouncedOnceAndKeptAlsoWhenSignedOut) {
 
     manager.OpenPlayServicesUI();
     Run("wait 1\ncontains /texts \"2 / 22\"\nexpect /clipped []");
+}
+
+// What the player reads in play stays in sight; a panel or a lesson is never covered.
+TEST_F(AchievementsTest, TheNoticeWaitsForPanelsAndLeavesTheControlsInSight) {
+    const auto expectClearOf = [](const std::vector<Object*>& controls) {
+        Object* card = Object::Find("AnnouncementCanvas")->FindChild("Notice");
+        const Rect area = UiRect::Of(*card).WorldArea();
+        for (const Object* control : controls) {
+            const auto* rect = control->Get<UiRect>();
+            EXPECT_FALSE(rect && control->IsActive() && rect->WorldArea().Overlaps(area)) << control->name;
+        }
+    };
+    OpenMapAt(35);
+    Run("wait 4\npress Settings\nwait 0.5");
+    AchievementsSystem::instance->OpenCityAchievement(City::Tokyo);
+    Run("wait 1");
+    EXPECT_FALSE(Shows("achievements.unlocked"));
+    Run("press CloseSettingsPanel\nuntil no panels\nwait 0.5");
+    EXPECT_TRUE(Shows("achievements.unlocked"));
+    std::vector<Object*> controls;
+    for (const char* name : {"Lives", "Goldfish", "BottomBar", "Cities", "NextCity", "ZoomIn", "ZoomOut", "AdFish"}) {
+        controls.push_back(Object::Find(name));
+    }
+    expectClearOf(controls);
+    Run("press Settings\nwait 5\npress CloseSettingsPanel\nuntil no panels\nwait 0.5");
+    EXPECT_TRUE(Shows("achievements.unlocked")) << "a panel that opened over it holds it back";
+    const auto orderOf = [](std::string_view name) {
+        const Object* canvas = Object::Find(name);
+        return canvas ? canvas->Get<Canvas>()->order.value_or(0) : -1;
+    };
+
+    Run("wait 4\nlevel 35\nuntil settled");
+    AchievementsSystem::instance->OpenCityAchievement(City::Paris);
+    Run("wait 0.5");
+    EXPECT_TRUE(Shows("achievements.unlocked"));
+    expectClearOf(Object::Find("Hud")->Children());
+    EXPECT_GT(orderOf("AnnouncementCanvas"), orderOf("Hud"));
+    EXPECT_LT(orderOf("AnnouncementCanvas"), orderOf("LevelPanels"));
 }
 
 TEST_F(AchievementsTest, EveryOneHasAnIdOfItsOwnAMedalAndTexts) {
