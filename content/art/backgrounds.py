@@ -14,6 +14,8 @@ HORIZON = 612
 TALL_NAMES = {"village": "village", "london": "london", "new_york": "newyork", "tokyo": "tokyo",
               "village2": "maplevale", "paris": "paris", "pekin": "pekin", "russia": "moscow", "berlin": "berlin",
               "bonus_city": "funfair"}
+# The names by which code asks for a city's backdrop, where they differ from the place's own.
+BACKDROP_KEYS = {"new_york": "newyork", "russia": "moscow"}
 
 
 def foreground(stage, place):
@@ -71,7 +73,7 @@ def pictures():
     veil = circle(120, 120, 102, "#3d2a4f", opacity=0.55)
     yield Picture("cities/locked", 240, 240, veil + group(props.lock(), x=120, y=120, scale=1.05))
     for place in all_places():
-        key = f"back_{TALL_NAMES.get(place.name, place.name)}"
+        key = f"back_{BACKDROP_KEYS.get(place.name, place.name)}"
         yield Picture(f"backgrounds/{place.name}", WIDTH, 700, backdrop(place, 700), keys=(key,))
         yield Picture(f"cities/{place.name}", 240, 240, thumbnail(place), density=1.7)
         if place.name in TALL_NAMES:
