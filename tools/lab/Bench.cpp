@@ -190,6 +190,17 @@ public:
 
     Driver& Game() { return driver; }
 
+    /// Of frames drawn again without a tick between them, which change nothing.
+    long FramesShownWhenStill() {
+        constexpr int Frames = 30;
+        window->Draw();
+        const long before = Screen::framesShown;
+        for (int frame = 0; frame < Frames; ++frame) {
+            window->Draw();
+        }
+        return Screen::framesShown - before;
+    }
+
     /// Lets the screen settle, then measures it in alternate slices painted each way, so that both see the same
     /// moments of its animations.
     Json Rest(double seconds) {
@@ -277,6 +288,7 @@ void PrintRestBench(const LabOptions& options, const BenchOptions& settings, std
     report["board"] = veteran.Rest(Seconds);
     veteran.Obey("click Pause");
     report["paused"] = veteran.Rest(Seconds);
+    report["stillFramesShown"] = veteran.FramesShownWhenStill();
     output << DumpJson(report, JsonStyle::Compact) << '\n';
 }
 
