@@ -19,8 +19,9 @@ constexpr std::uint32_t Black = 0xff000000;
 constexpr std::uint32_t White = 0xffffffff;
 /// Side of the squares that are compared from frame to frame and painted again whole.
 constexpr int TileSide = 16;
-/// Fewer changed pixels than this are painted on one thread: waking the helpers would cost more.
-constexpr int PixelsForHelpers = 60'000;
+/// Fewer changed pixels than this are painted on one thread. Waking the helpers costs more in all than it saves, and a
+/// screen at rest changes less than this.
+constexpr int PixelsForHelpers = 150'000;
 constexpr int MostThreads = 4;
 
 struct MemoryTexture final : Texture {
