@@ -211,7 +211,7 @@ public:
         std::array<double, 2> spent{};
         long shown = 0;
         for (int slice = 0; slice * Slice < 2 * seconds; ++slice) {
-            const bool isWhole = slice % 2 == 1 && !std::getenv("REST_TILES_ONLY"); // DEBUGONLY
+            const bool isWhole = slice % 2 == 1;
             SoftwarePainter::repaintsWhole = isWhole;
             const long shownBefore = Screen::framesShown;
             const double start = ProcessorSeconds();
