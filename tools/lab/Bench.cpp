@@ -6,10 +6,14 @@
 #include <ctime>
 #include <ostream>
 #include <sstream>
+#include <thread>
 
 #include "board/level/Level.h"
 #include "engine/app/Window.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Time.h"
+#include "engine/render/Screen.h"
+#include "engine/render/backend/SoftwarePainter.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/BackgroundSaves.h"
 #include "engine/storage/Json.h"
@@ -160,6 +164,88 @@ private:
     std::optional<Window> window;
 };
 
+/// The whole process's, as the system counts it.
+double ProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// A player's window, ticked and drawn in real time as the window does it itself.
+class RestBench {
+public:
+    RestBench(const LabOptions& options, const std::string& script) : driver(options) {
+        BackgroundSaves::Start();
+        std::istringstream lines(script);
+        RunScript(driver, lines);
+        driver.Launch();
+        window.emplace(driver.Game(), "Purrlark bench", Sprite("ui/app_icon"));
+    }
+
+    void Obey(const std::string& script) {
+        std::istringstream lines(script);
+        RunScript(driver, lines);
+    }
+
+    Driver& Game() { return driver; }
+
+    /// Of frames drawn again without a tick between them, which change nothing.
+    long FramesShownWhenStill() {
+        constexpr int Frames = 30;
+        window->Draw();
+        const long before = Screen::framesShown;
+        for (int frame = 0; frame < Frames; ++frame) {
+            window->Draw();
+        }
+        return Screen::framesShown - before;
+    }
+
+    /// Lets the screen settle, then measures it in alternate slices painted each way, so that both see the same
+    /// moments of its animations.
+    Json Rest(double seconds) {
+        constexpr double Slice = 0.5;
+        const bool wasWhole = SoftwarePainter::repaintsWhole;
+        Play(1);
+        std::array<double, 2> used{};
+        std::array<double, 2> spent{};
+        long shown = 0;
+        for (int slice = 0; slice * Slice < 2 * seconds; ++slice) {
+            const bool isWhole = slice % 2 == 1;
+            SoftwarePainter::repaintsWhole = isWhole;
+            const long shownBefore = Screen::framesShown;
+            const double start = ProcessorSeconds();
+            spent.at(isWhole) += Play(Slice);
+            used.at(isWhole) += ProcessorSeconds() - start;
+            if (!isWhole) {
+                shown += Screen::framesShown - shownBefore;
+            }
+        }
+        SoftwarePainter::repaintsWhole = wasWhole;
+        const auto percent = [](double part) { return std::round(part * 1000) / 10; };
+        return {{"tilesPercent", percent(used[0] / spent[0])},
+                {"wholePercent", percent(used[1] / spent[1])},
+                {"framesShownPerSecond", std::round(static_cast<double>(shown) / spent[0])}};
+    }
+
+private:
+    /// Returns the seconds that passed.
+    double Play(double seconds) {
+        using Clock = std::chrono::steady_clock;
+        const auto start = Clock::now();
+        const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Time::Step));
+        for (auto next = start; next - start < std::chrono::duration<double>(seconds); next += step) {
+            driver.Tick();
+            window->Draw();
+            std::this_thread::sleep_until(next + step);
+        }
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    }
+
+    Driver driver;
+    std::optional<Window> window;
+};
+
 long PeakResidentMiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -181,6 +267,28 @@ void PrintBench(const LabOptions& options, const BenchOptions& settings, std::os
     report["cascade"] = bench->Cascade(settings.level).Summary();
     report["tourLevelLoadMs"] = Summarise(bench->Tour());
     report["residentMiB"] = PeakResidentMiB();
+    output << DumpJson(report, JsonStyle::Compact) << '\n';
+}
+
+void PrintRestBench(const LabOptions& options, const BenchOptions& settings, std::ostream& output) {
+    constexpr double Seconds = 4;
+    Json report;
+    {
+        RestBench firstStart(options, "");
+        firstStart.Obey("until scene Ship");
+        report["intro"] = firstStart.Rest(Seconds / 2);
+        firstStart.Game().UntilPanel("TutorCatPanel");
+        report["firstPanel"] = firstStart.Rest(Seconds);
+    }
+    RestBench veteran(options, "progress 31");
+    veteran.Obey("until scene MainMap\nwait 3");
+    report["map"] = veteran.Rest(Seconds);
+    OpenLevel(veteran.Game(), settings.level);
+    veteran.Obey("until settled");
+    report["board"] = veteran.Rest(Seconds);
+    veteran.Obey("click Pause");
+    report["paused"] = veteran.Rest(Seconds);
+    report["stillFramesShown"] = veteran.FramesShownWhenStill();
     output << DumpJson(report, JsonStyle::Compact) << '\n';
 }
 

@@ -89,7 +89,9 @@ void AddBench(CLI::App& app, LabOptions& options, BenchOptions& settings) {
     bench.add_option("--level", settings.level, "The level that the bot plays (default 1)")->check(CLI::PositiveNumber);
     bench.add_flag("--window", settings.opensWindow, "Draws in the real window");
     bench.add_flag("--cpu", settings.countsProcessorTime, "Counts the processor's time, for a busy machine");
-    bench.callback([&options, &settings] { PrintBench(options, settings, std::cout); });
+    bench.add_flag("--rest", settings.measuresRest, "Measures the processor's use at rest, in the real window");
+    bench.callback(
+        [&options, &settings] { (settings.measuresRest ? PrintRestBench : PrintBench)(options, settings, std::cout); });
 }
 
 void AddAbuse(CLI::App& app, LabOptions& options, AbuseOptions& settings) {

@@ -159,9 +159,13 @@ void Window::HandleWindow(const SDL_Event& event) {
     case SDL_WINDOWEVENT_HIDDEN: application.Pause(); break;
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED: application.Resume(); break;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        application.Resume();
+        parts->painter->RepaintAll();
+        break;
     case SDL_WINDOWEVENT_FOCUS_LOST: Input::QueueTouchCancel(); break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: Measure(); break;
+    case SDL_WINDOWEVENT_EXPOSED: parts->painter->RepaintAll(); break;
     default: break;
     }
 }

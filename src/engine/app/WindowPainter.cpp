@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <utility>
+#include <vector>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/backend/Sdl.h"
 #include "engine/render/backend/SoftwarePainter.h"
 
@@ -16,10 +20,15 @@ SDL_Rect ToSdl(const Rect& area) {
     return {ToInt(area.min.x), ToInt(area.min.y), ToInt(area.Size().x), ToInt(area.Size().y)};
 }
 
+bool operator==(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
 class GpuTexture final : public Texture {
 public:
-    GpuTexture(SDL_Renderer* renderer, int width, int height)
-        : handle(Own(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height),
+    GpuTexture(SDL_Renderer* renderer, int width, int height, bool& changes)
+        : changed(changes),
+          handle(Own(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height),
                      "make a texture")) {
         constexpr SDL_BlendFactor Source = SDL_BLENDFACTOR_ONE;
         constexpr SDL_BlendFactor Ground = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
@@ -31,8 +40,11 @@ public:
     void Write(const Bitmap& bitmap, int x, int y) override {
         const SDL_Rect area{x, y, bitmap.width, bitmap.height};
         SDL_UpdateTexture(handle.get(), &area, bitmap.pixels.data(), bitmap.width * 4);
+        changed = true;
     }
 
+    /// The painter's, which outlives it.
+    bool& changed;
     SdlPtr<SDL_Texture> handle;
 };
 
@@ -41,13 +53,22 @@ public:
     explicit GpuPainter(SdlPtr<SDL_Renderer> accelerated) : renderer(std::move(accelerated)) {}
 
     std::unique_ptr<Texture> MakeTexture(Bitmap bitmap) override {
-        auto texture = std::make_unique<GpuTexture>(renderer.get(), bitmap.width, bitmap.height);
+        auto texture = std::make_unique<GpuTexture>(renderer.get(), bitmap.width, bitmap.height, isStale);
         texture->Write(bitmap, 0, 0);
         return texture;
     }
 
+    void RepaintAll() override { isStale = true; }
+
+    /// Shows nothing new when the frame is the last one again.
     void Paint(const Mesh& mesh) override {
         const SDL_Rect area = ToSdl(viewport);
+        if (!std::exchange(isStale, false) && area == shownArea && IsShown(mesh)) {
+            return;
+        }
+        shownArea = area;
+        shown.points.assign(mesh.points.begin(), mesh.points.end());
+        shown.batches.assign(mesh.batches.begin(), mesh.batches.end());
         SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
         SDL_RenderClear(renderer.get());
         SDL_RenderSetViewport(renderer.get(), &area);
@@ -61,9 +82,19 @@ public:
         // SDL shifts mouse events by the viewport that is in force when they arrive.
         SDL_RenderSetViewport(renderer.get(), nullptr);
         SDL_RenderPresent(renderer.get());
+        ++Screen::framesShown;
     }
 
 private:
+    bool IsShown(const Mesh& mesh) const {
+        const auto sameBatch = [](const Mesh::Batch& a, const Mesh::Batch& b) {
+            return a.texture == b.texture && a.firstPoint == b.firstPoint && a.pointCount == b.pointCount;
+        };
+        return mesh.points.size() == shown.points.size() &&
+               std::ranges::equal(mesh.batches, shown.batches, sameBatch) &&
+               std::memcmp(mesh.points.data(), shown.points.data(), mesh.points.size() * sizeof(Mesh::Point)) == 0;
+    }
+
     Vec2 OutputSize() const override {
         int width = 0;
         int height = 0;
@@ -72,6 +103,10 @@ private:
     }
 
     SdlPtr<SDL_Renderer> renderer;
+    Mesh shown;
+    SDL_Rect shownArea{};
+    /// Set by its textures when they are written.
+    bool isStale = true;
 };
 
 class SurfacePainter final : public WindowPainter {
@@ -80,22 +115,46 @@ public:
 
     std::unique_ptr<Texture> MakeTexture(Bitmap bitmap) override { return software.MakeTexture(std::move(bitmap)); }
 
+    void RepaintAll() override { software.RepaintAll(); }
+
+    /// Shows only what has changed since the last frame, and nothing when nothing has.
     void Paint(const Mesh& mesh) override {
         SDL_Rect area = ToSdl(viewport);
         if (software.Size() != Size()) {
             software.picture = Bitmap(area.w, area.h);
         }
+        SDL_Surface& surface = Surface();
+        if (&surface != shownSurface || !(area == shownArea)) {
+            software.RepaintAll();
+            shownSurface = &surface;
+            shownArea = area;
+        }
         software.Paint(mesh);
+        if (software.Changed().empty()) {
+            return;
+        }
         const auto picture = Own(SDL_CreateRGBSurfaceWithFormatFrom(software.picture.pixels.data(), area.w, area.h, 32,
                                                                     area.w * 4, SDL_PIXELFORMAT_XBGR8888),
                                  "make a picture");
-        const int width = Surface().w;
-        const int height = Surface().h;
-        const std::array bars{SDL_Rect{0, 0, area.x, height}, SDL_Rect{area.x + area.w, 0, width, height},
-                              SDL_Rect{0, 0, width, area.y}, SDL_Rect{0, area.y + area.h, width, height}};
-        SDL_FillRects(&Surface(), bars.data(), static_cast<int>(bars.size()), 0);
-        SDL_BlitSurface(picture.get(), nullptr, &Surface(), &area);
-        SDL_UpdateWindowSurface(&window);
+        if (software.WasWhole()) {
+            const int width = surface.w;
+            const int height = surface.h;
+            const std::array bars{SDL_Rect{0, 0, area.x, height}, SDL_Rect{area.x + area.w, 0, width, height},
+                                  SDL_Rect{0, 0, width, area.y}, SDL_Rect{0, area.y + area.h, width, height}};
+            SDL_FillRects(&surface, bars.data(), static_cast<int>(bars.size()), 0);
+            SDL_BlitSurface(picture.get(), nullptr, &surface, &area);
+            SDL_UpdateWindowSurface(&window);
+        } else {
+            updates.clear();
+            for (const SoftwarePainter::Area& part : software.Changed()) {
+                SDL_Rect from{part.x, part.y, part.width, part.height};
+                SDL_Rect to{area.x + part.x, area.y + part.y, part.width, part.height};
+                SDL_BlitSurface(picture.get(), &from, &surface, &to);
+                updates.push_back({area.x + part.x, area.y + part.y, part.width, part.height});
+            }
+            SDL_UpdateWindowSurfaceRects(&window, updates.data(), static_cast<int>(updates.size()));
+        }
+        ++Screen::framesShown;
     }
 
 private:
@@ -111,6 +170,9 @@ private:
 
     SDL_Window& window;
     SoftwarePainter software{1, 1};
+    const SDL_Surface* shownSurface = nullptr;
+    SDL_Rect shownArea{};
+    std::vector<SDL_Rect> updates;
 };
 
 /// Starting OpenGL only to find that there is no card behind it would double the game's start-up time and memory.

@@ -17,6 +17,8 @@ public:
     /// Fits the picture to the window's present size. Call it before each frame.
     void Fit();
     Vec2 Size() const override { return viewport.Size(); }
+    /// After the window's contents were lost, as when it is exposed: the next frame is shown whole.
+    virtual void RepaintAll() = 0;
 
     /// From a share of the window's width and height to design pixels, both from the top left.
     Vec2 ToDesign(Vec2 shareOfWindow) const;

@@ -14,6 +14,8 @@ struct Screen {
     /// The most frames drawn in a second. Ticks are not affected.
     static inline int targetFrameRate = 60;
     static inline bool canSleep = true;
+    /// Counts the frames that a window has really shown, which it does only when something in them changed.
+    static inline long framesShown = 0;
 
     /// Asks that the next frame free every texture that it does not draw.
     static void ReleaseUnusedTextures() { ++releaseRequests; }

@@ -3,28 +3,38 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <ranges>
 #include <thread>
 
 #include "engine/render/backend/FourPixels.h"
+#include "engine/render/backend/PaintingCrew.h"
 
 namespace purrlark {
 namespace {
 
 constexpr std::uint32_t Black = 0xff000000;
 constexpr std::uint32_t White = 0xffffffff;
-/// A picture of this size takes a few milliseconds, which a second thread would cost as often as save.
-constexpr int PixelsPerThread = 600'000;
-constexpr int MostThreads = 8;
-/// The picture is painted this many rows at a time, which stay in the processor's cache until they are done.
-constexpr int BandHeight = 48;
+/// Side of the squares that are compared from frame to frame and painted again whole.
+constexpr int TileSide = 16;
+/// Fewer changed pixels than this are painted on one thread. Waking the helpers costs more in all than it saves, and a
+/// screen at rest changes less than this.
+constexpr int PixelsForHelpers = 150'000;
+constexpr int MostThreads = 4;
 
 struct MemoryTexture final : Texture {
-    explicit MemoryTexture(Bitmap pixels) : bitmap(std::move(pixels)) {}
+    MemoryTexture(Bitmap pixels, bool& changes) : bitmap(std::move(pixels)), changed(changes) {}
 
-    void Write(const Bitmap& source, int x, int y) override { bitmap.Paste(source, x, y); }
+    void Write(const Bitmap& source, int x, int y) override {
+        bitmap.Paste(source, x, y);
+        changed = true;
+    }
 
     Bitmap bitmap;
+    /// The painter's, which outlives it.
+    bool& changed;
 };
 
 using Triangle = std::array<Mesh::Point, 3>;
@@ -80,14 +90,15 @@ public:
         }
     }
 
-    /// Paints behind what the row already holds.
-    [[gnu::flatten]] void PaintSpan(std::uint32_t* __restrict row, int from, int to, float y) const {
-        const Vec2 start{static_cast<float>(from) + 0.5f, y};
+    /// Paints behind what the row already holds, from `from` up to `to` of a span that starts at `origin`. Each pixel
+    /// comes out the same whatever part of its span is painted.
+    [[gnu::flatten]] void PaintSpan(std::uint32_t* __restrict row, int origin, int from, int to, float y) const {
+        const Vec2 start{static_cast<float>(origin) + 0.5f, y};
         const float startU = u.At(start);
         const float startV = v.At(start);
         const auto lastU = static_cast<float>((texture.width - 1) * 256 - 1);
         const auto lastV = static_cast<float>((texture.height - 1) * 256 - 1);
-        FourFloats steps{0, 1, 2, 3};
+        FourFloats steps = FourFloats{0, 1, 2, 3} + static_cast<float>(from - origin);
         for (int x = from; x < to; x += 4, steps += 4) {
             const int count = std::min(to - x, 4);
             const FourPixels front = LoadPixels(row + x, count);
@@ -137,9 +148,10 @@ struct Band {
     int end;
 };
 
-/// Covers the pixels whose centres lie inside. An edge is always followed downwards, so the two triangles that share
-/// it agree on it exactly, and no pixel is missed or blended twice.
-void PaintTriangle(Bitmap& picture, Triangle corners, const Bitmap& texture, Band band) {
+/// Covers the pixels whose centres lie inside, within the runs of columns. An edge is always followed downwards, so the
+/// two triangles that share it agree on it exactly, and no pixel is missed or blended twice.
+template <class Runs>
+void PaintTriangle(Bitmap& picture, Triangle corners, const Bitmap& texture, Band band, const Runs& runs) {
     std::ranges::sort(corners, {}, [](const Mesh::Point& point) { return point.position.y; });
     const Vec2 top = corners[0].position;
     const Vec2 middle = corners[1].position;
@@ -159,52 +171,196 @@ void PaintTriangle(Bitmap& picture, Triangle corners, const Bitmap& texture, Ban
         };
         const int a = crossing(top, bottom);
         const int b = y < middle.y ? crossing(top, middle) : crossing(middle, bottom);
-        shader.PaintSpan(picture.Row(row), std::min(a, b), std::max(a, b), y);
-    }
-}
-
-/// Works from the front to the back, so that nothing is spent on what is hidden.
-void PaintBand(Bitmap& picture, const Mesh& mesh, Band band) {
-    std::uint32_t* pixels = picture.Row(band.begin);
-    const int pixelCount = (band.end - band.begin) * picture.width;
-    std::fill_n(pixels, pixelCount, 0);
-    for (const Mesh::Batch& batch : mesh.batches | std::views::reverse) {
-        const Bitmap& texture = static_cast<const MemoryTexture*>(batch.texture)->bitmap;
-        const Mesh::Point* points = mesh.points.data() + batch.firstPoint;
-        for (int i = batch.pointCount - 3; i >= 0; i -= 3) {
-            const auto [top, bottom] =
-                std::minmax({points[i].position.y, points[i + 1].position.y, points[i + 2].position.y});
-            if (bottom > static_cast<float>(band.begin) && top < static_cast<float>(band.end)) {
-                PaintTriangle(picture, {points[i], points[i + 1], points[i + 2]}, texture, band);
+        const int origin = std::min(a, b);
+        const int last = std::max(a, b);
+        for (const auto& run : runs) {
+            if (const int from = std::max(origin, run.begin), to = std::min(last, run.end); from < to) {
+                shader.PaintSpan(picture.Row(row), origin, from, to, y);
             }
         }
     }
-    for (int i = 0; i < pixelCount; i += 4) {
-        const int count = std::min(pixelCount - i, 4);
-        StorePixels(pixels + i, count, LoadPixels(pixels + i, count) | Black);
+}
+
+std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
+    hash = (hash ^ value) * 0x9e3779b97f4a7c15u;
+    return hash ^ hash >> 29;
+}
+
+/// Of everything that decides what a triangle paints, short of its texture's pixels.
+std::uint64_t HashOf(const Mesh::Point* corners, const Texture* texture) {
+    static_assert(sizeof(Mesh::Point) == 20, "a point must have no padding");
+    std::array<std::uint32_t, 16> words{};
+    std::memcpy(words.data(), corners, sizeof(Mesh::Point) * 3);
+    std::uint64_t hash = Mixed(0, reinterpret_cast<std::uintptr_t>(texture));
+    for (std::size_t i = 0; i < words.size(); i += 2) {
+        hash = Mixed(hash, words[i] | std::uint64_t{words[i + 1]} << 32);
     }
+    return hash;
+}
+
+bool RepaintsWholeFromEnvironment() {
+    const char* value = std::getenv("PURRLARK_FULL_REPAINT");
+    return value != nullptr && std::string_view(value) == "1";
 }
 
 } // namespace
 
+bool SoftwarePainter::repaintsWhole = RepaintsWholeFromEnvironment();
+
+SoftwarePainter::SoftwarePainter(int width, int height) : picture(width, height) {}
+
+SoftwarePainter::~SoftwarePainter() = default;
+
 std::unique_ptr<Texture> SoftwarePainter::MakeTexture(Bitmap bitmap) {
-    return std::make_unique<MemoryTexture>(std::move(bitmap));
+    // One may take the place of another that has gone, at the same address.
+    texturesChanged = true;
+    return std::make_unique<MemoryTexture>(std::move(bitmap), texturesChanged);
 }
 
 void SoftwarePainter::Paint(const Mesh& mesh) {
-    static const int mostThreads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, MostThreads);
-    const int threadCount = std::min(1 + picture.width * picture.height / PixelsPerThread, mostThreads);
-    std::atomic<int> nextRow = 0;
-    const auto paintBands = [&] {
-        for (int row = 0; (row = nextRow.fetch_add(BandHeight)) < picture.height;) {
-            PaintBand(picture, mesh, {row, std::min(row + BandHeight, picture.height)});
+    Bin(mesh);
+    FindChanges();
+    painting = &mesh;
+    int pixels = 0;
+    for (const Area& area : changed) {
+        pixels += area.width * area.height;
+    }
+    std::atomic<std::size_t> next = 0;
+    const auto paintRows = [&] {
+        for (std::size_t i = 0; (i = next.fetch_add(1)) < rowsToPaint.size();) {
+            PaintRow(rowsToPaint[i]);
         }
     };
-    std::vector<std::jthread> helpers;
-    for (int count = 1; count < threadCount; ++count) {
-        helpers.emplace_back(paintBands);
+    if (pixels < PixelsForHelpers) {
+        paintRows();
+    } else {
+        static const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, MostThreads);
+        if (!crew && threads > 1) {
+            crew = std::make_unique<PaintingCrew>(threads - 1);
+        }
+        crew ? crew->Run(paintRows) : paintRows();
     }
-    paintBands();
+    painting = nullptr;
+}
+
+void SoftwarePainter::Bin(const Mesh& mesh) {
+    const int columns = (picture.width + TileSide - 1) / TileSide;
+    const int rows = (picture.height + TileSide - 1) / TileSide;
+    fresh.assign(static_cast<std::size_t>(columns * rows), 0);
+    rowTriangles.resize(static_cast<std::size_t>(rows));
+    for (auto& row : rowTriangles) {
+        row.clear();
+    }
+    const float width = static_cast<float>(picture.width);
+    const float height = static_cast<float>(picture.height);
+    for (const Mesh::Batch& batch : mesh.batches) {
+        for (int first = batch.firstPoint; first + 3 <= batch.firstPoint + batch.pointCount; first += 3) {
+            const Mesh::Point* corners = mesh.points.data() + first;
+            const auto [left, right] =
+                std::minmax({corners[0].position.x, corners[1].position.x, corners[2].position.x});
+            const auto [top, bottom] =
+                std::minmax({corners[0].position.y, corners[1].position.y, corners[2].position.y});
+            // A pixel is painted when its centre is inside: a margin of one keeps rounding at the edges inside too.
+            if (!(right > -1 && left < width + 1 && bottom > -1 && top < height + 1)) {
+                continue;
+            }
+            const auto tile = [](float place, int count) {
+                return std::clamp(static_cast<int>(std::floor(place / TileSide)), 0, count - 1);
+            };
+            const std::uint64_t hash = HashOf(corners, batch.texture);
+            const int lastRow = tile(bottom + 1, rows);
+            const int firstColumn = tile(left - 1, columns);
+            const int lastColumn = tile(right + 1, columns);
+            for (int row = tile(top - 1, rows); row <= lastRow; ++row) {
+                rowTriangles[static_cast<std::size_t>(row)].push_back({first, batch.texture, left - 1, right + 1});
+                std::uint64_t* tiles = fresh.data() + static_cast<std::ptrdiff_t>(row) * columns;
+                for (int column = firstColumn; column <= lastColumn; ++column) {
+                    tiles[column] = Mixed(tiles[column], hash);
+                }
+            }
+        }
+    }
+}
+
+void SoftwarePainter::FindChanges() {
+    const int columns = (picture.width + TileSide - 1) / TileSide;
+    const int rows = static_cast<int>(rowTriangles.size());
+    wasWhole = isWhole || texturesChanged || repaintsWhole || shown.size() != fresh.size() ||
+               shownWidth != picture.width || shownHeight != picture.height;
+    isWhole = false;
+    shownWidth = picture.width;
+    shownHeight = picture.height;
+    texturesChanged = false;
+    rowRuns.resize(rowTriangles.size());
+    rowsToPaint.clear();
+    changed.clear();
+    for (int row = 0; row < rows; ++row) {
+        std::vector<Run>& runs = rowRuns[static_cast<std::size_t>(row)];
+        runs.clear();
+        const std::size_t start = static_cast<std::size_t>(row * columns);
+        for (int column = 0; column < columns; ++column) {
+            const std::size_t tile = start + static_cast<std::size_t>(column);
+            if (!wasWhole && fresh[tile] == shown[tile]) {
+                continue;
+            }
+            const int begin = column * TileSide;
+            if (!runs.empty() && runs.back().end == begin) {
+                runs.back().end = std::min(begin + TileSide, picture.width);
+            } else {
+                runs.push_back({begin, std::min(begin + TileSide, picture.width)});
+            }
+        }
+        if (runs.empty()) {
+            continue;
+        }
+        rowsToPaint.push_back(row);
+        const int top = row * TileSide;
+        const int rowHeight = std::min(TileSide, picture.height - top);
+        for (const Run& run : runs) {
+            // A run under one just like it in the row above makes that one taller.
+            const auto above = std::ranges::find_if(changed, [&](const Area& area) {
+                return area.y + area.height == top && area.x == run.begin && area.width == run.end - run.begin;
+            });
+            if (above != changed.end()) {
+                above->height += rowHeight;
+            } else {
+                changed.push_back({run.begin, top, run.end - run.begin, rowHeight});
+            }
+        }
+    }
+    std::ranges::sort(changed, {}, &Area::y);
+    std::swap(shown, fresh);
+}
+
+/// Works from the front to the back, so that nothing is spent on what is hidden.
+void SoftwarePainter::PaintRow(int tileRow) {
+    const Band band{tileRow * TileSide, std::min(tileRow * TileSide + TileSide, picture.height)};
+    const std::vector<Run>& runs = rowRuns[static_cast<std::size_t>(tileRow)];
+    for (int row = band.begin; row < band.end; ++row) {
+        for (const Run& run : runs) {
+            std::fill(picture.Row(row) + run.begin, picture.Row(row) + run.end, 0);
+        }
+    }
+    const std::vector<Binned>& triangles = rowTriangles[static_cast<std::size_t>(tileRow)];
+    for (const Binned& triangle : triangles | std::views::reverse) {
+        const bool isReached = std::ranges::any_of(runs, [&](const Run& run) {
+            return triangle.right > static_cast<float>(run.begin) && triangle.left < static_cast<float>(run.end);
+        });
+        if (isReached) {
+            const Mesh::Point* points = painting->points.data() + triangle.firstPoint;
+            const Bitmap& texture = static_cast<const MemoryTexture*>(triangle.texture)->bitmap;
+            PaintTriangle(picture, {points[0], points[1], points[2]}, texture, band, runs);
+        }
+    }
+    for (int row = band.begin; row < band.end; ++row) {
+        for (const Run& run : runs) {
+            std::uint32_t* pixels = picture.Row(row) + run.begin;
+            for (int i = 0; i < run.end - run.begin; i += 4) {
+                const int count = std::min(run.end - run.begin - i, 4);
+                StorePixels(pixels + i, count, LoadPixels(pixels + i, count) | Black);
+            }
+        }
+    }
 }
 
 } // namespace purrlark

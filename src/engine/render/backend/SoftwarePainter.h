@@ -1,19 +1,79 @@
 #pragma once
 
+#include <memory>
+#include <span>
+
 #include "engine/render/backend/Painter.h"
 
 namespace purrlark {
 
-/// Paints into memory with bilinear filtering, which SDL's own software renderer does not give to triangles.
+class PaintingCrew;
+
+/// Paints into memory with bilinear filtering, which SDL's own software renderer does not give to triangles. Only the
+/// tiles whose triangles differ from the last frame's are painted again; the rest of the picture is kept.
 class SoftwarePainter final : public Painter {
 public:
-    SoftwarePainter(int width, int height) : picture(width, height) {}
+    /// A rectangle of the picture, in whole pixels from its top left.
+    struct Area {
+        int x;
+        int y;
+        int width;
+        int height;
+    };
 
+    /// For a developer who compares: every frame is painted whole. The environment's PURRLARK_FULL_REPAINT=1 sets it.
+    static bool repaintsWhole;
+
+    SoftwarePainter(int width, int height);
+    ~SoftwarePainter() override;
+
+    /// May be replaced by one of another size, which is then painted whole.
     Bitmap picture;
 
     Vec2 Size() const override { return {static_cast<float>(picture.width), static_cast<float>(picture.height)}; }
     std::unique_ptr<Texture> MakeTexture(Bitmap bitmap) override;
     void Paint(const Mesh& mesh) override;
+
+    /// Forgets what the picture holds, so that the next frame is painted whole.
+    void RepaintAll() { isWhole = true; }
+    /// What the last Paint() changed, top to bottom. Empty when it changed nothing.
+    std::span<const Area> Changed() const { return changed; }
+    /// Whether the last Paint() painted every pixel.
+    bool WasWhole() const { return wasWhole; }
+
+private:
+    struct Run {
+        int begin;
+        int end;
+    };
+
+    struct Binned {
+        int firstPoint;
+        const Texture* texture;
+        float left;
+        float right;
+    };
+
+    void Bin(const Mesh& mesh);
+    void FindChanges();
+    void PaintRow(int tileRow);
+
+    // What the tiles showed, and what they will show: a hash of the triangles that reach each, in order.
+    std::vector<std::uint64_t> shown;
+    std::vector<std::uint64_t> fresh;
+    // For each row of tiles, the triangles that reach it, in order, and the runs of pixels to paint in it.
+    std::vector<std::vector<Binned>> rowTriangles;
+    std::vector<std::vector<Run>> rowRuns;
+    std::vector<int> rowsToPaint;
+    std::vector<Area> changed;
+    const Mesh* painting = nullptr;
+    int shownWidth = 0;
+    int shownHeight = 0;
+    bool isWhole = true;
+    bool wasWhole = false;
+    /// Set by its textures when they are made or written.
+    bool texturesChanged = false;
+    std::unique_ptr<PaintingCrew> crew;
 };
 
 } // namespace purrlark
