@@ -6,4 +6,4 @@ cd "$(dirname "$(readlink -f "$0")")"
 tools/setup.sh xvfb xauth xdotool
 tools/build.sh release
 ctest --preset release --parallel "$(nproc)" "$@"
-build/purrlark-lab check
+build/purrlark lab check

@@ -1,3 +1,5 @@
+#include "lab/LabCommands.h"
+
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <thread>
@@ -9,9 +11,8 @@
 #include "lab/play/Balance.h"
 #include "lab/play/Play.h"
 
+namespace purrlark {
 namespace {
-
-using namespace purrlark;
 
 constexpr int Failed = 1;
 constexpr int BadUsage = 2;
@@ -123,7 +124,7 @@ int Report(const std::exception& error, int exitCode) {
 } // namespace
 
 /// A command's callback fails by throwing: a UsageError for bad arguments, anything else for exit code 1.
-int main(int argc, char** argv) {
+int RunLabCommands(int argc, char** argv) {
     LabOptions options;
     PlayOptions games;
     BalanceAim aim;
@@ -152,3 +153,5 @@ int main(int argc, char** argv) {
         return Report(error, Failed);
     }
 }
+
+} // namespace purrlark
