@@ -11,7 +11,6 @@
 #include "engine/app/Window.h"
 #include "engine/core/Enum.h"
 #include "engine/scene/Scenes.h"
-#include "engine/storage/BackgroundSaves.h"
 #include "engine/storage/Json.h"
 #include "engine/ui/ScrollView.h"
 #include "interface/map/CityLayout.h"
@@ -78,7 +77,6 @@ struct FrameTimes {
 class Bench {
 public:
     Bench(const LabOptions& options, bool opensWindow, Stopwatch stopwatch) : watch(stopwatch), driver(options) {
-        BackgroundSaves::Start();
         if (opensWindow) {
             window.emplace(driver.Game(), "Purrlark bench", Sprite("ui/app_icon"));
         }

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/BackgroundSaves.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiRect.h"
@@ -26,6 +27,7 @@ Driver::Driver(const LabOptions& options)
     : application(
           {options.dataDir.empty() ? temporaryData.emplace().Path() : options.dataDir, options.content, options.seed}) {
     Clock::Simulate(options.now);
+    BackgroundSaves::Start();
     RegisterGameScenes();
     application.Start();
 }

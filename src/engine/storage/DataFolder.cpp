@@ -197,6 +197,16 @@ void BackgroundSaves::Start() {
     current.value().writer = std::make_unique<BackgroundWriter>();
 }
 
+bool BackgroundSaves::Stop() {
+    if (!current || !current->writer) {
+        return false;
+    }
+    FinishBackgroundWrites();
+    ReportFailures();
+    current->writer.reset();
+    return true;
+}
+
 void BackgroundSaves::ReportFailures() {
     if (!current || !current->writer) {
         return;

@@ -11,7 +11,7 @@
 #include "lab/abuse/Abuse.h"
 #include "lab/abuse/Monkey.h"
 #include "lab/abuse/Mutation.h"
-#include "lab/abuse/Process.h"
+#include "lab/Process.h"
 
 namespace purrlark {
 namespace {
