@@ -39,6 +39,7 @@ void AddRun(CLI::App& app, LabOptions& options) {
         options.now = now ? *now : throw UsageError("--now: \"" + text + "\" is not like 2030-03-10T11:15:00");
     };
     run.add_option_function<std::string>("--now", setNow, "The wall clock at the start");
+    run.add_flag("--window", options.opensWindow, "Plays in the real window, which paints every frame");
     run.callback([file, &options] { RunScriptFile(file->as<std::string>(), options); });
 }
 
@@ -130,7 +131,7 @@ int RunLabCommands(int argc, char** argv) {
     BalanceAim aim;
     BenchOptions bench;
     AbuseOptions abuse;
-    CLI::App app("Runs Purrlark without a window, as fast as it can.", "purrlark-lab");
+    CLI::App app("Runs Purrlark as fast as it can, without a window unless asked.", "purrlark-lab");
     WithCommonOptions(app, options).require_subcommand(1);
     AddRun(app, options);
     AddPlay(app, options, games);
