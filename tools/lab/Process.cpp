@@ -82,7 +82,8 @@ std::optional<std::string> Process::Finish() {
     int status = 0;
     waitpid(std::exchange(id, 0), &status, 0);
     if (WIFSIGNALED(status)) {
-        return WTERMSIG(status) == SIGVTALRM ? std::string(Hung) : fmt::format("crashed ({})", strsignal(WTERMSIG(status)));
+        return WTERMSIG(status) == SIGVTALRM ? std::string(Hung)
+                                             : fmt::format("crashed ({})", strsignal(WTERMSIG(status)));
     }
     return WEXITSTATUS(status) == EXIT_SUCCESS ? std::nullopt : std::optional<std::string>("failed");
 }

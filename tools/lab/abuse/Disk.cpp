@@ -7,10 +7,10 @@
 #include "data/progress/SerializeManager.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
+#include "lab/Process.h"
 #include "lab/ScreenReader.h"
 #include "lab/abuse/Abuse.h"
 #include "lab/abuse/Monkey.h"
-#include "lab/Process.h"
 
 namespace purrlark {
 namespace {

@@ -9,9 +9,9 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Preferences.h"
+#include "lab/Process.h"
 #include "lab/abuse/Abuse.h"
 #include "lab/abuse/Monkey.h"
-#include "lab/Process.h"
 #include "services/economy/CoinsManager.h"
 
 namespace purrlark {
