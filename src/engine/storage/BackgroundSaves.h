@@ -14,6 +14,8 @@ struct BackgroundSaves {
     /// started. For a process that is about to fork, whose child would have no writer's thread.
     static bool Stop();
     static void Write(std::string_view name, std::string bytes);
+    /// Returns once what has been handed over is on the disk, or has failed.
+    static void Finish();
     /// The application calls it after every tick.
     static void ReportFailures();
 };

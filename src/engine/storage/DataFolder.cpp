@@ -217,6 +217,10 @@ bool BackgroundSaves::Stop() {
     return true;
 }
 
+void BackgroundSaves::Finish() {
+    FinishBackgroundWrites();
+}
+
 void BackgroundSaves::ReportFailures() {
     if (!current) {
         return;
