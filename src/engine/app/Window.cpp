@@ -139,15 +139,15 @@ void Window::HandleEvents() {
 
 void Window::Push(Mouse action, Vec2 point) {
     const SDL_Point pixel = ToWindow(point);
+    const Uint32 id = SDL_GetWindowID(parts->window.get());
     SDL_Event event{};
     if (action == Mouse::Move) {
-        event.type = SDL_MOUSEMOTION;
-        event.motion = {.type = SDL_MOUSEMOTION, .x = pixel.x, .y = pixel.y};
+        event.motion = {.type = SDL_MOUSEMOTION, .windowID = id, .x = pixel.x, .y = pixel.y};
     } else {
-        event.type = action == Mouse::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        event.button = {.type = event.type, .button = SDL_BUTTON_LEFT, .clicks = 1, .x = pixel.x, .y = pixel.y};
+        const Uint32 type = action == Mouse::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button = {
+            .type = type, .windowID = id, .button = SDL_BUTTON_LEFT, .clicks = 1, .x = pixel.x, .y = pixel.y};
     }
-    event.button.windowID = SDL_GetWindowID(parts->window.get());
     SDL_PushEvent(&event);
 }
 
