@@ -7,7 +7,7 @@ cd "$(dirname "$(readlink -f "$0")")"
 tools/setup.sh xvfb xauth xdotool appstream
 tools/build.sh release
 ctest --preset release --parallel "$(nproc)" "$@"
-build/purrlark-lab check
+build/purrlark lab check
 
 # Software centres read the installed tree: the metainfo, and the menu entry and icon that it names.
 staged=$(mktemp -d)

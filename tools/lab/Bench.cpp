@@ -9,13 +9,11 @@
 #include <thread>
 
 #include "board/level/Level.h"
-#include "engine/app/Window.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
 #include "engine/render/backend/SoftwarePainter.h"
 #include "engine/scene/Scenes.h"
-#include "engine/storage/BackgroundSaves.h"
 #include "engine/storage/Json.h"
 #include "engine/ui/ScrollView.h"
 #include "interface/map/CityLayout.h"
@@ -79,14 +77,15 @@ struct FrameTimes {
     std::vector<double> whole;
 };
 
+LabOptions InWindow(LabOptions options, bool opensWindow) {
+    options.opensWindow = opensWindow;
+    return options;
+}
+
 class Bench {
 public:
-    Bench(const LabOptions& options, bool opensWindow, Stopwatch stopwatch) : watch(stopwatch), driver(options) {
-        BackgroundSaves::Start();
-        if (opensWindow) {
-            window.emplace(driver.Game(), "Purrlark bench", Sprite("ui/app_icon"));
-        }
-    }
+    Bench(const LabOptions& options, bool opensWindow, Stopwatch stopwatch)
+        : watch(stopwatch), driver(InWindow(options, opensWindow)) {}
 
     /// As a player who has just begun the second city.
     void Launch() {
@@ -145,23 +144,22 @@ public:
     }
 
 private:
-    void Draw() { window ? window->Draw() : driver.Game().DrawOffscreen(); }
+    void Draw() { driver.Draw(); }
 
     void Measure(FrameTimes& times) {
-        const double update = watch.Milliseconds([this] { driver.Tick(); });
+        const double update = watch.Milliseconds([this] { driver.Step(); });
         times.Add(update, watch.Milliseconds([this] { Draw(); }));
     }
 
     void Play(int frames) {
         for (; frames > 0; --frames) {
-            driver.Tick();
+            driver.Step();
             Draw();
         }
     }
 
     Stopwatch watch;
     Driver driver;
-    std::optional<Window> window;
 };
 
 /// The whole process's, as the system counts it.

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/BackgroundSaves.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiRect.h"
@@ -26,14 +27,32 @@ Driver::Driver(const LabOptions& options)
     : application(
           {options.dataDir.empty() ? temporaryData.emplace().Path() : options.dataDir, options.content, options.seed}) {
     Clock::Simulate(options.now);
+    if (options.opensWindow) {
+        window.emplace(application, "Purrlark", Sprite("ui/app_icon"));
+    }
+    BackgroundSaves::Start();
     RegisterGameScenes();
     application.Start();
 }
 
 void Driver::Tick(int count) {
     for (; count > 0; --count) {
-        application.Tick();
+        Step();
+        if (window && !application.HasQuit()) {
+            window->Draw();
+        }
     }
+}
+
+void Driver::Step() {
+    if (window) {
+        window->HandleEvents();
+    }
+    application.Tick();
+}
+
+void Driver::Draw() {
+    window ? window->Draw() : application.DrawOffscreen();
 }
 
 void Driver::Launch() {
@@ -78,25 +97,34 @@ void Driver::RequireAwake() {
     }
 }
 
+void Driver::Finger(Window::Mouse action, Vec2 point) {
+    if (window) {
+        window->Push(action, point);
+    } else {
+        using enum Window::Mouse;
+        (action == Down ? Input::QueueTouchDown : action == Up ? Input::QueueTouchUp : Input::QueueTouchMove)(point);
+    }
+}
+
 void Driver::Touch(Vec2 point, double heldSeconds) {
     RequireAwake();
-    Input::QueueTouchDown(point);
+    Finger(Window::Mouse::Down, point);
     if (heldSeconds > 0) {
         Wait(heldSeconds);
     }
-    Input::QueueTouchUp(point);
+    Finger(Window::Mouse::Up, point);
     Tick(2);
 }
 
 void Driver::Drag(Vec2 from, Vec2 to) {
     RequireAwake();
-    Input::QueueTouchDown(from);
+    Finger(Window::Mouse::Down, from);
     Tick();
     for (int step = 1; step <= DragSteps; ++step) {
-        Input::QueueTouchMove(Lerp(from, to, static_cast<float>(step) / DragSteps));
+        Finger(Window::Mouse::Move, Lerp(from, to, static_cast<float>(step) / DragSteps));
         Tick();
     }
-    Input::QueueTouchUp(to);
+    Finger(Window::Mouse::Up, to);
     Tick();
 }
 
@@ -110,21 +138,40 @@ void Driver::Press(std::string_view name, double heldSeconds) {
 
 void Driver::Wheel(Vec2 point, float notches) {
     RequireAwake();
-    Input::QueueTouchMove(point);
-    Input::QueuePinch(notches);
+    Finger(Window::Mouse::Move, point);
+    window ? window->PushWheel(notches) : Input::QueuePinch(notches);
     Tick();
 }
 
 void Driver::Type(std::string text) {
     RequireAwake();
-    Input::QueueText(std::move(text));
+    window ? window->PushText(text) : Input::QueueText(std::move(text));
     Tick();
 }
 
 void Driver::Back() {
     RequireAwake();
-    Input::QueueBack();
+    window ? window->PushBack() : Input::QueueBack();
     Tick();
+}
+
+// The window's events are handled at once, so that the time which passes next is counted as minimised or not.
+void Driver::Minimise() {
+    if (window) {
+        window->PushMinimised(true);
+        window->HandleEvents();
+    } else {
+        application.Pause();
+    }
+}
+
+void Driver::Restore() {
+    if (window) {
+        window->PushMinimised(false);
+        window->HandleEvents();
+    } else {
+        application.Resume();
+    }
 }
 
 Vec2 Driver::ToScreen(Vec2 worldPoint) {

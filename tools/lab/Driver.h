@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/app/Application.h"
+#include "engine/app/Window.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Math.h"
 #include "engine/storage/TemporaryFolder.h"
@@ -21,10 +22,13 @@ struct LabOptions {
     /// Empty for a temporary folder.
     std::filesystem::path dataDir;
     DateTime now = *DateTime::FromFields(2030, 3, 10, 11, 15);
+    /// The player's window, which paints every tick and takes all input through its own event handling.
+    bool opensWindow = false;
 };
 
-/// Runs the real game without a window, and touches it as a player would. There is one at a time. The first scene
-/// loads with the first tick, so a save can be prepared before that. What cannot be done throws a CommandFailure.
+/// Runs the real game, with its threaded save writer, and touches it as a player would: without a window, or in the
+/// player's own. It ticks as fast as it can, on a simulated clock and with no sound. There is one at a time. The first
+/// scene loads with the first tick, so a save can be prepared before that. What cannot be done throws a CommandFailure.
 class Driver {
 public:
     static constexpr float UntilSeconds = 120;
@@ -33,7 +37,11 @@ public:
 
     Application& Game() { return application; }
 
+    /// Each tick handles the window's events first and is painted in it after.
     void Tick(int count = 1);
+    /// One tick, unpainted, and the frame on its own: for timing them apart.
+    void Step();
+    void Draw();
     /// Loads the first scene, unless that has been done.
     void Launch();
     /// In real time, which also passes while the game is minimised.
@@ -51,6 +59,9 @@ public:
     void Wheel(Vec2 point, float notches);
     void Type(std::string text);
     void Back();
+    /// What minimising and restoring the window do.
+    void Minimise();
+    void Restore();
     static Vec2 ToScreen(Vec2 worldPoint);
 
     /// Scrolls the view that holds that button until the button is in its middle.
@@ -59,9 +70,11 @@ public:
 
 private:
     void RequireAwake();
+    void Finger(Window::Mouse action, Vec2 point);
 
     std::optional<TemporaryFolder> temporaryData;
     Application application;
+    std::optional<Window> window;
 };
 
 } // namespace purrlark

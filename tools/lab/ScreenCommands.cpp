@@ -66,8 +66,8 @@ Commands ScreenCommands() {
         {"wheel", Wheel},
         {"type", [](Driver& driver, Arguments& line) { driver.Type(line.Rest()); }},
         {"back", [](Driver& driver, Arguments&) { driver.Back(); }},
-        {"minimise", [](Driver& driver, Arguments&) { driver.Game().Pause(); }},
-        {"restore", [](Driver& driver, Arguments&) { driver.Game().Resume(); }},
+        {"minimise", [](Driver& driver, Arguments&) { driver.Minimise(); }},
+        {"restore", [](Driver& driver, Arguments&) { driver.Restore(); }},
         {"clock", [](Driver& driver, Arguments& line) { driver.MoveClock(line.Number()); }},
         {"shot", [](Driver& driver, Arguments& line) { driver.Game().Screenshot(line.Rest()); }},
     };

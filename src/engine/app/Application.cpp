@@ -69,7 +69,9 @@ void Application::Pause() {
         Input::QueueTouchCancel();
         AudioOutput::SetPaused(true);
         systems->world.NotifyPause(true);
+        // A minimised game may be ended without a word, so what it has saved must be on the disk by then.
         Preferences::Flush();
+        BackgroundSaves::Finish();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -129,6 +130,63 @@ void Window::Draw() {
     parts->drawer.Draw();
 }
 
+void Window::HandleEvents() {
+    SDL_Event event;
+    while (!application.HasQuit() && SDL_PollEvent(&event) != 0) {
+        Handle(event);
+    }
+}
+
+void Window::Push(Mouse action, Vec2 point) {
+    const SDL_Point pixel = ToWindow(point);
+    const Uint32 id = SDL_GetWindowID(parts->window.get());
+    SDL_Event event{};
+    if (action == Mouse::Move) {
+        event.motion = {.type = SDL_MOUSEMOTION, .windowID = id, .x = pixel.x, .y = pixel.y};
+    } else {
+        const Uint32 type = action == Mouse::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button = {
+            .type = type, .windowID = id, .button = SDL_BUTTON_LEFT, .clicks = 1, .x = pixel.x, .y = pixel.y};
+    }
+    SDL_PushEvent(&event);
+}
+
+void Window::PushWheel(float notches) {
+    SDL_Event event{};
+    event.wheel = {.type = SDL_MOUSEWHEEL, .y = RoundToInt(notches), .preciseY = notches};
+    SDL_PushEvent(&event);
+}
+
+void Window::PushText(const std::string& text) {
+    SDL_Event event{};
+    event.text.type = SDL_TEXTINPUT;
+    // The system hands text over in pieces that fit the event.
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t length = std::min(text.size() - start, sizeof(event.text.text) - 1);
+        while (start + length < text.size() && (static_cast<unsigned char>(text[start + length]) & 0xC0) == 0x80) {
+            --length;
+        }
+        std::fill(std::begin(event.text.text), std::end(event.text.text), '\0');
+        text.copy(event.text.text, length, start);
+        SDL_PushEvent(&event);
+        start += length;
+    }
+}
+
+void Window::PushBack() {
+    SDL_Event event{};
+    event.key = {.type = SDL_KEYUP, .keysym = {.scancode = SDL_SCANCODE_ESCAPE, .sym = SDLK_ESCAPE}};
+    SDL_PushEvent(&event);
+}
+
+void Window::PushMinimised(bool isMinimised) {
+    SDL_Event event{};
+    event.window = {.type = SDL_WINDOWEVENT,
+                    .windowID = SDL_GetWindowID(parts->window.get()),
+                    .event = static_cast<Uint8>(isMinimised ? SDL_WINDOWEVENT_MINIMIZED : SDL_WINDOWEVENT_RESTORED)};
+    SDL_PushEvent(&event);
+}
+
 void Window::Handle(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT: application.Quit(); break;
@@ -178,6 +236,19 @@ Vec2 Window::ToDesign(int x, int y) const {
         return (static_cast<float>(place) + 0.5f) / static_cast<float>(size);
     };
     return parts->painter->ToDesign({share(x, width), share(y, height)});
+}
+
+/// The inverse of ToDesign(), to the nearest pixel.
+SDL_Point Window::ToWindow(Vec2 point) const {
+    int width = 1;
+    int height = 1;
+    SDL_GetWindowSize(parts->window.get(), &width, &height);
+    const Vec2 origin = parts->painter->ToDesign({0, 0});
+    const Vec2 span = parts->painter->ToDesign({1, 1}) - origin;
+    const auto pixel = [](float place, float start, float length, int size) {
+        return RoundToInt((place - start) / length * static_cast<float>(size) - 0.5f);
+    };
+    return {pixel(point.x, origin.x, span.x, width), pixel(point.y, origin.y, span.y, height)};
 }
 
 void Window::Measure() {

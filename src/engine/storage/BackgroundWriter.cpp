@@ -21,6 +21,11 @@ void BackgroundWriter::Finish() {
     changed.wait(lock, [this] { return jobs.empty() && !isWriting; });
 }
 
+bool BackgroundWriter::HasFailures() {
+    const std::scoped_lock lock(mutex);
+    return !failures.empty();
+}
+
 std::vector<BackgroundWriter::Failure> BackgroundWriter::TakeFailures() {
     const std::scoped_lock lock(mutex);
     return std::exchange(failures, {});
@@ -29,7 +34,7 @@ std::vector<BackgroundWriter::Failure> BackgroundWriter::TakeFailures() {
 void BackgroundWriter::Serve(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
     while (changed.wait(lock, stop, [this] { return !jobs.empty(); })) {
-        const Job job = std::move(jobs.front());
+        Job job = std::move(jobs.front());
         jobs.pop_front();
         isWriting = true;
         lock.unlock();
@@ -38,12 +43,13 @@ void BackgroundWriter::Serve(const std::stop_token& stop) {
         try {
             WriteFileAtomically(job.path, job.bytes);
         } catch (const std::exception& error) {
-            failure = {job.path, error.what()};
+            failure = {job.path, error.what(), std::move(job.bytes)};
         }
 
         lock.lock();
+        std::erase_if(failures, [&](const Failure& earlier) { return earlier.path == job.path; });
         if (failure) {
-            failures.push_back(*failure);
+            failures.push_back(std::move(*failure));
         }
         isWriting = false;
         changed.notify_all();

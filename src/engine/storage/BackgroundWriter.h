@@ -13,9 +13,11 @@ namespace purrlark {
 /// Writes files atomically, in the order asked, on a thread of its own. It finishes them all before it is destroyed.
 class BackgroundWriter {
 public:
+    /// Of the last write of that file. One that a later write of the same file has made good is forgotten.
     struct Failure {
         std::filesystem::path path;
         std::string reason;
+        std::string bytes;
     };
 
     BackgroundWriter();
@@ -24,6 +26,7 @@ public:
     void Write(std::filesystem::path path, std::string bytes);
     /// Returns when there is nothing left to write.
     void Finish();
+    bool HasFailures();
     std::vector<Failure> TakeFailures();
 
 private:

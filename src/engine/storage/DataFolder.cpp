@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/storage/BackgroundSaves.h"
@@ -29,15 +30,24 @@ struct OpenFolder {
     /// What could not be written. It is read in place of the file, so the game goes on as if it had been.
     std::map<fs::path, std::string> unsaved;
     bool isFrozen = false;
+    /// Failed background writes, for ReportFailures().
+    std::vector<fs::path> unreported;
     /// Last, so that it has finished before the lock is let go.
     std::unique_ptr<BackgroundWriter> writer;
 };
 
 std::optional<OpenFolder> current;
 
+/// What the writer could not write is kept, as that of a failed DataFolder::Write is, for ReportFailures() to tell.
 void FinishBackgroundWrites() {
-    if (current && current->writer) {
-        current->writer->Finish();
+    if (!current || !current->writer) {
+        return;
+    }
+    current->writer->Finish();
+    for (auto& [path, reason, bytes] : current->writer->TakeFailures()) {
+        Log::Warning("{}", reason);
+        current->unsaved[path] = std::move(bytes);
+        current->unreported.push_back(path);
     }
 }
 
@@ -197,12 +207,28 @@ void BackgroundSaves::Start() {
     current.value().writer = std::make_unique<BackgroundWriter>();
 }
 
-void BackgroundSaves::ReportFailures() {
+bool BackgroundSaves::Stop() {
     if (!current || !current->writer) {
+        return false;
+    }
+    FinishBackgroundWrites();
+    ReportFailures();
+    current->writer.reset();
+    return true;
+}
+
+void BackgroundSaves::Finish() {
+    FinishBackgroundWrites();
+}
+
+void BackgroundSaves::ReportFailures() {
+    if (!current) {
         return;
     }
-    for (const auto& [path, reason] : current->writer->TakeFailures()) {
-        Log::Warning("{}", reason);
+    if (current->writer && current->writer->HasFailures()) {
+        FinishBackgroundWrites();
+    }
+    for (const fs::path& path : std::exchange(current->unreported, {})) {
         DataFolder::OnWriteFailed.Raise(path.lexically_relative(current->path).string());
     }
 }

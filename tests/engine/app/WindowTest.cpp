@@ -63,6 +63,24 @@ TEST(RealWindow, ResizesTakesAClickPausesAndCloses) {
     EXPECT_EQ(player.notices, (std::vector<std::string>{"paused", "resumed", "quit"}));
 }
 
+// The lab plays in the window by putting mouse events in its queue, which must reach the game where they were aimed.
+TEST(RealWindow, APushedTouchArrivesWhereItWasAimed) {
+    const TemporaryFolder saves;
+    Application application({.dataDir = saves.Path()});
+    Window window(application, "Window test", Sprite("ui/app_icon"));
+    for (const Vec2 point : {Vec2{540, 960}, Vec2{3, 4}, Vec2{1077, 1916}, Vec2{200, 1500}}) {
+        window.Push(Window::Mouse::Down, point);
+        window.HandleEvents();
+        application.Tick();
+        ASSERT_TRUE(Input::FirstTouch());
+        EXPECT_LT(Distance(Input::FirstTouch()->position, point), 3) << point.x << ", " << point.y;
+        window.Push(Window::Mouse::Up, point);
+        window.HandleEvents();
+        application.Tick();
+        application.Tick();
+    }
+}
+
 TEST(FramePacer, KeepsSixtyTicksASecondAtAnyRateAndDropsAStall) {
     for (const int rate : {30, 59, 60, 144}) {
         FramePacer pacer;

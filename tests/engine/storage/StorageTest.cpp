@@ -74,6 +74,28 @@ TEST_F(StorageTest, BackgroundWritesKeepTheirOrderReportFailuresAndFinishBeforeC
     EXPECT_EQ(Stored("Other.json"), "24");
 }
 
+// The bytes stand in for the file until there is room, as those of a failed DataFolder::Write do.
+TEST_F(StorageTest, AFailedBackgroundWriteIsKeptAndTriedAgain) {
+    const std::string bytes = "far more than there is room for";
+    std::vector<std::string> failures;
+    DataFolder::OnWriteFailed.Add(nullptr, [&](const std::string& name) { failures.push_back(name); });
+    BackgroundSaves::Start();
+    std::signal(SIGXFSZ, SIG_IGN);
+    LimitFileSize(8);
+    BackgroundSaves::Write("Lost.json", "\"" + bytes + "\"");
+    BackgroundSaves::Write("Mended.json", "\"" + bytes + "\"");
+    BackgroundSaves::Write("Mended.json", "1");
+    EXPECT_EQ(DataFolder::Load<std::string>("Lost.json"), bytes);
+    BackgroundSaves::ReportFailures();
+    LimitFileSize(RLIM_INFINITY);
+    DataFolder::OnWriteFailed.Clear();
+    EXPECT_THAT(failures, testing::ElementsAre("Lost.json"));
+    EXPECT_EQ(DataFolder::Load<int>("Mended.json"), 1);
+
+    BackgroundSaves::Write("Other.json", "2");
+    EXPECT_EQ(Stored("Lost.json"), "\"" + bytes + "\"");
+}
+
 TEST_F(StorageTest, DyingInTheMiddleOfAWriteKeepsTheOldFile) {
     DataFolder::Write("Save.json", "old");
     const auto dieWriting = [] {

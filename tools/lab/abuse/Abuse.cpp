@@ -8,7 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Json.h"
-#include "lab/abuse/Process.h"
+#include "lab/Process.h"
 
 namespace purrlark {
 namespace {

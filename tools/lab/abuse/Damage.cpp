@@ -7,11 +7,11 @@
 #include "engine/storage/Json.h"
 #include "engine/storage/Settings.h"
 #include "features/fridges/FridgeSystem.h"
+#include "lab/Process.h"
 #include "lab/ScreenReader.h"
 #include "lab/abuse/Abuse.h"
 #include "lab/abuse/Monkey.h"
 #include "lab/abuse/Mutation.h"
-#include "lab/abuse/Process.h"
 
 namespace purrlark {
 namespace {

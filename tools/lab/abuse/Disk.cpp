@@ -1,4 +1,3 @@
-#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -8,10 +7,10 @@
 #include "data/progress/SerializeManager.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
+#include "lab/Process.h"
 #include "lab/ScreenReader.h"
 #include "lab/abuse/Abuse.h"
 #include "lab/abuse/Monkey.h"
-#include "lab/abuse/Process.h"
 
 namespace purrlark {
 namespace {
@@ -31,19 +30,24 @@ public:
             setrlimit(RLIMIT_FSIZE, &none);
             return;
         }
-        // Root heeds no permissions, so it opens files as nobody, who must be let into the round's private folder.
+        // Root heeds no permissions, so it acts as nobody, who must be let into the round's private folder. That holds
+        // for every thread, the one that writes saves too.
         constexpr uid_t Nobody = 65534;
         constexpr auto Readable = fs::perms(0555);
         fs::permissions(folder.parent_path(), Readable, fs::perm_options::add);
         fs::permissions(folder, Readable);
-        setfsuid(Nobody);
+        if (geteuid() == 0) {
+            seteuid(Nobody);
+        }
     }
     Blockade(const Blockade&) = delete;
     Blockade& operator=(const Blockade&) = delete;
 
     ~Blockade() {
         setrlimit(RLIMIT_FSIZE, &room);
-        setfsuid(geteuid());
+        if (getuid() == 0) {
+            seteuid(0);
+        }
         std::error_code ignored;
         fs::permissions(folder, fs::perms::owner_all, ignored);
     }

@@ -6,13 +6,12 @@
 
 #include "data/progress/FullProgress.h"
 #include "data/progress/SerializeManager.h"
-#include "engine/storage/BackgroundSaves.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Preferences.h"
+#include "lab/Process.h"
 #include "lab/abuse/Abuse.h"
 #include "lab/abuse/Monkey.h"
-#include "lab/abuse/Process.h"
 #include "services/economy/CoinsManager.h"
 
 namespace purrlark {
@@ -54,7 +53,6 @@ void SaveUntilKilled(const AbuseRound& round, Shared<int>& won) {
     monkey.Do("wait 1");
     FullProgress::Capture(0).SaveToLocal();
     fs::copy(round.game.dataDir, round.scratch);
-    BackgroundSaves::Start();
 
     for (int level = FirstLevel;; ++level) {
         won.Value() = level - 1;

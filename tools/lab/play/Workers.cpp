@@ -2,14 +2,11 @@
 
 #include <fmt/core.h>
 #include <poll.h>
-#include <sys/time.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <csignal>
 #include <system_error>
 #include <utility>
 
@@ -18,8 +15,8 @@
 namespace purrlark {
 namespace {
 
-/// In processor time. A game takes a fraction of a second, also under the sanitizers.
-constexpr itimerval HangLimit{.it_value = {.tv_sec = 60}};
+/// Of processor time. A game takes a fraction of a second, also under the sanitizers.
+constexpr int HangSeconds = 60;
 
 // A write this small reaches the other end of a pipe whole.
 static_assert(std::is_trivially_copyable_v<Playthrough> && sizeof(Playthrough) <= PIPE_BUF);
@@ -46,11 +43,10 @@ void Workers::Finish() {
 void Workers::Fork(Job& job) {
     std::array<int, 2> ends{};
     Checked(pipe(ends.data()), "pipe");
-    job.process = Checked(fork(), "fork");
-    if (job.process == 0) {
+    job.process.emplace([&] {
         close(ends[0]);
         Work(job, ends[1]);
-    }
+    });
     close(ends[1]);
     job.pipe = ends[0];
     ++running;
@@ -60,7 +56,7 @@ void Workers::Fork(Job& job) {
 void Workers::Work(const Job& job, int pipe) const {
     Guarded([&] {
         for (std::size_t index = job.played; index < job.games.size(); ++index) {
-            setitimer(ITIMER_VIRTUAL, &HangLimit, nullptr);
+            Process::AllowProcessorTime(HangSeconds);
             const Playthrough result = play(job.games[index]);
             Checked(static_cast<int>(write(pipe, &result, sizeof result)), "write");
         }
@@ -97,12 +93,11 @@ void Workers::Receive(Job& job) {
     }
     close(std::exchange(job.pipe, -1));
     --running;
-    int status = 0;
-    Checked(waitpid(job.process, &status, 0), "waitpid");
+    const std::optional<std::string> fault = job.process->Finish();
 
     if (job.played < job.games.size()) {
         Playthrough& lost = job.games[job.played++];
-        lost.stuck = WIFSIGNALED(status) && WTERMSIG(status) == SIGVTALRM;
+        lost.stuck = fault == Process::Hung;
         lost.errors = lost.stuck ? 0 : 1;
         fmt::print(stderr, "level {}, seed {}: the game {}\n", lost.level, lost.seed, lost.stuck ? "hung" : "crashed");
     }

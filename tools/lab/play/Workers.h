@@ -1,11 +1,11 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "lab/Process.h"
 #include "lab/play/Playthrough.h"
 
 namespace purrlark {
@@ -28,7 +28,7 @@ private:
     struct Job {
         std::vector<Playthrough> games;
         std::size_t played = 0;
-        pid_t process = 0;
+        std::optional<Process> process;
         /// Negative once the job is done.
         int pipe = -1;
     };

@@ -110,9 +110,9 @@ private:
 
     void StayAway(TimeSpan span, std::string_view why) {
         diary.Write(why);
-        driver.Game().Pause();
+        driver.Minimise();
         driver.MoveClock(span.TotalSeconds());
-        driver.Game().Resume();
+        driver.Restore();
         Pause(ReadingSeconds);
     }
 

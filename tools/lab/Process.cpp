@@ -1,4 +1,4 @@
-#include "lab/abuse/Process.h"
+#include "lab/Process.h"
 
 #include <fmt/core.h>
 #include <sys/time.h>
@@ -11,17 +11,15 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/storage/BackgroundSaves.h"
 #include "lab/Failures.h"
 
 namespace purrlark {
 namespace {
 
-/// In processor time. The work takes seconds, also under the sanitizers.
-constexpr itimerval HangLimit{.it_value = {.tv_sec = 180}};
-
 /// Leaves the parent's objects on the stack alone, but does let the leak checker have its look.
 [[noreturn]] void WorkAndExit(const std::function<void()>& work) {
-    setitimer(ITIMER_VIRTUAL, &HangLimit, nullptr);
+    Process::AllowProcessorTime(Process::HangSeconds);
     int exitCode = EXIT_SUCCESS;
     try {
         work();
@@ -32,9 +30,15 @@ constexpr itimerval HangLimit{.it_value = {.tv_sec = 180}};
     std::exit(exitCode);
 }
 
+/// The child has only the thread that forked it, so the thread that writes saves must not be in the middle of one, nor
+/// hold its lock. Both then go on with a writer of their own.
 pid_t Fork() {
+    const bool savesInBackground = BackgroundSaves::Stop();
     std::fflush(nullptr);
     const pid_t id = fork();
+    if (savesInBackground) {
+        BackgroundSaves::Start();
+    }
     return id >= 0 ? id : throw std::system_error(errno, std::generic_category(), "fork");
 }
 
@@ -48,6 +52,11 @@ Process::Process(const std::function<void()>& work) : id(Fork()) {
 
 Process::~Process() {
     Kill();
+}
+
+void Process::AllowProcessorTime(int seconds) {
+    const itimerval limit{.it_value = {.tv_sec = seconds}};
+    setitimer(ITIMER_VIRTUAL, &limit, nullptr);
 }
 
 void Process::Run(const std::function<void()>& work) {
@@ -73,7 +82,8 @@ std::optional<std::string> Process::Finish() {
     int status = 0;
     waitpid(std::exchange(id, 0), &status, 0);
     if (WIFSIGNALED(status)) {
-        return WTERMSIG(status) == SIGVTALRM ? "hung" : fmt::format("crashed ({})", strsignal(WTERMSIG(status)));
+        return WTERMSIG(status) == SIGVTALRM ? std::string(Hung)
+                                             : fmt::format("crashed ({})", strsignal(WTERMSIG(status)));
     }
     return WEXITSTATUS(status) == EXIT_SUCCESS ? std::nullopt : std::optional<std::string>("failed");
 }

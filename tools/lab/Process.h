@@ -9,18 +9,28 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace purrlark {
 
-/// A forked copy of this program that does one piece of work. The game keeps its state in statics, so only a new
-/// process starts it as a player would. One that is still running when this goes is killed.
+/// A forked copy of this program that does one piece of work: the workers of `play` and the rounds of `abuse`. The
+/// game keeps its state in statics, so only a new process starts it as a player would. One that is still running when
+/// this goes is killed.
 class Process {
 public:
-    /// The work fails by throwing.
+    /// Of processor time, after which the work counts as hung. It takes seconds, also under the sanitizers.
+    static constexpr int HangSeconds = 180;
+
+    /// The work fails by throwing. It may leave by _exit() itself, to skip the destructors of statics.
     explicit Process(const std::function<void()>& work);
+    Process(Process&& other) noexcept : id(std::exchange(other.id, 0)) {}
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
     ~Process();
+
+    /// From inside the work: it counts as hung after that much more processor time, in place of what was left.
+    static void AllowProcessorTime(int seconds);
 
     /// Waits for the work, and throws a CommandFailure if it failed.
     static void Run(const std::function<void()>& work);
@@ -31,6 +41,7 @@ public:
     bool HasEnded() const;
     /// Waits for the end, and says what went wrong, if anything: "failed", "hung"...
     std::optional<std::string> Finish();
+    static constexpr std::string_view Hung = "hung";
     /// With SIGKILL. Returns once it is dead.
     void Kill();
 

@@ -1,3 +1,5 @@
+#include "lab/LabCommands.h"
+
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <thread>
@@ -9,9 +11,8 @@
 #include "lab/play/Balance.h"
 #include "lab/play/Play.h"
 
+namespace purrlark {
 namespace {
-
-using namespace purrlark;
 
 constexpr int Failed = 1;
 constexpr int BadUsage = 2;
@@ -38,6 +39,7 @@ void AddRun(CLI::App& app, LabOptions& options) {
         options.now = now ? *now : throw UsageError("--now: \"" + text + "\" is not like 2030-03-10T11:15:00");
     };
     run.add_option_function<std::string>("--now", setNow, "The wall clock at the start");
+    run.add_flag("--window", options.opensWindow, "Plays in the real window, which paints every frame");
     run.callback([file, &options] { RunScriptFile(file->as<std::string>(), options); });
 }
 
@@ -125,13 +127,13 @@ int Report(const std::exception& error, int exitCode) {
 } // namespace
 
 /// A command's callback fails by throwing: a UsageError for bad arguments, anything else for exit code 1.
-int main(int argc, char** argv) {
+int RunLabCommands(int argc, char** argv) {
     LabOptions options;
     PlayOptions games;
     BalanceAim aim;
     BenchOptions bench;
     AbuseOptions abuse;
-    CLI::App app("Runs Purrlark without a window, as fast as it can.", "purrlark-lab");
+    CLI::App app("Runs Purrlark as fast as it can, without a window unless asked.", "purrlark-lab");
     WithCommonOptions(app, options).require_subcommand(1);
     AddRun(app, options);
     AddPlay(app, options, games);
@@ -154,3 +156,5 @@ int main(int argc, char** argv) {
         return Report(error, Failed);
     }
 }
+
+} // namespace purrlark
