@@ -174,7 +174,6 @@ double ProcessorSeconds() {
 class RestBench {
 public:
     RestBench(const LabOptions& options, const std::string& script) : driver(options) {
-        BackgroundSaves::Start();
         std::istringstream lines(script);
         RunScript(driver, lines);
         driver.Launch();
