@@ -147,6 +147,8 @@ public:
     /// Takes the life that a lost or abandoned attempt costs: at most one, none before the first move and none once the
     /// level is won. Everything that charges for an attempt goes through here.
     void TakeLifeForAttempt();
+    /// Whether leaving now would cost that life.
+    bool AttemptOwesLife() const;
     /// After the player has bought more moves, which the caller adds first.
     void ContinueGame();
     void Restart(RestartMoment restartMoment);
@@ -186,7 +188,6 @@ private:
     void OnApplicationPause(bool isPaused) override;
     void OnApplicationQuit() override;
     void OnDestroy() override;
-    bool AttemptOwesLife() const;
     void ReturnHeldLife();
 
     Routine MainCheckingProcess();
