@@ -6,6 +6,7 @@
 #include "interface/level/MoveIfBossMode.h"
 #include "interface/shops/ShopBonusesPanel.h"
 #include "interface/sound/SoundSystem.h"
+#include "services/economy/CoinsManager.h"
 #include "support/GameTest.h"
 
 namespace purrlark {
@@ -89,6 +90,29 @@ TEST_F(LevelPanelsTest, TheVictoryTrackEndsWithTheLevelAndNeverStartsAfterIt) {
         game().Wait(1);
         EXPECT_TRUE(sounds(Music::MainMap));
     }
+}
+
+TEST_F(LevelPanelsTest, TheTapThatClosesAPanelStaysOffTheBoard) {
+    Run(R"(progress 20
+           set CoinsCount 1000
+           set PurrlarkBonusCount 2
+           level 18
+           until settled
+           press BoosterPurrlark
+           bot 1)");
+    // A double tap on the offer, at a human pace: its second half lands where the board is once the panel has gone.
+    for (const double gap : {0.1, 0.25}) {
+        SCOPED_TRACE(fmt::format("{} s apart", gap));
+        Run("until panel ContinuePanel");
+        const int goldfish = CoinsManager::CoinsCount();
+        const Vec2 point = Driver::ToScreen(CentreOf(*PressableButton("BuyContinuation")));
+        game().Touch(point);
+        game().Wait(gap);
+        game().Touch(point);
+        Run("wait 0.5\nexpect /panels []\nexpect /stock/purrlarks 2");
+        EXPECT_LT(CoinsManager::CoinsCount(), goldfish);
+    }
+    Run("tap 4 4\nuntil settled\nexpect /stock/purrlarks 1");
 }
 
 } // namespace
