@@ -21,6 +21,11 @@ void BackgroundWriter::Finish() {
     changed.wait(lock, [this] { return jobs.empty() && !isWriting; });
 }
 
+bool BackgroundWriter::HasFailures() {
+    const std::scoped_lock lock(mutex);
+    return !failures.empty();
+}
+
 std::vector<BackgroundWriter::Failure> BackgroundWriter::TakeFailures() {
     const std::scoped_lock lock(mutex);
     return std::exchange(failures, {});
@@ -29,21 +34,27 @@ std::vector<BackgroundWriter::Failure> BackgroundWriter::TakeFailures() {
 void BackgroundWriter::Serve(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
     while (changed.wait(lock, stop, [this] { return !jobs.empty(); })) {
-        const Job job = std::move(jobs.front());
+        Job job = std::move(jobs.front());
         jobs.pop_front();
         isWriting = true;
         lock.unlock();
 
-        std::optional<Failure> failure;
+        std::optional<std::string> reason;
         try {
             WriteFileAtomically(job.path, job.bytes);
         } catch (const std::exception& error) {
-            failure = {job.path, error.what()};
+            reason = error.what();
         }
 
         lock.lock();
-        if (failure) {
-            failures.push_back(*failure);
+        if (reason) {
+            failures.push_back({job.path, *reason, std::move(job.bytes)});
+        } else {
+            for (Failure& earlier : failures) {
+                if (earlier.path == job.path) {
+                    earlier.bytes.reset();
+                }
+            }
         }
         isWriting = false;
         changed.notify_all();

@@ -4,6 +4,7 @@
 #include <deque>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,6 +17,8 @@ public:
     struct Failure {
         std::filesystem::path path;
         std::string reason;
+        /// What was to be written; empty once a later write of the same file has worked.
+        std::optional<std::string> bytes;
     };
 
     BackgroundWriter();
@@ -24,6 +27,8 @@ public:
     void Write(std::filesystem::path path, std::string bytes);
     /// Returns when there is nothing left to write.
     void Finish();
+    bool HasFailures();
+    /// In the order of the writes.
     std::vector<Failure> TakeFailures();
 
 private:

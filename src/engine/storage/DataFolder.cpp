@@ -28,6 +28,8 @@ struct OpenFolder {
     std::set<fs::path> stranded;
     /// What could not be written. It is read in place of the file, so the game goes on as if it had been.
     std::map<fs::path, std::string> unsaved;
+    /// Background writes that failed, until the next tick tells of them.
+    std::vector<BackgroundWriter::Failure> unreported;
     bool isFrozen = false;
     /// Last, so that it has finished before the lock is let go.
     std::unique_ptr<BackgroundWriter> writer;
@@ -35,9 +37,18 @@ struct OpenFolder {
 
 std::optional<OpenFolder> current;
 
+/// A background write that failed keeps its bytes as one on the main thread does. Only once the writer is idle is it
+/// known whether a later write of the same file has worked since.
 void FinishBackgroundWrites() {
-    if (current && current->writer) {
-        current->writer->Finish();
+    if (!current || !current->writer) {
+        return;
+    }
+    current->writer->Finish();
+    for (BackgroundWriter::Failure& failure : current->writer->TakeFailures()) {
+        if (failure.bytes) {
+            current->unsaved[failure.path] = std::move(*failure.bytes);
+        }
+        current->unreported.push_back(std::move(failure));
     }
 }
 
@@ -111,6 +122,9 @@ void DataFolder::Freeze() {
 void DataFolder::Close() {
     if (current) {
         FinishBackgroundWrites();
+        for (const BackgroundWriter::Failure& failure : current->unreported) {
+            Log::Warning("{}", failure.reason);
+        }
         RetryUnsaved();
     }
     current.reset();
@@ -201,9 +215,14 @@ void BackgroundSaves::ReportFailures() {
     if (!current || !current->writer) {
         return;
     }
-    for (const auto& [path, reason] : current->writer->TakeFailures()) {
-        Log::Warning("{}", reason);
-        DataFolder::OnWriteFailed.Raise(path.lexically_relative(current->path).string());
+    // Waiting for the disk is what these writes avoid, but a disk that fails is seldom, and is slow anyway.
+    if (current->writer->HasFailures()) {
+        FinishBackgroundWrites();
+    }
+    const fs::path folder = current->path;
+    for (const BackgroundWriter::Failure& failure : std::exchange(current->unreported, {})) {
+        Log::Warning("{}", failure.reason);
+        DataFolder::OnWriteFailed.Raise(failure.path.lexically_relative(folder).string());
     }
 }
 

@@ -74,6 +74,34 @@ TEST_F(StorageTest, BackgroundWritesKeepTheirOrderReportFailuresAndFinishBeforeC
     EXPECT_EQ(Stored("Other.json"), "24");
 }
 
+TEST_F(StorageTest, ABackgroundWriteThatFailsKeepsItsBytesUntilAWriteOfThemWorks) {
+    std::vector<std::string> failures;
+    DataFolder::OnWriteFailed.Add(nullptr, [&](const std::string& name) { failures.push_back(name); });
+    BackgroundSaves::Start();
+    const auto inTheWay = folder.Path() / "Save.json";
+    std::filesystem::create_directories(inTheWay / "Full");
+
+    BackgroundSaves::Write("Save.json", "7");
+    EXPECT_EQ(DataFolder::Load<int>("Save.json"), 7);
+    BackgroundSaves::ReportFailures();
+    EXPECT_THAT(failures, testing::ElementsAre("Save.json"));
+    std::filesystem::remove_all(inTheWay);
+    DataFolder::Write("Other.json", "1");
+    EXPECT_EQ(Stored("Save.json"), "7");
+
+    // Until a later write of the file works; then that one is what stays.
+    std::filesystem::remove(inTheWay);
+    std::filesystem::create_directories(inTheWay / "Full");
+    BackgroundSaves::Write("Save.json", "8");
+    EXPECT_EQ(DataFolder::Load<int>("Save.json"), 8);
+    std::filesystem::remove_all(inTheWay);
+    DataFolder::Save("Save.json", 9);
+    DataFolder::Write("Other.json", "2");
+    Restart();
+    DataFolder::OnWriteFailed.Clear();
+    EXPECT_EQ(Stored("Save.json"), "9\n");
+}
+
 TEST_F(StorageTest, DyingInTheMiddleOfAWriteKeepsTheOldFile) {
     DataFolder::Write("Save.json", "old");
     const auto dieWriting = [] {
