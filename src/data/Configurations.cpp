@@ -4,6 +4,7 @@
 #include "data/progress/ProgressFile.h"
 #include "data/progress/RateGameHistory.h"
 #include "data/settings/CommonSettings.h"
+#include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Settings.h"
 #include "features/promo/PromoHistory.h"
@@ -52,8 +53,12 @@ CommonSettings Configurations::GetCommonSettings() {
 }
 
 ProgressFile Configurations::GetProgressFile() {
-    const auto stored = DataFolder::Load<StoredProgress>(ProgressFile::FileName).value_or(StoredProgress{});
-    if (!stored.openCitiesIndexes) {
+    auto stored = DataFolder::Load<StoredProgress>(ProgressFile::FileName).value_or(StoredProgress{});
+    const std::vector<std::string> repairs = stored.progress.Repair();
+    for (const std::string& repair : repairs) {
+        Log::Warning("{}: {}", ProgressFile::FileName, repair);
+    }
+    if (!stored.openCitiesIndexes || !repairs.empty()) {
         stored.progress.SaveToJSON();
     }
     return stored.progress;

@@ -72,6 +72,11 @@ void Level::ResetPlayState() {
 
 void Level::OnDestroy() {
     OnLevelLeft.Raise();
+    // The ending's track belongs to this level: it neither starts nor sounds on after the player has left.
+    if (SoundSystem::instance) {
+        SoundSystem::instance->EndMusic(Music::Victory);
+        SoundSystem::instance->EndMusic(Music::Defeat);
+    }
     level = nullptr;
     OnLevelInitialized.Clear();
     OnStableState.Clear();

@@ -1,5 +1,7 @@
 #include "data/progress/ProgressFile.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 
 #include "data/utilities/ListExtensions.h"
@@ -12,7 +14,80 @@ namespace {
 
 constexpr int AllStars = 3;
 
+bool IsLevel(int level) {
+    return (level >= 1 && level <= ProgressFile::MainLevelCount) ||
+           (level >= ProgressFile::FirstBonusLevel &&
+            level < ProgressFile::FirstBonusLevel + ProgressFile::BonusLevelCount);
+}
+
+bool IsCity(int city) {
+    return city >= 0 && city < CityCount;
+}
+
+/// Keeps the first of each value that passes, and returns how many went.
+std::size_t KeepFirstValid(std::vector<int>& values, bool (*isValid)(int)) {
+    std::vector<int> kept;
+    for (const int value : values) {
+        if (isValid(value) && !Contains(kept, value)) {
+            kept.push_back(value);
+        }
+    }
+    const std::size_t dropped = values.size() - kept.size();
+    values = std::move(kept);
+    return dropped;
+}
+
+/// Before the first that comes after it on the road, so that the last opened level stays the last.
+void InsertInOrder(std::vector<int>& values, int value) {
+    values.insert(std::ranges::find_if(values, [=](int each) { return each > value; }), value);
+}
+
+std::string Sentence(std::string_view field, std::size_t dropped, std::string_view what,
+                     const std::vector<int>& opened) {
+    std::vector<std::string> parts;
+    if (dropped > 0) {
+        parts.push_back(fmt::format("dropped {} that were no {} or repeated", dropped, what));
+    }
+    if (!opened.empty()) {
+        parts.push_back(fmt::format("opened {}", fmt::join(opened, ", ")));
+    }
+    return parts.empty() ? std::string() : fmt::format("{}: {}", field, fmt::join(parts, "; "));
+}
+
 } // namespace
+
+std::vector<std::string> ProgressFile::Repair() {
+    std::vector<int> openedCities;
+    const std::size_t droppedCities = KeepFirstValid(openCitiesIndexes, IsCity);
+    if (!ContainsCity(City::Village)) {
+        openCitiesIndexes.insert(openCitiesIndexes.begin(), ToIndex(City::Village));
+        openedCities.push_back(ToIndex(City::Village));
+    }
+
+    const std::size_t droppedLevels = KeepFirstValid(openLevelIndexes, IsLevel);
+    std::vector<int> due{1};
+    for (const LevelHistory& entry : levelsHistory) {
+        if (entry.score > 0 && IsLevel(entry.index) && IsLevel(entry.index + 1)) {
+            due.push_back(entry.index + 1);
+        }
+    }
+    std::vector<int> openedLevels;
+    for (const int level : due) {
+        if (!ContainsOpened(level)) {
+            InsertInOrder(openLevelIndexes, level);
+            openedLevels.push_back(level);
+        }
+    }
+
+    std::vector<std::string> changes;
+    for (std::string sentence : {Sentence("openCitiesIndexes", droppedCities, "city", openedCities),
+                                 Sentence("openLevelIndexes", droppedLevels, "level", openedLevels)}) {
+        if (!sentence.empty()) {
+            changes.push_back(std::move(sentence));
+        }
+    }
+    return changes;
+}
 
 bool ProgressFile::AddNextCity() {
     const int last = openCitiesIndexes.empty() ? -1 : openCitiesIndexes.back();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -63,6 +64,10 @@ struct ProgressFile {
     void ReplaceHistory(const LevelHistory& newLevelHistory);
     void AddDefeat(const LevelHistory& levelHistory);
 
+    /// Puts right what no play can produce, as a damaged file may hold: what is no city goes, and so do duplicates and
+    /// what is no level; the first city, the first level and the level after each one won are open. All that is
+    /// valid stays, in its order. Returns a sentence for each field that it changed.
+    std::vector<std::string> Repair();
     /// Closes Russia and Berlin, and writes the file if either was open.
     void CheckForLockedCities();
     /// Forgets the bonus city's levels, and opens its first.

@@ -6,7 +6,8 @@
 namespace purrlark {
 
 /// Writes to the open DataFolder without waiting for the disk, which in the middle of play would cost a frame. Whatever
-/// the DataFolder does afterwards waits for these writes, so only a late OnWriteFailed tells them from its own.
+/// the DataFolder does afterwards waits for these writes, and a write that fails keeps its bytes and is tried again as
+/// one of its own does: only a late OnWriteFailed tells them apart.
 struct BackgroundSaves {
     /// Until then, and once the folder is closed, Write() waits like any other: a scripted game stays repeatable.
     static void Start();

@@ -52,6 +52,7 @@ void PromoCityHandler::Initialize() {
 }
 
 void PromoCityHandler::ConfigureBonusCity(bool isBonusCity) {
+    showsBonusCity = isBonusCity;
     promoButtons->SetActive(!isBonusCity);
     cityButtons->SetActive(!isBonusCity);
     backButton->SetActive(isBonusCity);
@@ -74,11 +75,11 @@ void PromoCityHandler::TryActivateButton(DateTime nowTime) {
     }
     if (PromoCity::IsFinished()) {
         victoryPanel->Initialize(*city);
-    } else if (IsInBonusCity() && plannedBefore && plannedBefore->end <= Clock::Now()) {
+    } else if (showsBonusCity && plannedBefore && plannedBefore->end <= Clock::Now()) {
         MainMenu::LoadCity(CitySelecter::StoredCity());
         return;
     }
-    if (city->AllConditionsIsTrue() && !IsInBonusCity()) {
+    if (city->AllConditionsIsTrue() && !showsBonusCity) {
         promoCityButton->Initialize(*city);
     } else {
         promoCityButton->CloseInvitation();

@@ -35,6 +35,9 @@ private:
     Routine GetTimeAndActivateButton();
 
     RoutineHandle check;
+    /// What this map was set up for. The player may have set off for another city before the server's time comes, and
+    /// the buttons hidden here must then stay hidden until the next map shows its own.
+    bool showsBonusCity = false;
 };
 
 } // namespace purrlark

@@ -5,14 +5,28 @@
 #include "data/DataManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/TouchRouter.h"
+#include "engine/ui/TouchTarget.h"
 #include "features/tasks/objects/Butterfly.h"
 #include "gameplay/boosters/BonusManager.h"
 #include "gameplay/combinations/CombinationFinder.h"
 #include "interface/effects/EffectManager.h"
 #include "interface/level/PauseMenu.h"
+#include "interface/panels/PanelControler.h"
 #include "interface/sound/SoundSystem.h"
 
 namespace purrlark {
+namespace {
+
+/// A touch on a panel, even one that is closing, is not for the pieces beneath it. The second half of a double tap
+/// on a button that closes its panel would otherwise land on the board.
+bool BeganOnAPanel() {
+    const TouchTarget* target = TouchRouter::Selected();
+    return TouchRouter::TouchBeganOnInterface() && target != nullptr &&
+           target->object().GetInParents<PanelControler>() != nullptr;
+}
+
+} // namespace
 
 void SwipeControl::Wake() {
     Level::OnLevelInitialized.Add(this, [this](Level& sender) { level = sender; });
@@ -61,7 +75,7 @@ void SwipeControl::TouchBegan(Vec2 point) {
     }
     if (AcceptsMoves()) {
         touchStartInWorld = point;
-        heldMark = SimpleMark::At(point);
+        heldMark = BeganOnAPanel() ? nullptr : SimpleMark::At(point);
         if (heldMark != nullptr) {
             lastSwappedMark = heldMark;
         } else {

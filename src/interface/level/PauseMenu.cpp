@@ -19,11 +19,11 @@ namespace {
 
 constexpr std::string_view MapScene = "MapLoading";
 
-bool LeavingIsFree() {
-    return StepManager::StepsNotSpent || LifeController::InfiniteMode();
-}
-
 } // namespace
+
+bool PauseMenu::LeavingIsFree() const {
+    return !level->AttemptOwesLife() || LifeController::InfiniteMode();
+}
 
 void PauseMenu::Wake() {
     Level::OnLevelInitialized.Add(this, [this](Level& sender) { level = sender; });

@@ -50,6 +50,8 @@ private:
     void Wake() override;
 
     bool OfferLivesIfNoneLeft();
+    /// Before the first move, once the attempt's life is taken, or once the level is won.
+    bool LeavingIsFree() const;
 
     Ref<Level> level;
 };

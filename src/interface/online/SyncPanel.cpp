@@ -77,7 +77,7 @@ Routine SyncPanel::Load(bool ignoringDanger) {
         co_return;
     }
     const int timeInDatabase = FirebaseSystem::instance->playedTime;
-    if (timeInDatabase == 0) {
+    if (!FirebaseSystem::instance->cloudHoldsSave) {
         syncNoticePanel->ShowError(SyncErrorType::NoSave);
         co_return;
     }

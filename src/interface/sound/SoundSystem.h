@@ -44,6 +44,9 @@ public:
     void PlayMusic(Music music, Music anotherMusic, bool loop, bool fadePrevious);
     void FadeOutMusic();
     void FadeOutMusic(Music music);
+    /// When `music` is the track last asked for: calls it off if it still waits for a fade, or fades it out. Either way
+    /// no track is asked for after it.
+    void EndMusic(Music music);
     /// Also calls off a track that is waiting for a fade.
     void StopMusic();
     void StopMusic(AudioSource* source);

@@ -36,6 +36,15 @@ void SoundSystem::FadeOutMusic(Music music) {
     }
 }
 
+void SoundSystem::EndMusic(Music music) {
+    if (music != playingMusic) {
+        return;
+    }
+    musicChange.Stop();
+    BeginFade(*musicSource);
+    playingMusic = Music::None;
+}
+
 void SoundSystem::StopMusic() {
     musicChange.Stop();
     StopMusic(musicSource);

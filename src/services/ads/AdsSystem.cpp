@@ -56,7 +56,7 @@ void AdsSystem::HandleShowResult(ShowResult result) {
         OnClosed = true;
         break;
     case ShowResult::Failed:
-        Log::Error("Video failed to show");
+        Log::Warning("Video failed to show");
         OnClosed = true;
         break;
     }

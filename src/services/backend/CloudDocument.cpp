@@ -27,9 +27,9 @@ int ToPlayedTime(const Json& node) {
 
 } // namespace
 
-int ParsePlayedTime(std::string_view text) {
+std::optional<int> ParsePlayedTime(std::string_view text) {
     const Json node = Database::Parse(text, Source);
-    return node.is_null() ? 0 : ToPlayedTime(node);
+    return node.is_null() ? std::nullopt : std::optional(ToPlayedTime(node));
 }
 
 std::shared_ptr<const FullProgress> Parse(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace purrlark {
@@ -12,8 +13,9 @@ namespace CloudDocument {
 
 inline constexpr const char* PlayedTimeKey = "timePlayedInSeconds";
 
-/// 0 for an absent node. More seconds than an int holds read as the most that it does, and so as newer than any save.
-int ParsePlayedTime(std::string_view text);
+/// Empty for an absent node, where the cloud holds no save. More seconds than an int holds read as the most that it
+/// does, and so as newer than any save.
+std::optional<int> ParsePlayedTime(std::string_view text);
 
 /// Only a whole save, with its played seconds and with no city that the game lacks.
 std::shared_ptr<const FullProgress> Parse(std::string_view text);

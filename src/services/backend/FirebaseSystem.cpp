@@ -75,8 +75,11 @@ Routine FirebaseSystem::CheckPlayedTime(Container<bool> success) {
     path.emplace_back(CloudDocument::PlayedTimeKey);
     const Request request = Platform::Current().database->Get(path);
     co_await request.WaitForEnd();
-    success.Value() =
-        ReadAnswer(request, [this](std::string_view text) { playedTime = CloudDocument::ParsePlayedTime(text); });
+    success.Value() = ReadAnswer(request, [this](std::string_view text) {
+        const std::optional<int> seconds = CloudDocument::ParsePlayedTime(text);
+        playedTime = seconds.value_or(0);
+        cloudHoldsSave = seconds.has_value();
+    });
 }
 
 Routine FirebaseSystem::GetFullProgressForCurrentUser(Container<bool> success) {

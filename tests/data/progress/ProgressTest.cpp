@@ -94,6 +94,49 @@ TEST_F(ProgressTest, AFileFromBeforeCitiesGetsTheFirstOne) {
     EXPECT_THAT(ReadFile(DataFolder::Path(ProgressFile::FileName)), testing::HasSubstr("openCitiesIndexes"));
 }
 
+TEST_F(ProgressTest, WhatNoPlayCouldLeaveIsRepairedOnLoadAndWhatIsValidStays) {
+    const struct {
+        const char* stored;
+        std::vector<int> cities;
+        std::vector<int> levels;
+    } rows[] = {
+        // Unknown cities, and no level at all though two were won.
+        {R"({"openCitiesIndexes": [271, 1], "openLevelIndexes": [],
+             "levelsHistory": [{"index": 1, "score": 50, "stars": 1}, {"index": 31, "score": 70, "stars": 2},
+                               {"index": 32, "score": 0, "stars": 0, "defeatCount": 4}]})",
+         {0, 1},
+         {1, 2, 32}},
+        // A locked city is still a city. Repeats, and what is no level, go.
+        {R"({"openCitiesIndexes": [7, 1, 7], "openLevelIndexes": [20, 20, 5000, -3, 31, 20, 1031],
+             "levelsHistory": [{"index": 270, "score": 50, "stars": 1}, {"index": 1030, "score": 9, "stars": 1}]})",
+         {0, 7, 1},
+         {1, 20, 31}},
+        // The bonus city's first level is open without being stored.
+        {R"({"openCitiesIndexes": [0, 1, 9], "openLevelIndexes": [1, 2, 1002, 3],
+             "levelsHistory": [{"index": 1, "score": 50, "stars": 1}, {"index": 1001, "score": 9, "stars": 1}]})",
+         {0, 1, 9},
+         {1, 2, 1002, 3}},
+    };
+    game();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.stored);
+        DataFolder::Write(ProgressFile::FileName, row.stored);
+        const ProgressFile repaired = Configurations::GetProgressFile();
+        EXPECT_EQ(repaired.openCitiesIndexes, row.cities);
+        EXPECT_EQ(repaired.openLevelIndexes, row.levels);
+        EXPECT_EQ(repaired.levelsHistory.size(), FromJson<ProgressFile>(row.stored, "row").levelsHistory.size());
+        EXPECT_EQ(DataFolder::Load<ProgressFile>(ProgressFile::FileName), repaired);
+    }
+}
+
+TEST_F(ProgressTest, AMapOnADamagedSaveLeadsBackToTheFirstLevel) {
+    game();
+    DataFolder::Write(ProgressFile::FileName, R"({"openCitiesIndexes": [271, 1], "openLevelIndexes": []})");
+    Preferences::SetInt("CityIndex", 1);
+    Preferences::SetInt("notFirstStart", 2);
+    Run("until scene MainMap\nclick PreviousCity\nclick Level_1\nclick Play\nuntil scene Level");
+}
+
 TEST_F(ProgressTest, ASnapshotRestoresWhatItHoldsAndLeavesTheRest) {
     game();
     ProgressFile({0}, {1, 2, 3}).SaveToJSON();

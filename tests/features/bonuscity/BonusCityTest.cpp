@@ -1,12 +1,14 @@
 #include <fmt/core.h>
 
 #include "data/progress/SerializeManager.h"
+#include "engine/core/Clock.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Settings.h"
 #include "features/bonuscity/PromoCity.h"
 #include "features/bonuscity/PromoCityHandler.h"
 #include "features/unlocks/FeatureManager.h"
 #include "interface/map/CitySelecter.h"
+#include "interface/map/MainMenu.h"
 #include "support/CalendarTest.h"
 
 namespace purrlark {
@@ -112,6 +114,17 @@ TEST_F(BonusCityTest, ThePrizeLeadsHomeAndTheCityIsGoneUntilItsNextWindow) {
     EXPECT_FALSE(SerializeManager::LevelIsOpen(1030));
     // The last level opens nothing, and its Next must not move the map after some later level.
     EXPECT_FALSE(SerializeManager::immediatelyOpenNext);
+}
+
+// The server's time comes a few frames after a map opens, and the player may have set off for home in between.
+TEST_F(BonusCityTest, AnAnswerThatCatchesThePlayerLeavingTheCityTouchesNothingOnItsMap) {
+    StartWithBonusLevelsUpTo(1001);
+    Run("click BonusCity\nclick EnterBonusCity\nuntil button Level_1001");
+    MainMenu::LoadCity(CitySelecter::StoredCity());
+    Object::Find("Main")->Get<PromoCityHandler>()->TryActivateButton(Clock::Now());
+    AwaitMap();
+    EXPECT_EQ(CitySelecter::instance->CurrentCity(), City::Village);
+    Run("click BonusCity\nclick EnterBonusCity\nuntil button Level_1001");
 }
 
 TEST_F(BonusCityTest, AWindowThatEndsOnScreenOrWhileClosedIsWipedAndOpensNothingElse) {

@@ -2,6 +2,7 @@
 #include "engine/storage/Preferences.h"
 #include "interface/online/CartoonPlayer.h"
 #include "interface/panels/PanelControler.h"
+#include "platform/Platform.h"
 #include "services/ads/AdsSystem.h"
 #include "services/economy/CoinsManager.h"
 #include "support/LoopbackServer.h"
@@ -58,6 +59,15 @@ TEST_F(RewardedVideoTest, PaysNothingWhenSkippedMinimisedOrLeft) {
     game().Wait(CartoonPlayer::Length + 2);
     EXPECT_EQ(VideosPaid(), 0);
     EXPECT_TRUE(IsFishShown());
+}
+
+// The fixture fails a test that logs an error, which is kept for the game's own faults.
+TEST_F(RewardedVideoTest, AVideoThatFailsPaysNothingAndIsNoFaultOfTheGame) {
+    BootToMap();
+    Run("click AdFish\nwait 1");
+    Platform::Current().video.End(ShowResult::Failed);
+    game().Wait(2);
+    EXPECT_EQ(VideosPaid(), 0);
 }
 
 TEST_F(RewardedVideoTest, AnUnreadableTimeOfTheLastVideoCountsAsNone) {

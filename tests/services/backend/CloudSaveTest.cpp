@@ -41,10 +41,11 @@ protected:
     virtual void PutInCloud(const std::string& json) { server.Set(ProgressPointer, json); }
     virtual Json Cloud() const { return Json::parse(server.Get(ProgressPointer)); }
 
-    /// The two saves are told apart by their goldfish. With no seconds the cloud holds no save. Played time stops.
-    void Arrange(int cloudSeconds, int localSeconds) {
-        const Json save{{"playerPrefs", {{"CoinsCount", CloudGoldfish}}}, {"timePlayedInSeconds", cloudSeconds}};
-        PutInCloud(cloudSeconds > 0 ? save.dump() : "null");
+    /// The two saves are told apart by their goldfish. Without seconds the cloud holds no save. Played time stops.
+    void Arrange(std::optional<int> cloudSeconds, int localSeconds) {
+        const Json save{{"playerPrefs", {{"CoinsCount", CloudGoldfish}}},
+                        {"timePlayedInSeconds", cloudSeconds.value_or(0)}};
+        PutInCloud(cloudSeconds ? save.dump() : "null");
         ProgressSystem::instance->StopAllRoutines();
         ProgressSystem::SetTimePlayedInSeconds(localSeconds);
         Preferences::SetInt("CoinsCount", LocalGoldfish);
@@ -130,21 +131,24 @@ INSTANTIATE_TEST_SUITE_P(, EitherCloudTest, Values(Store::Folder, Store::Server)
 
 TEST_P(EitherCloudTest, TheLongerPlayedSaveWinsUnlessThePlayerInsists) {
     const struct {
-        int cloud;
+        std::optional<int> cloud;
         int local;
         const char* automatic;
         const char* save;
         const char* load;
     } rows[] = {
-        {0, 90, "none, on the map up", "saved up", "no_save none"},
-        {0, 0, "none", "saved up", "no_save none"},
+        {std::nullopt, 90, "none, on the map up", "saved up", "no_save none"},
+        {std::nullopt, 0, "none", "saved up", "no_save none"},
         {60, 90, "up", "saved up", "warning_load none, loaded down"},
         {90, 90, "none", "saved up", "warning_load none, loaded down"},
         {120, 90, "none", "warning_save none, saved up", "loaded down"},
+        // Saved in the first half minute of a new profile. Last, as loading a save without the switch turns automatic
+        // sync off.
+        {0, 0, "none", "saved up", "warning_load none, loaded down"},
     };
     BootWithPanel();
     for (const auto& row : rows) {
-        SCOPED_TRACE(fmt::format("cloud {} s, local {} s", row.cloud, row.local));
+        SCOPED_TRACE(fmt::format("cloud {} s, local {} s", row.cloud.value_or(-1), row.local));
         Arrange(row.cloud, row.local);
         EXPECT_EQ(Automatically(), row.automatic);
         Arrange(row.cloud, row.local);
@@ -153,7 +157,7 @@ TEST_P(EitherCloudTest, TheLongerPlayedSaveWinsUnlessThePlayerInsists) {
         EXPECT_EQ(ByHand("LoadFromCloud"), row.load);
     }
     EXPECT_THAT(Events("D2D", "OverwriteFullProgress"), SizeIs(1));
-    EXPECT_THAT(Events("D2D", "OverloadFullProgress"), SizeIs(2));
+    EXPECT_THAT(Events("D2D", "OverloadFullProgress"), SizeIs(3));
 }
 
 TEST_P(EitherCloudTest, ASecondComputerLoadsTheSaveAndKeepsIt) {
