@@ -130,6 +130,8 @@ TEST_F(ProgressTest, WhatNoPlayCouldLeaveIsRepairedOnLoadAndWhatIsValidStays) {
 }
 
 TEST_F(ProgressTest, AMapOnADamagedSaveLeadsBackToTheFirstLevel) {
+    // News of a city that an earlier game in this process opened would cover the map.
+    SerializeManager::nextCityOpened = false;
     game();
     DataFolder::Write(ProgressFile::FileName, R"({"openCitiesIndexes": [271, 1], "openLevelIndexes": []})");
     Preferences::SetInt("CityIndex", 1);
