@@ -92,7 +92,8 @@ private:
         };
         return mesh.points.size() == shown.points.size() &&
                std::ranges::equal(mesh.batches, shown.batches, sameBatch) &&
-               std::memcmp(mesh.points.data(), shown.points.data(), mesh.points.size() * sizeof(Mesh::Point)) == 0;
+               (mesh.points.empty() ||
+                std::memcmp(mesh.points.data(), shown.points.data(), mesh.points.size() * sizeof(Mesh::Point)) == 0);
     }
 
     Vec2 OutputSize() const override {
