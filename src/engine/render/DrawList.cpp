@@ -76,41 +76,10 @@ void DrawList::Quad(Sprite sprite, const Rect& area, Color color, const Rect& pa
     AddQuad(textures.Find(sprite, Magnification() * stretch, state.isGrey), area, part, color);
 }
 
-void DrawList::NineSlice(Sprite sprite, const Rect& area, Color color, float borderScale) {
-    const Border& border = sprite.Borders();
-    if (border == Border{}) {
-        Quad(sprite, area, color);
-        return;
-    }
-    if (area.IsEmpty() || !IsVisible(area)) {
-        return;
-    }
-    const auto fit = [borderScale](float room, float needed) { return std::min(borderScale, room / needed); };
-    const Vec2 scale{fit(area.Size().x, border.left + border.right), fit(area.Size().y, border.top + border.bottom)};
-    const Vec2 size = sprite.Size();
-    const std::array places{area.min, area.min + Vec2{border.left, border.bottom} * scale,
-                            area.max - Vec2{border.right, border.top} * scale, area.max};
-    const std::array parts{Vec2{}, Vec2{border.left / size.x, border.bottom / size.y},
-                           Vec2{1 - border.right / size.x, 1 - border.top / size.y}, Vec2{1, 1}};
-    const TextureRegion region = textures.Find(sprite, Magnification() * borderScale, state.isGrey);
-    for (std::size_t row = 0; row < 3; ++row) {
-        for (std::size_t column = 0; column < 3; ++column) {
-            const auto slice = [&](const std::array<Vec2, 4>& lines) {
-                return Rect{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
-            };
-            if (!slice(places).IsEmpty()) {
-                AddQuad(region, slice(places), slice(parts), color);
-            }
-        }
-    }
-}
-
-void DrawList::Tiled(Sprite sprite, const Rect& area, Color color, float borderScale) {
-    if (!sprite || area.IsEmpty() || !IsVisible(area)) {
-        return;
-    }
-    // Past this many copies a picture is too small to be seen as one, and is stretched instead.
-    constexpr float MostCopies = 4096;
+/// The nine parts of a bordered picture, stretched over an area: corners at their size (or less, where the area is
+/// smaller), edges along one axis, the middle along both. Parts that come out empty are left out.
+template <class Draw>
+void DrawList::ForEachSlice(Sprite sprite, const Rect& area, float borderScale, Draw draw) {
     const Border& border = sprite.Borders();
     const auto fit = [borderScale](float room, float needed) {
         return needed > 0 ? std::min(borderScale, room / needed) : borderScale;
@@ -127,11 +96,38 @@ void DrawList::Tiled(Sprite sprite, const Rect& area, Color color, float borderS
             const auto slice = [&](const std::array<Vec2, 4>& lines) {
                 return Rect{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
             };
-            const Rect place = slice(places);
-            const Rect part = slice(parts);
-            if (place.IsEmpty()) {
-                continue;
+            if (const Rect place = slice(places); !place.IsEmpty()) {
+                draw(region, place, slice(parts), static_cast<int>(row), static_cast<int>(column));
             }
+        }
+    }
+}
+
+void DrawList::NineSlice(Sprite sprite, const Rect& area, Color color, float borderScale) {
+    const Border& border = sprite.Borders();
+    if (border == Border{}) {
+        Quad(sprite, area, color);
+        return;
+    }
+    if (area.IsEmpty() || !IsVisible(area)) {
+        return;
+    }
+    ForEachSlice(sprite, area, borderScale,
+                 [&](const TextureRegion& region, const Rect& place, const Rect& part, int, int) {
+                     AddQuad(region, place, part, color);
+                 });
+}
+
+void DrawList::Tiled(Sprite sprite, const Rect& area, Color color, float borderScale) {
+    if (!sprite || area.IsEmpty() || !IsVisible(area)) {
+        return;
+    }
+    // Past this many copies a picture is too small to be seen as one, and is stretched instead.
+    constexpr float MostCopies = 4096;
+    const Vec2 size = sprite.Size();
+    ForEachSlice(
+        sprite, area, borderScale,
+        [&](const TextureRegion& region, const Rect& place, const Rect& part, int row, int column) {
             Vec2 tile = place.Size();
             if (column == 1) {
                 tile.x = part.Size().x * size.x * borderScale;
@@ -141,7 +137,7 @@ void DrawList::Tiled(Sprite sprite, const Rect& area, Color color, float borderS
             }
             if (!(tile.x > 0 && tile.y > 0) || (place.Size().x / tile.x) * (place.Size().y / tile.y) > MostCopies) {
                 AddQuad(region, place, part, color);
-                continue;
+                return;
             }
             for (float y = place.min.y; y < place.max.y; y += tile.y) {
                 for (float x = place.min.x; x < place.max.x; x += tile.x) {
@@ -150,8 +146,7 @@ void DrawList::Tiled(Sprite sprite, const Rect& area, Color color, float borderS
                     AddQuad(region, copy, {part.min, part.min + part.Size() * shown}, color);
                 }
             }
-        }
-    }
+        });
 }
 
 void DrawList::Fill(const Rect& area, Color color) {

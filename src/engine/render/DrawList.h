@@ -67,6 +67,8 @@ private:
     /// Pixels of the target per unit drawn.
     float Magnification() const;
     bool IsVisible(const Rect& area) const;
+    template <class Draw>
+    void ForEachSlice(Sprite sprite, const Rect& area, float borderScale, Draw draw);
     void AddQuad(const TextureRegion& region, const Rect& area, const Rect& part, Color color);
     void AddPolygon(const TextureRegion& region, std::span<const Vertex> corners);
 
