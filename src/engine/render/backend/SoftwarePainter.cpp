@@ -6,11 +6,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <ranges>
 #include <thread>
 
 #include "engine/render/backend/FourPixels.h"
 #include "engine/render/backend/PaintingCrew.h"
+#include "engine/render/backend/TexelCoverage.h"
 
 namespace purrlark {
 namespace {
@@ -30,9 +32,21 @@ struct MemoryTexture final : Texture {
     void Write(const Bitmap& source, int x, int y) override {
         bitmap.Paste(source, x, y);
         changed = true;
+        isMeasured = false;
+    }
+
+    /// Measured when first asked for after a change.
+    const TexelCoverage& Coverage() {
+        if (!isMeasured) {
+            coverage.Measure(bitmap);
+            isMeasured = true;
+        }
+        return coverage;
     }
 
     Bitmap bitmap;
+    TexelCoverage coverage;
+    bool isMeasured = false;
     /// The painter's, which outlives it.
     bool& changed;
 };
@@ -151,7 +165,8 @@ struct Band {
 /// Covers the pixels whose centres lie inside, within the runs of columns. An edge is always followed downwards, so the
 /// two triangles that share it agree on it exactly, and no pixel is missed or blended twice.
 template <class Runs>
-void PaintTriangle(Bitmap& picture, Triangle corners, const Bitmap& texture, Band band, const Runs& runs) {
+void PaintTriangle(Bitmap& picture, Triangle corners, const Bitmap& texture, Band band, const Runs& runs, int begin,
+                   int finish) {
     std::ranges::sort(corners, {}, [](const Mesh::Point& point) { return point.position.y; });
     const Vec2 top = corners[0].position;
     const Vec2 middle = corners[1].position;
@@ -174,12 +189,148 @@ void PaintTriangle(Bitmap& picture, Triangle corners, const Bitmap& texture, Ban
         const int origin = std::min(a, b);
         const int last = std::max(a, b);
         for (const auto& run : runs) {
-            if (const int from = std::max(origin, run.begin), to = std::min(last, run.end); from < to) {
+            const int from = std::max({origin, run.begin, begin});
+            if (const int to = std::min({last, run.end, finish}); from < to) {
                 shader.PaintSpan(picture.Row(row), origin, from, to, y);
             }
         }
     }
 }
+
+/// The texels that a triangle may blend anywhere, left, top, right and bottom, from its corners alone.
+std::array<int, 4> TexelsOf(const Mesh::Point* corners, const Bitmap& texture) {
+    const auto [left, right] = std::minmax({corners[0].uv.x, corners[1].uv.x, corners[2].uv.x});
+    const auto [top, bottom] = std::minmax({corners[0].uv.y, corners[1].uv.y, corners[2].uv.y});
+    // One texel more all round allows for filtering and for rounding.
+    const auto texel = [](float share, int size, int more) {
+        const float at = share * static_cast<float>(size) - 0.5f + static_cast<float>(more);
+        return static_cast<int>(std::clamp(at, 0.0f, static_cast<float>(size - 1)));
+    };
+    return {texel(left, texture.width, -1), texel(top, texture.height, -1), texel(right, texture.width, 2),
+            texel(bottom, texture.height, 2)};
+}
+
+/// What a triangle can show within a rectangle of the picture, judged from its corners and its texture's coverage.
+class Footprint {
+public:
+    Footprint(const Mesh::Point* points, const Bitmap& source, const TexelCoverage& coverage)
+        : corners{points[0], points[1], points[2]},
+          texture(source),
+          texels(coverage),
+          u(corners, [&](const Mesh::Point& p) { return ToTexels(p.uv.x, source.width); }),
+          v(corners, [&](const Mesh::Point& p) { return ToTexels(p.uv.y, source.height); }) {
+        const Vec2 a = corners[1].position - corners[0].position;
+        const Vec2 b = corners[2].position - corners[0].position;
+        const float turn = a.x * b.y - a.y * b.x > 0 ? 1.0f : -1.0f;
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const Vec2 along = corners[(i + 1) % corners.size()].position - corners[i].position;
+            edges[i] = along * turn;
+            // Rounding in following an edge stays well within this, in pixels.
+            margins[i] = 0.05f * std::sqrt(Dot(along, along));
+        }
+    }
+
+    /// Whether it may paint every pixel of some rectangle opaque: its colour is, and some of its texels.
+    bool MayHide() const {
+        if (!std::ranges::all_of(corners, [](const Mesh::Point& p) { return p.color >> 24 == 0xff; })) {
+            return false;
+        }
+        const auto box = TexelsOf(corners.data(), texture);
+        isOpaque = texels.AreOpaque(box[0], box[1], box[2], box[3]);
+        return isOpaque || texels.MayBeOpaque(box[0], box[1], box[2], box[3]);
+    }
+
+    /// Whether everything it samples in the rectangle is clear, so that it adds nothing there.
+    bool IsClearIn(Vec2 centre, Vec2 half) const {
+        const auto box = TexelsIn(centre, half);
+        return box && texels.AreClear((*box)[0], (*box)[1], (*box)[2], (*box)[3]);
+    }
+
+    /// Whether it paints every pixel of the rectangle opaque, which hides whatever lies behind it there.
+    /// Of squares of `side` at whole multiples of it from the left, those that may lie wholly inside it in a row
+    /// of them centred on `middle`: at least all of them that do, and at most all from `first` to `last`.
+    std::pair<int, int> SquaresInside(float middle, int side, int first, int last) const {
+        const float half = static_cast<float>(side) / 2 - 0.5f;
+        float lowest = -INFINITY;
+        float highest = INFINITY;
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const Vec2 from = corners[i].position;
+            const Vec2 along = edges[i];
+            const float least = margins[i] - along.x * (middle - from.y) - along.y * from.x + std::abs(along.x) * half +
+                                std::abs(along.y) * half;
+            if (along.y == 0) {
+                if (!(least < 0)) {
+                    return {1, 0};
+                }
+            } else if (along.y > 0) {
+                highest = std::min(highest, -least / along.y);
+            } else {
+                lowest = std::max(lowest, -least / along.y);
+            }
+        }
+        if (!(lowest < highest)) {
+            return {1, 0};
+        }
+        const auto square = [side](float centre) {
+            return std::clamp(std::floor((centre - static_cast<float>(side) / 2) / static_cast<float>(side)), -1e6f,
+                              1e6f);
+        };
+        return {std::max(first, static_cast<int>(square(lowest))),
+                std::min(last, static_cast<int>(square(highest)) + 1)};
+    }
+
+    /// Only after MayHide() said it may.
+    bool HidesIn(Vec2 centre, Vec2 half) const {
+        const Vec2 inner = half - Vec2{0.5f, 0.5f};
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const Vec2 from = corners[i].position;
+            const Vec2 along = edges[i];
+            const float inside = along.x * (centre.y - from.y) - along.y * (centre.x - from.x) -
+                                 std::abs(along.x) * inner.y - std::abs(along.y) * inner.x;
+            if (!(inside > margins[i])) {
+                return false;
+            }
+        }
+        if (isOpaque) {
+            return true;
+        }
+        const auto box = TexelsIn(centre, half);
+        return box && texels.AreOpaque((*box)[0], (*box)[1], (*box)[2], (*box)[3]);
+    }
+
+private:
+    static float ToTexels(float share, int size) { return (share * static_cast<float>(size) - 0.5f) * 256; }
+
+    /// The texels that the pixels whose centres lie in the rectangle may blend, left, top, right and bottom.
+    std::optional<std::array<int, 4>> TexelsIn(Vec2 centre, Vec2 half) const {
+        // Allows for rounding in stepping along a span, in 256ths of a texel.
+        constexpr float Margin = 256;
+        const Vec2 inner = half - Vec2{0.5f, 0.5f};
+        const float middleU = u.At(centre);
+        const float middleV = v.At(centre);
+        const float reachU = std::abs(u.slope.x) * inner.x + std::abs(u.slope.y) * inner.y + Margin;
+        const float reachV = std::abs(v.slope.x) * inner.x + std::abs(v.slope.y) * inner.y + Margin;
+        if (!std::isfinite(middleU + reachU) || !std::isfinite(middleV + reachV)) {
+            return std::nullopt;
+        }
+        const auto texel = [](float at, int size) {
+            return static_cast<int>(std::clamp(at, 0.0f, static_cast<float>((size - 1) * 256 - 1))) >> 8;
+        };
+        return std::array{texel(middleU - reachU, texture.width), texel(middleV - reachV, texture.height),
+                          texel(middleU + reachU, texture.width) + 1, texel(middleV + reachV, texture.height) + 1};
+    }
+
+    Triangle corners;
+    const Bitmap& texture;
+    const TexelCoverage& texels;
+    Plane u;
+    Plane v;
+    /// Turned so that the inside lies to their left.
+    std::array<Vec2, 3> edges;
+    std::array<float, 3> margins;
+    /// Whether all its texels are, once MayHide() has looked.
+    mutable bool isOpaque = false;
+};
 
 std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
     hash = (hash ^ value) * 0x9e3779b97f4a7c15u;
@@ -247,39 +398,98 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
     const int columns = (picture.width + TileSide - 1) / TileSide;
     const int rows = (picture.height + TileSide - 1) / TileSide;
     fresh.assign(static_cast<std::size_t>(columns * rows), 0);
+    hiddenBefore.assign(fresh.size(), 0);
     rowTriangles.resize(static_cast<std::size_t>(rows));
     for (auto& row : rowTriangles) {
         row.clear();
     }
     const float width = static_cast<float>(picture.width);
     const float height = static_cast<float>(picture.height);
-    for (const Mesh::Batch& batch : mesh.batches) {
-        for (int first = batch.firstPoint; first + 3 <= batch.firstPoint + batch.pointCount; first += 3) {
-            const Mesh::Point* corners = mesh.points.data() + first;
-            const auto [left, right] =
-                std::minmax({corners[0].position.x, corners[1].position.x, corners[2].position.x});
-            const auto [top, bottom] =
-                std::minmax({corners[0].position.y, corners[1].position.y, corners[2].position.y});
-            // A pixel is painted when its centre is inside: a margin of one keeps rounding at the edges inside too.
-            if (!(right > -1 && left < width + 1 && bottom > -1 && top < height + 1)) {
-                continue;
+    const auto tileCentre = [&](int column, int row) {
+        const float left = static_cast<float>(column * TileSide);
+        const float top = static_cast<float>(row * TileSide);
+        const Vec2 half{(std::min(left + TileSide, width) - left) / 2, (std::min(top + TileSide, height) - top) / 2};
+        return std::pair{Vec2{left, top} + half, half};
+    };
+    // Calls `visit` with each triangle that may show, its number in painting order and the tiles that its box reaches.
+    const auto forEachTriangle = [&](auto visit) {
+        int number = 0;
+        for (const Mesh::Batch& batch : mesh.batches) {
+            auto& texture = *static_cast<MemoryTexture*>(batch.texture);
+            for (int first = batch.firstPoint; first + 3 <= batch.firstPoint + batch.pointCount; first += 3) {
+                const Mesh::Point* corners = mesh.points.data() + first;
+                const auto [left, right] =
+                    std::minmax({corners[0].position.x, corners[1].position.x, corners[2].position.x});
+                const auto [top, bottom] =
+                    std::minmax({corners[0].position.y, corners[1].position.y, corners[2].position.y});
+                ++number;
+                // A pixel is painted when its centre is inside: a margin of one keeps rounding at the edges inside.
+                if (!(right > -1 && left < width + 1 && bottom > -1 && top < height + 1)) {
+                    continue;
+                }
+                const auto tile = [](float place, int count) {
+                    return std::clamp(static_cast<int>(std::floor(place / TileSide)), 0, count - 1);
+                };
+                visit(first, number, texture,
+                      std::array{tile(left - 1, columns), tile(top - 1, rows), tile(right + 1, columns),
+                                 tile(bottom + 1, rows)});
             }
-            const auto tile = [](float place, int count) {
-                return std::clamp(static_cast<int>(std::floor(place / TileSide)), 0, count - 1);
-            };
-            const std::uint64_t hash = HashOf(corners, batch.texture);
-            const int lastRow = tile(bottom + 1, rows);
-            const int firstColumn = tile(left - 1, columns);
-            const int lastColumn = tile(right + 1, columns);
-            for (int row = tile(top - 1, rows); row <= lastRow; ++row) {
-                rowTriangles[static_cast<std::size_t>(row)].push_back({first, batch.texture, left - 1, right + 1});
-                std::uint64_t* tiles = fresh.data() + static_cast<std::ptrdiff_t>(row) * columns;
-                for (int column = firstColumn; column <= lastColumn; ++column) {
-                    tiles[column] = Mixed(tiles[column], hash);
+        }
+    };
+    // The last triangle that hides a whole tile hides everything painted there before it.
+    forEachTriangle([&](int first, int number, MemoryTexture& texture, std::array<int, 4> reach) {
+        const Mesh::Point* corners = mesh.points.data() + first;
+        if ((reach[2] - reach[0] < 1 && reach[3] - reach[1] < 1) || corners[0].color >> 24 != 0xff) {
+            return;
+        }
+        const Footprint footprint(corners, texture.bitmap, texture.Coverage());
+        if (!footprint.MayHide()) {
+            return;
+        }
+        for (int row = reach[1]; row <= reach[3]; ++row) {
+            const float middle = static_cast<float>(row * TileSide + TileSide / 2);
+            const auto [from, to] = footprint.SquaresInside(middle, TileSide, reach[0], reach[2]);
+            for (int column = from; column <= to; ++column) {
+                if (const auto [centre, half] = tileCentre(column, row); footprint.HidesIn(centre, half)) {
+                    hiddenBefore[static_cast<std::size_t>(row * columns + column)] = number;
                 }
             }
         }
-    }
+    });
+    forEachTriangle([&](int first, int number, MemoryTexture& texture, std::array<int, 4> reach) {
+        const Mesh::Point* corners = mesh.points.data() + first;
+        const TexelCoverage& coverage = texture.Coverage();
+        std::optional<Footprint> footprint;
+        // Within a single tile, a triangle that shows nowhere is rare.
+        const bool isLarge = reach[2] > reach[0] || reach[3] > reach[1];
+        if (const auto box = TexelsOf(corners, texture.bitmap);
+            isLarge && coverage.MayBeClear(box[0], box[1], box[2], box[3])) {
+            footprint.emplace(corners, texture.bitmap, coverage);
+        }
+        const std::uint64_t hash = HashOf(corners, &texture);
+        for (int row = reach[1]; row <= reach[3]; ++row) {
+            int shownFrom = columns;
+            int shownTo = 0;
+            std::uint64_t* tiles = fresh.data() + static_cast<std::ptrdiff_t>(row) * columns;
+            const int* hidden = hiddenBefore.data() + static_cast<std::ptrdiff_t>(row) * columns;
+            for (int column = reach[0]; column <= reach[2]; ++column) {
+                if (number < hidden[column]) {
+                    continue;
+                }
+                if (const auto [centre, half] = tileCentre(column, row);
+                    footprint && footprint->IsClearIn(centre, half)) {
+                    continue;
+                }
+                tiles[column] = Mixed(tiles[column], hash);
+                shownFrom = std::min(shownFrom, column);
+                shownTo = column + 1;
+            }
+            if (shownFrom < shownTo) {
+                rowTriangles[static_cast<std::size_t>(row)].push_back(
+                    {first, &texture, shownFrom * TileSide, std::min(shownTo * TileSide, picture.width)});
+            }
+        }
+    });
 }
 
 void SoftwarePainter::FindChanges() {
@@ -343,13 +553,13 @@ void SoftwarePainter::PaintRow(int tileRow) {
     }
     const std::vector<Binned>& triangles = rowTriangles[static_cast<std::size_t>(tileRow)];
     for (const Binned& triangle : triangles | std::views::reverse) {
-        const bool isReached = std::ranges::any_of(runs, [&](const Run& run) {
-            return triangle.right > static_cast<float>(run.begin) && triangle.left < static_cast<float>(run.end);
-        });
+        const bool isReached = std::ranges::any_of(
+            runs, [&](const Run& run) { return triangle.end > run.begin && triangle.begin < run.end; });
         if (isReached) {
             const Mesh::Point* points = painting->points.data() + triangle.firstPoint;
             const Bitmap& texture = static_cast<const MemoryTexture*>(triangle.texture)->bitmap;
-            PaintTriangle(picture, {points[0], points[1], points[2]}, texture, band, runs);
+            PaintTriangle(picture, {points[0], points[1], points[2]}, texture, band, runs, triangle.begin,
+                          triangle.end);
         }
     }
     for (int row = band.begin; row < band.end; ++row) {

@@ -50,8 +50,9 @@ private:
     struct Binned {
         int firstPoint;
         const Texture* texture;
-        float left;
-        float right;
+        /// The columns of the tiles where it may show.
+        int begin;
+        int end;
     };
 
     void Bin(const Mesh& mesh);
@@ -61,6 +62,8 @@ private:
     // What the tiles showed, and what they will show: a hash of the triangles that reach each, in order.
     std::vector<std::uint64_t> shown;
     std::vector<std::uint64_t> fresh;
+    /// For each tile, the number in painting order, from 1, of the last triangle that hides all of it; 0 for none.
+    std::vector<int> hiddenBefore;
     // For each row of tiles, the triangles that reach it, in order, and the runs of pixels to paint in it.
     std::vector<std::vector<Binned>> rowTriangles;
     std::vector<std::vector<Run>> rowRuns;
