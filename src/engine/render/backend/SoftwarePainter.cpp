@@ -210,6 +210,11 @@ std::array<int, 4> TexelsOf(const Mesh::Point* corners, const Bitmap& texture) {
             texel(bottom, texture.height, 2)};
 }
 
+/// What the texels that a triangle may blend hold, as flags.
+struct TexelLook {
+    enum : std::uint8_t { MayBeClear = 1, MayBeOpaque = 2, IsOpaque = 4, IsKnown = 8 };
+};
+
 /// What a triangle can show within a rectangle of the picture, judged from its corners and its texture's coverage.
 class Footprint {
 public:
@@ -231,13 +236,10 @@ public:
     }
 
     /// Whether it may paint every pixel of some rectangle opaque: its colour is, and some of its texels.
-    bool MayHide() const {
-        if (!std::ranges::all_of(corners, [](const Mesh::Point& p) { return p.color >> 24 == 0xff; })) {
-            return false;
-        }
-        const auto box = TexelsOf(corners.data(), texture);
-        isOpaque = texels.AreOpaque(box[0], box[1], box[2], box[3]);
-        return isOpaque || texels.MayBeOpaque(box[0], box[1], box[2], box[3]);
+    bool MayHide(std::uint8_t look) {
+        isOpaque = (look & TexelLook::IsOpaque) != 0;
+        return std::ranges::all_of(corners, [](const Mesh::Point& p) { return p.color >> 24 == 0xff; }) &&
+               (look & (TexelLook::IsOpaque | TexelLook::MayBeOpaque)) != 0;
     }
 
     /// Whether everything it samples in the rectangle is clear, so that it adds nothing there.
@@ -329,7 +331,7 @@ private:
     std::array<Vec2, 3> edges;
     std::array<float, 3> margins;
     /// Whether all its texels are, once MayHide() has looked.
-    mutable bool isOpaque = false;
+    bool isOpaque = false;
 };
 
 std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
@@ -358,7 +360,7 @@ bool RepaintsWholeFromEnvironment() {
 
 bool SoftwarePainter::repaintsWhole = RepaintsWholeFromEnvironment();
 
-SoftwarePainter::SoftwarePainter(int width, int height) : picture(width, height) {}
+SoftwarePainter::SoftwarePainter(int width, int height) : picture(width, height), looks(LooksKept) {}
 
 SoftwarePainter::~SoftwarePainter() = default;
 
@@ -399,6 +401,14 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
     const int rows = (picture.height + TileSide - 1) / TileSide;
     fresh.assign(static_cast<std::size_t>(columns * rows), 0);
     hiddenBefore.assign(fresh.size(), 0);
+    theseTriangles.clear();
+    if (texturesChanged || shownWidth != picture.width || shownHeight != picture.height) {
+        looks.assign(LooksKept, {});
+        hiders.clear();
+    }
+    ++frame;
+    // Those of a screen that has gone go too.
+    std::erase_if(hiders, [&](const auto& hider) { return hider.second.lastFrame + 2 < frame; });
     rowTriangles.resize(static_cast<std::size_t>(rows));
     for (auto& row : rowTriangles) {
         row.clear();
@@ -442,31 +452,41 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
         if ((reach[2] - reach[0] < 1 && reach[3] - reach[1] < 1) || corners[0].color >> 24 != 0xff) {
             return;
         }
-        const Footprint footprint(corners, texture.bitmap, texture.Coverage());
-        if (!footprint.MayHide()) {
-            return;
-        }
-        for (int row = reach[1]; row <= reach[3]; ++row) {
-            const float middle = static_cast<float>(row * TileSide + TileSide / 2);
-            const auto [from, to] = footprint.SquaresInside(middle, TileSide, reach[0], reach[2]);
-            for (int column = from; column <= to; ++column) {
-                if (const auto [centre, half] = tileCentre(column, row); footprint.HidesIn(centre, half)) {
-                    hiddenBefore[static_cast<std::size_t>(row * columns + column)] = number;
+        const std::uint64_t hash = HashOf(corners, &texture);
+        auto found = hiders.find(hash);
+        if (found == hiders.end()) {
+            Hider hider;
+            Footprint footprint(corners, texture.bitmap, texture.Coverage());
+            for (int row = reach[1]; footprint.MayHide(LookAt(corners, texture)) && row <= reach[3]; ++row) {
+                const float middle = static_cast<float>(row * TileSide + TileSide / 2);
+                const auto [from, to] = footprint.SquaresInside(middle, TileSide, reach[0], reach[2]);
+                for (int column = from; column <= to; ++column) {
+                    if (const auto [centre, half] = tileCentre(column, row); footprint.HidesIn(centre, half)) {
+                        hider.tiles.push_back(row * columns + column);
+                    }
                 }
             }
+            found = hiders.emplace(hash, std::move(hider)).first;
+        }
+        found->second.lastFrame = frame;
+        for (const int tile : found->second.tiles) {
+            hiddenBefore[static_cast<std::size_t>(tile)] = number;
         }
     });
     forEachTriangle([&](int first, int number, MemoryTexture& texture, std::array<int, 4> reach) {
         const Mesh::Point* corners = mesh.points.data() + first;
         const TexelCoverage& coverage = texture.Coverage();
+        const std::uint64_t hash = HashOf(corners, &texture);
+        theseTriangles.push_back(hash);
+        // Where one that was there last frame as well is clear makes no difference to what changed, and looking
+        // costs more than painting it.
         std::optional<Footprint> footprint;
         // Within a single tile, a triangle that shows nowhere is rare.
         const bool isLarge = reach[2] > reach[0] || reach[3] > reach[1];
-        if (const auto box = TexelsOf(corners, texture.bitmap);
-            isLarge && coverage.MayBeClear(box[0], box[1], box[2], box[3])) {
+        if (isLarge && !std::ranges::binary_search(lastTriangles, hash) &&
+            (LookAt(corners, texture) & TexelLook::MayBeClear) != 0) {
             footprint.emplace(corners, texture.bitmap, coverage);
         }
-        const std::uint64_t hash = HashOf(corners, &texture);
         for (int row = reach[1]; row <= reach[3]; ++row) {
             int shownFrom = columns;
             int shownTo = 0;
@@ -490,6 +510,29 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
             }
         }
     });
+    std::ranges::sort(theseTriangles);
+    std::swap(lastTriangles, theseTriangles);
+}
+
+std::uint8_t SoftwarePainter::LookAt(const Mesh::Point* corners, Texture& texture) {
+    std::uint64_t key = Mixed(0, reinterpret_cast<std::uintptr_t>(&texture));
+    for (int i = 0; i < 3; ++i) {
+        std::uint64_t place = 0;
+        std::memcpy(&place, &corners[i].uv, sizeof place);
+        key = Mixed(key, place);
+    }
+    Look& look = looks[key % LooksKept];
+    if (look.key != key || look.flags == 0) {
+        auto& painted = static_cast<MemoryTexture&>(texture);
+        const TexelCoverage& coverage = painted.Coverage();
+        const auto box = TexelsOf(corners, painted.bitmap);
+        const bool isOpaque = coverage.AreOpaque(box[0], box[1], box[2], box[3]);
+        look = {key, static_cast<std::uint8_t>(
+                         TexelLook::IsKnown | (isOpaque ? TexelLook::IsOpaque : 0) |
+                         (coverage.MayBeOpaque(box[0], box[1], box[2], box[3]) ? TexelLook::MayBeOpaque : 0) |
+                         (coverage.MayBeClear(box[0], box[1], box[2], box[3]) ? TexelLook::MayBeClear : 0))};
+    }
+    return look.flags;
 }
 
 void SoftwarePainter::FindChanges() {

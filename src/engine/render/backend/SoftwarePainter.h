@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <span>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/render/backend/Painter.h"
 
@@ -55,7 +57,22 @@ private:
         int end;
     };
 
+    /// What a triangle's texels hold, as flags; kept for the places of textures that are painted often.
+    struct Look {
+        std::uint64_t key = 0;
+        std::uint8_t flags = 0;
+    };
+
+    static constexpr std::size_t LooksKept = 4096;
+
+    /// The tiles that an opaque triangle hides whole, kept while it goes on being painted.
+    struct Hider {
+        std::vector<int> tiles;
+        std::int64_t lastFrame = 0;
+    };
+
     void Bin(const Mesh& mesh);
+    std::uint8_t LookAt(const Mesh::Point* corners, Texture& texture);
     void FindChanges();
     void PaintRow(int tileRow);
 
@@ -64,6 +81,12 @@ private:
     std::vector<std::uint64_t> fresh;
     /// For each tile, the number in painting order, from 1, of the last triangle that hides all of it; 0 for none.
     std::vector<int> hiddenBefore;
+    /// The hashes of the triangles of the last frame and of this one, in order of their hashes.
+    std::vector<std::uint64_t> lastTriangles;
+    std::vector<std::uint64_t> theseTriangles;
+    std::vector<Look> looks;
+    std::unordered_map<std::uint64_t, Hider> hiders;
+    std::int64_t frame = 0;
     // For each row of tiles, the triangles that reach it, in order, and the runs of pixels to paint in it.
     std::vector<std::vector<Binned>> rowTriangles;
     std::vector<std::vector<Run>> rowRuns;
