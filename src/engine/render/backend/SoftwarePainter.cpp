@@ -73,21 +73,33 @@ struct Plane {
     Vec2 slope;
 };
 
-/// Filters the texture at four places, in 256ths of a texel. Each must have a texel to its right and below it.
-FourPixels Sample(const Bitmap& texture, FourInts u, FourInts v) {
-    const FourInts column = u >> 8;
-    const FourInts row = v >> 8;
-    const auto at = [&](int lane) { return texture.Row(row[lane]) + column[lane]; };
-    const std::array places{at(0), at(1), at(2), at(3)};
+/// Filters the texture at four places, each with its texel and the ones to its right and below it.
+FourPixels Filter(const std::array<const std::uint32_t*, 4>& places, int width, FourInts u, Channels::Lanes down) {
     const auto [upperLeft, upperRight] = LoadPairs(places, 0);
-    const auto [lowerLeft, lowerRight] = LoadPairs(places, texture.width);
+    const auto [lowerLeft, lowerRight] = LoadPairs(places, width);
     if (IsZero((upperLeft ^ upperRight) | (lowerLeft ^ lowerRight) | (upperLeft ^ lowerLeft))) {
         return upperLeft;
     }
     const Channels::Lanes across = Channels::Spread(FourPixels(u & 0xff));
     const Channels upper = Mix(Channels(upperLeft), Channels(upperRight), across);
     const Channels lower = Mix(Channels(lowerLeft), Channels(lowerRight), across);
-    return Mix(upper, lower, Channels::Spread(FourPixels(v & 0xff))).Pixels();
+    return Mix(upper, lower, down).Pixels();
+}
+
+/// Filters the texture at four places, in 256ths of a texel. Each must have a texel to its right and below it.
+FourPixels Sample(const Bitmap& texture, FourInts u, FourInts v) {
+    const FourInts column = u >> 8;
+    const FourInts row = v >> 8;
+    const auto at = [&](int lane) { return texture.Row(row[lane]) + column[lane]; };
+    return Filter({at(0), at(1), at(2), at(3)}, texture.width, u, Channels::Spread(FourPixels(v & 0xff)));
+}
+
+/// The same where all four lie on one row of texels, `v` down.
+FourPixels SampleAlong(const Bitmap& texture, FourInts u, int v) {
+    const FourInts column = u >> 8;
+    const std::uint32_t* row = texture.Row(v >> 8);
+    return Filter({row + column[0], row + column[1], row + column[2], row + column[3]}, texture.width, u,
+                  Channels::Spread(FourPixels{} + static_cast<std::uint32_t>(v & 0xff)));
 }
 
 /// Colours the rows of one triangle.
@@ -119,8 +131,10 @@ public:
             if (IsZero(~front & Black)) {
                 continue;
             }
-            FourPixels pixels =
-                Sample(texture, Within(startU + steps * u.slope.x, lastU), Within(startV + steps * v.slope.x, lastV));
+            const FourInts columns = Within(startU + steps * u.slope.x, lastU);
+            // Upright, the texels of a span come from one row.
+            FourPixels pixels = v.slope.x == 0 ? SampleAlong(texture, columns, Within(FourFloats{} + startV, lastV)[0])
+                                               : Sample(texture, columns, Within(startV + steps * v.slope.x, lastV));
             if (IsZero(pixels)) {
                 continue;
             }
