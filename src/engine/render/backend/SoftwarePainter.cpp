@@ -211,6 +211,20 @@ void PaintTriangle(Bitmap& picture, Triangle corners, const Bitmap& texture, Ban
     }
 }
 
+/// Finds what `matches` among the few from `next` on in the last frame's, which is in painting order, so that a
+/// frame like the last finds each at once. One that is not found is treated as new.
+template <class T, class Match>
+T* FindNear(std::vector<T>& last, std::size_t& next, Match matches) {
+    constexpr std::size_t Lookahead = 8;
+    for (std::size_t i = next; i < std::min(last.size(), next + Lookahead); ++i) {
+        if (matches(last[i])) {
+            next = i + 1;
+            return &last[i];
+        }
+    }
+    return nullptr;
+}
+
 /// The texels that a triangle may blend anywhere, left, top, right and bottom, from its corners alone.
 std::array<int, 4> TexelsOf(const Mesh::Point* corners, const Bitmap& texture) {
     const auto [left, right] = std::minmax({corners[0].uv.x, corners[1].uv.x, corners[2].uv.x});
@@ -416,13 +430,13 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
     fresh.assign(static_cast<std::size_t>(columns * rows), 0);
     hiddenBefore.assign(fresh.size(), 0);
     theseTriangles.clear();
+    lastTriangle = 0;
+    lastHider = 0;
     if (texturesChanged || shownWidth != picture.width || shownHeight != picture.height) {
         looks.assign(LooksKept, {});
-        hiders.clear();
+        lastHiders.clear();
     }
-    ++frame;
-    // Those of a screen that has gone go too.
-    std::erase_if(hiders, [&](const auto& hider) { return hider.second.lastFrame + 2 < frame; });
+    theseHiders.clear();
     rowTriangles.resize(static_cast<std::size_t>(rows));
     for (auto& row : rowTriangles) {
         row.clear();
@@ -466,12 +480,14 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
         if ((reach[2] - reach[0] < 1 && reach[3] - reach[1] < 1) || corners[0].color >> 24 != 0xff) {
             return;
         }
-        const std::uint64_t hash = HashOf(corners, &texture);
-        auto found = hiders.find(hash);
-        if (found == hiders.end()) {
-            Hider hider;
-            Footprint footprint(corners, texture.bitmap, texture.Coverage());
-            for (int row = reach[1]; footprint.MayHide(LookAt(corners, texture)) && row <= reach[3]; ++row) {
+        Hider& hider = theseHiders.emplace_back(Hider{HashOf(corners, &texture), {}, true});
+        Hider* last = FindNear(lastHiders, lastHider, [&](const Hider& seen) { return seen.hash == hider.hash; });
+        if (last != nullptr && last->isKnown) {
+            hider.tiles = std::move(last->tiles);
+            last->isKnown = false;
+        } else if (Footprint footprint(corners, texture.bitmap, texture.Coverage());
+                   footprint.MayHide(LookAt(corners, texture))) {
+            for (int row = reach[1]; row <= reach[3]; ++row) {
                 const float middle = static_cast<float>(row * TileSide + TileSide / 2);
                 const auto [from, to] = footprint.SquaresInside(middle, TileSide, reach[0], reach[2]);
                 for (int column = from; column <= to; ++column) {
@@ -480,13 +496,12 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
                     }
                 }
             }
-            found = hiders.emplace(hash, std::move(hider)).first;
         }
-        found->second.lastFrame = frame;
-        for (const int tile : found->second.tiles) {
+        for (const int tile : hider.tiles) {
             hiddenBefore[static_cast<std::size_t>(tile)] = number;
         }
     });
+    std::swap(lastHiders, theseHiders);
     forEachTriangle([&](int first, int number, MemoryTexture& texture, std::array<int, 4> reach) {
         const Mesh::Point* corners = mesh.points.data() + first;
         const TexelCoverage& coverage = texture.Coverage();
@@ -497,7 +512,8 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
         std::optional<Footprint> footprint;
         // Within a single tile, a triangle that shows nowhere is rare.
         const bool isLarge = reach[2] > reach[0] || reach[3] > reach[1];
-        if (isLarge && !std::ranges::binary_search(lastTriangles, hash) &&
+        if (isLarge &&
+            FindNear(lastTriangles, lastTriangle, [&](std::uint64_t seen) { return seen == hash; }) == nullptr &&
             (LookAt(corners, texture) & TexelLook::MayBeClear) != 0) {
             footprint.emplace(corners, texture.bitmap, coverage);
         }
@@ -524,7 +540,6 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
             }
         }
     });
-    std::ranges::sort(theseTriangles);
     std::swap(lastTriangles, theseTriangles);
 }
 

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/render/backend/Painter.h"
@@ -65,10 +64,12 @@ private:
 
     static constexpr std::size_t LooksKept = 4096;
 
-    /// The tiles that an opaque triangle hides whole, kept while it goes on being painted.
+    /// The tiles that an opaque triangle hides whole, kept from one frame to the next.
     struct Hider {
+        std::uint64_t hash;
         std::vector<int> tiles;
-        std::int64_t lastFrame = 0;
+        /// Until its tiles are handed on.
+        bool isKnown;
     };
 
     void Bin(const Mesh& mesh);
@@ -81,12 +82,16 @@ private:
     std::vector<std::uint64_t> fresh;
     /// For each tile, the number in painting order, from 1, of the last triangle that hides all of it; 0 for none.
     std::vector<int> hiddenBefore;
-    /// The hashes of the triangles of the last frame and of this one, in order of their hashes.
+    /// The hashes of the triangles of the last frame and of this one, in painting order, and where to look on in the
+    /// last.
     std::vector<std::uint64_t> lastTriangles;
     std::vector<std::uint64_t> theseTriangles;
+    std::size_t lastTriangle = 0;
     std::vector<Look> looks;
-    std::unordered_map<std::uint64_t, Hider> hiders;
-    std::int64_t frame = 0;
+    /// Of the last frame and of this one, in painting order, and where to look on in the last.
+    std::vector<Hider> lastHiders;
+    std::vector<Hider> theseHiders;
+    std::size_t lastHider = 0;
     // For each row of tiles, the triangles that reach it, in order, and the runs of pixels to paint in it.
     std::vector<std::vector<Binned>> rowTriangles;
     std::vector<std::vector<Run>> rowRuns;
