@@ -506,12 +506,13 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
         const Mesh::Point* corners = mesh.points.data() + first;
         const TexelCoverage& coverage = texture.Coverage();
         const std::uint64_t hash = HashOf(corners, &texture);
-        theseTriangles.push_back(hash);
         // Where one that was there last frame as well is clear makes no difference to what changed, and looking
-        // costs more than painting it.
+        // costs more than painting it. Within a single tile, a triangle that shows nowhere is rare.
         std::optional<Footprint> footprint;
-        // Within a single tile, a triangle that shows nowhere is rare.
         const bool isLarge = reach[2] > reach[0] || reach[3] > reach[1];
+        if (isLarge) {
+            theseTriangles.push_back(hash);
+        }
         if (isLarge &&
             FindNear(lastTriangles, lastTriangle, [&](std::uint64_t seen) { return seen == hash; }) == nullptr &&
             (LookAt(corners, texture) & TexelLook::MayBeClear) != 0) {

@@ -82,8 +82,8 @@ private:
     std::vector<std::uint64_t> fresh;
     /// For each tile, the number in painting order, from 1, of the last triangle that hides all of it; 0 for none.
     std::vector<int> hiddenBefore;
-    /// The hashes of the triangles of the last frame and of this one, in painting order, and where to look on in the
-    /// last.
+    /// The hashes of the triangles that reach more than one tile in the last frame and in this one, in painting order,
+    /// and where to look on in the last.
     std::vector<std::uint64_t> lastTriangles;
     std::vector<std::uint64_t> theseTriangles;
     std::size_t lastTriangle = 0;
