@@ -211,17 +211,19 @@ void PaintTriangle(Bitmap& picture, Triangle corners, const Bitmap& texture, Ban
     }
 }
 
-/// Finds what `matches` among the few from `next` on in the last frame's, which is in painting order, so that a
-/// frame like the last finds each at once. One that is not found is treated as new.
+/// Finds what `matches` among the few around `next` in the last frame's, which is in painting order, so that a frame
+/// like the last finds each at once. One that is not found is treated as new, and as having taken the place of one.
 template <class T, class Match>
 T* FindNear(std::vector<T>& last, std::size_t& next, Match matches) {
-    constexpr std::size_t Lookahead = 8;
-    for (std::size_t i = next; i < std::min(last.size(), next + Lookahead); ++i) {
+    constexpr std::size_t Behind = 4;
+    constexpr std::size_t Ahead = 8;
+    for (std::size_t i = next > Behind ? next - Behind : 0; i < std::min(last.size(), next + Ahead); ++i) {
         if (matches(last[i])) {
             next = i + 1;
             return &last[i];
         }
     }
+    ++next;
     return nullptr;
 }
 
