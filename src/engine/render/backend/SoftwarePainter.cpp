@@ -6,11 +6,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <ranges>
 #include <thread>
 
 #include "engine/render/backend/FourPixels.h"
 #include "engine/render/backend/PaintingCrew.h"
+#include "engine/render/backend/TexelCoverage.h"
 
 namespace purrlark {
 namespace {
@@ -30,9 +32,21 @@ struct MemoryTexture final : Texture {
     void Write(const Bitmap& source, int x, int y) override {
         bitmap.Paste(source, x, y);
         changed = true;
+        isMeasured = false;
+    }
+
+    /// Measured when first asked for after a change.
+    const TexelCoverage& Coverage() {
+        if (!isMeasured) {
+            coverage.Measure(bitmap);
+            isMeasured = true;
+        }
+        return coverage;
     }
 
     Bitmap bitmap;
+    TexelCoverage coverage;
+    bool isMeasured = false;
     /// The painter's, which outlives it.
     bool& changed;
 };
@@ -59,21 +73,33 @@ struct Plane {
     Vec2 slope;
 };
 
-/// Filters the texture at four places, in 256ths of a texel. Each must have a texel to its right and below it.
-FourPixels Sample(const Bitmap& texture, FourInts u, FourInts v) {
-    const FourInts column = u >> 8;
-    const FourInts row = v >> 8;
-    const auto at = [&](int lane) { return texture.Row(row[lane]) + column[lane]; };
-    const std::array places{at(0), at(1), at(2), at(3)};
+/// Filters the texture at four places, each with its texel and the ones to its right and below it.
+FourPixels Filter(const std::array<const std::uint32_t*, 4>& places, int width, FourInts u, Channels::Lanes down) {
     const auto [upperLeft, upperRight] = LoadPairs(places, 0);
-    const auto [lowerLeft, lowerRight] = LoadPairs(places, texture.width);
+    const auto [lowerLeft, lowerRight] = LoadPairs(places, width);
     if (IsZero((upperLeft ^ upperRight) | (lowerLeft ^ lowerRight) | (upperLeft ^ lowerLeft))) {
         return upperLeft;
     }
     const Channels::Lanes across = Channels::Spread(FourPixels(u & 0xff));
     const Channels upper = Mix(Channels(upperLeft), Channels(upperRight), across);
     const Channels lower = Mix(Channels(lowerLeft), Channels(lowerRight), across);
-    return Mix(upper, lower, Channels::Spread(FourPixels(v & 0xff))).Pixels();
+    return Mix(upper, lower, down).Pixels();
+}
+
+/// Filters the texture at four places, in 256ths of a texel. Each must have a texel to its right and below it.
+FourPixels Sample(const Bitmap& texture, FourInts u, FourInts v) {
+    const FourInts column = u >> 8;
+    const FourInts row = v >> 8;
+    const auto at = [&](int lane) { return texture.Row(row[lane]) + column[lane]; };
+    return Filter({at(0), at(1), at(2), at(3)}, texture.width, u, Channels::Spread(FourPixels(v & 0xff)));
+}
+
+/// The same where all four lie on one row of texels, `v` down.
+FourPixels SampleAlong(const Bitmap& texture, FourInts u, int v) {
+    const FourInts column = u >> 8;
+    const std::uint32_t* row = texture.Row(v >> 8);
+    return Filter({row + column[0], row + column[1], row + column[2], row + column[3]}, texture.width, u,
+                  Channels::Spread(FourPixels{} + static_cast<std::uint32_t>(v & 0xff)));
 }
 
 /// Colours the rows of one triangle.
@@ -105,8 +131,10 @@ public:
             if (IsZero(~front & Black)) {
                 continue;
             }
-            FourPixels pixels =
-                Sample(texture, Within(startU + steps * u.slope.x, lastU), Within(startV + steps * v.slope.x, lastV));
+            const FourInts columns = Within(startU + steps * u.slope.x, lastU);
+            // Upright, the texels of a span come from one row.
+            FourPixels pixels = v.slope.x == 0 ? SampleAlong(texture, columns, Within(FourFloats{} + startV, lastV)[0])
+                                               : Sample(texture, columns, Within(startV + steps * v.slope.x, lastV));
             if (IsZero(pixels)) {
                 continue;
             }
@@ -151,7 +179,8 @@ struct Band {
 /// Covers the pixels whose centres lie inside, within the runs of columns. An edge is always followed downwards, so the
 /// two triangles that share it agree on it exactly, and no pixel is missed or blended twice.
 template <class Runs>
-void PaintTriangle(Bitmap& picture, Triangle corners, const Bitmap& texture, Band band, const Runs& runs) {
+void PaintTriangle(Bitmap& picture, Triangle corners, const Bitmap& texture, Band band, const Runs& runs, int begin,
+                   int finish) {
     std::ranges::sort(corners, {}, [](const Mesh::Point& point) { return point.position.y; });
     const Vec2 top = corners[0].position;
     const Vec2 middle = corners[1].position;
@@ -174,12 +203,166 @@ void PaintTriangle(Bitmap& picture, Triangle corners, const Bitmap& texture, Ban
         const int origin = std::min(a, b);
         const int last = std::max(a, b);
         for (const auto& run : runs) {
-            if (const int from = std::max(origin, run.begin), to = std::min(last, run.end); from < to) {
+            const int from = std::max({origin, run.begin, begin});
+            if (const int to = std::min({last, run.end, finish}); from < to) {
                 shader.PaintSpan(picture.Row(row), origin, from, to, y);
             }
         }
     }
 }
+
+/// Finds what `matches` among the few around `next` in the last frame's, which is in painting order, so that a frame
+/// like the last finds each at once. One that is not found is treated as new, and as having taken the place of one.
+template <class T, class Match>
+T* FindNear(std::vector<T>& last, std::size_t& next, Match matches) {
+    constexpr std::size_t Behind = 4;
+    constexpr std::size_t Ahead = 8;
+    for (std::size_t i = next > Behind ? next - Behind : 0; i < std::min(last.size(), next + Ahead); ++i) {
+        if (matches(last[i])) {
+            next = i + 1;
+            return &last[i];
+        }
+    }
+    ++next;
+    return nullptr;
+}
+
+/// The texels that a triangle may blend anywhere, left, top, right and bottom, from its corners alone.
+std::array<int, 4> TexelsOf(const Mesh::Point* corners, const Bitmap& texture) {
+    const auto [left, right] = std::minmax({corners[0].uv.x, corners[1].uv.x, corners[2].uv.x});
+    const auto [top, bottom] = std::minmax({corners[0].uv.y, corners[1].uv.y, corners[2].uv.y});
+    // One texel more all round allows for filtering and for rounding.
+    const auto texel = [](float share, int size, int more) {
+        const float at = share * static_cast<float>(size) - 0.5f + static_cast<float>(more);
+        return static_cast<int>(std::clamp(at, 0.0f, static_cast<float>(size - 1)));
+    };
+    return {texel(left, texture.width, -1), texel(top, texture.height, -1), texel(right, texture.width, 2),
+            texel(bottom, texture.height, 2)};
+}
+
+/// What the texels that a triangle may blend hold, as flags.
+struct TexelLook {
+    enum : std::uint8_t { MayBeClear = 1, MayBeOpaque = 2, IsOpaque = 4, IsKnown = 8 };
+};
+
+/// What a triangle can show within a rectangle of the picture, judged from its corners and its texture's coverage.
+class Footprint {
+public:
+    Footprint(const Mesh::Point* points, const Bitmap& source, const TexelCoverage& coverage)
+        : corners{points[0], points[1], points[2]},
+          texture(source),
+          texels(coverage),
+          u(corners, [&](const Mesh::Point& p) { return ToTexels(p.uv.x, source.width); }),
+          v(corners, [&](const Mesh::Point& p) { return ToTexels(p.uv.y, source.height); }) {
+        const Vec2 a = corners[1].position - corners[0].position;
+        const Vec2 b = corners[2].position - corners[0].position;
+        const float turn = a.x * b.y - a.y * b.x > 0 ? 1.0f : -1.0f;
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const Vec2 along = corners[(i + 1) % corners.size()].position - corners[i].position;
+            edges[i] = along * turn;
+            // Rounding in following an edge stays well within this, in pixels.
+            margins[i] = 0.05f * std::sqrt(Dot(along, along));
+        }
+    }
+
+    /// Whether it may paint every pixel of some rectangle opaque: its colour is, and some of its texels.
+    bool MayHide(std::uint8_t look) {
+        isOpaque = (look & TexelLook::IsOpaque) != 0;
+        return std::ranges::all_of(corners, [](const Mesh::Point& p) { return p.color >> 24 == 0xff; }) &&
+               (look & (TexelLook::IsOpaque | TexelLook::MayBeOpaque)) != 0;
+    }
+
+    /// Whether everything it samples in the rectangle is clear, so that it adds nothing there.
+    bool IsClearIn(Vec2 centre, Vec2 half) const {
+        const auto box = TexelsIn(centre, half);
+        return box && texels.AreClear((*box)[0], (*box)[1], (*box)[2], (*box)[3]);
+    }
+
+    /// Whether it paints every pixel of the rectangle opaque, which hides whatever lies behind it there.
+    /// Of squares of `side` at whole multiples of it from the left, those that may lie wholly inside it in a row
+    /// of them centred on `middle`: at least all of them that do, and at most all from `first` to `last`.
+    std::pair<int, int> SquaresInside(float middle, int side, int first, int last) const {
+        const float half = static_cast<float>(side) / 2 - 0.5f;
+        float lowest = -INFINITY;
+        float highest = INFINITY;
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const Vec2 from = corners[i].position;
+            const Vec2 along = edges[i];
+            const float least = margins[i] - along.x * (middle - from.y) - along.y * from.x + std::abs(along.x) * half +
+                                std::abs(along.y) * half;
+            if (along.y == 0) {
+                if (!(least < 0)) {
+                    return {1, 0};
+                }
+            } else if (along.y > 0) {
+                highest = std::min(highest, -least / along.y);
+            } else {
+                lowest = std::max(lowest, -least / along.y);
+            }
+        }
+        if (!(lowest < highest)) {
+            return {1, 0};
+        }
+        const auto square = [side](float centre) {
+            return std::clamp(std::floor((centre - static_cast<float>(side) / 2) / static_cast<float>(side)), -1e6f,
+                              1e6f);
+        };
+        return {std::max(first, static_cast<int>(square(lowest))),
+                std::min(last, static_cast<int>(square(highest)) + 1)};
+    }
+
+    /// Only after MayHide() said it may.
+    bool HidesIn(Vec2 centre, Vec2 half) const {
+        const Vec2 inner = half - Vec2{0.5f, 0.5f};
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const Vec2 from = corners[i].position;
+            const Vec2 along = edges[i];
+            const float inside = along.x * (centre.y - from.y) - along.y * (centre.x - from.x) -
+                                 std::abs(along.x) * inner.y - std::abs(along.y) * inner.x;
+            if (!(inside > margins[i])) {
+                return false;
+            }
+        }
+        if (isOpaque) {
+            return true;
+        }
+        const auto box = TexelsIn(centre, half);
+        return box && texels.AreOpaque((*box)[0], (*box)[1], (*box)[2], (*box)[3]);
+    }
+
+private:
+    static float ToTexels(float share, int size) { return (share * static_cast<float>(size) - 0.5f) * 256; }
+
+    /// The texels that the pixels whose centres lie in the rectangle may blend, left, top, right and bottom.
+    std::optional<std::array<int, 4>> TexelsIn(Vec2 centre, Vec2 half) const {
+        // Allows for rounding in stepping along a span, in 256ths of a texel.
+        constexpr float Margin = 256;
+        const Vec2 inner = half - Vec2{0.5f, 0.5f};
+        const float middleU = u.At(centre);
+        const float middleV = v.At(centre);
+        const float reachU = std::abs(u.slope.x) * inner.x + std::abs(u.slope.y) * inner.y + Margin;
+        const float reachV = std::abs(v.slope.x) * inner.x + std::abs(v.slope.y) * inner.y + Margin;
+        if (!std::isfinite(middleU + reachU) || !std::isfinite(middleV + reachV)) {
+            return std::nullopt;
+        }
+        const auto texel = [](float at, int size) {
+            return static_cast<int>(std::clamp(at, 0.0f, static_cast<float>((size - 1) * 256 - 1))) >> 8;
+        };
+        return std::array{texel(middleU - reachU, texture.width), texel(middleV - reachV, texture.height),
+                          texel(middleU + reachU, texture.width) + 1, texel(middleV + reachV, texture.height) + 1};
+    }
+
+    Triangle corners;
+    const Bitmap& texture;
+    const TexelCoverage& texels;
+    Plane u;
+    Plane v;
+    /// Turned so that the inside lies to their left.
+    std::array<Vec2, 3> edges;
+    std::array<float, 3> margins;
+    /// Whether all its texels are, once MayHide() has looked.
+    bool isOpaque = false;
+};
 
 std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
     hash = (hash ^ value) * 0x9e3779b97f4a7c15u;
@@ -207,7 +390,7 @@ bool RepaintsWholeFromEnvironment() {
 
 bool SoftwarePainter::repaintsWhole = RepaintsWholeFromEnvironment();
 
-SoftwarePainter::SoftwarePainter(int width, int height) : picture(width, height) {}
+SoftwarePainter::SoftwarePainter(int width, int height) : picture(width, height), looks(LooksKept) {}
 
 SoftwarePainter::~SoftwarePainter() = default;
 
@@ -247,39 +430,141 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
     const int columns = (picture.width + TileSide - 1) / TileSide;
     const int rows = (picture.height + TileSide - 1) / TileSide;
     fresh.assign(static_cast<std::size_t>(columns * rows), 0);
+    hiddenBefore.assign(fresh.size(), 0);
+    theseTriangles.clear();
+    lastTriangle = 0;
+    lastHider = 0;
+    if (texturesChanged || shownWidth != picture.width || shownHeight != picture.height) {
+        looks.assign(LooksKept, {});
+        lastHiders.clear();
+    }
+    theseHiders.clear();
     rowTriangles.resize(static_cast<std::size_t>(rows));
     for (auto& row : rowTriangles) {
         row.clear();
     }
     const float width = static_cast<float>(picture.width);
     const float height = static_cast<float>(picture.height);
-    for (const Mesh::Batch& batch : mesh.batches) {
-        for (int first = batch.firstPoint; first + 3 <= batch.firstPoint + batch.pointCount; first += 3) {
-            const Mesh::Point* corners = mesh.points.data() + first;
-            const auto [left, right] =
-                std::minmax({corners[0].position.x, corners[1].position.x, corners[2].position.x});
-            const auto [top, bottom] =
-                std::minmax({corners[0].position.y, corners[1].position.y, corners[2].position.y});
-            // A pixel is painted when its centre is inside: a margin of one keeps rounding at the edges inside too.
-            if (!(right > -1 && left < width + 1 && bottom > -1 && top < height + 1)) {
-                continue;
+    const auto tileCentre = [&](int column, int row) {
+        const float left = static_cast<float>(column * TileSide);
+        const float top = static_cast<float>(row * TileSide);
+        const Vec2 half{(std::min(left + TileSide, width) - left) / 2, (std::min(top + TileSide, height) - top) / 2};
+        return std::pair{Vec2{left, top} + half, half};
+    };
+    // Calls `visit` with each triangle that may show, its number in painting order and the tiles that its box reaches.
+    const auto forEachTriangle = [&](auto visit) {
+        int number = 0;
+        for (const Mesh::Batch& batch : mesh.batches) {
+            auto& texture = *static_cast<MemoryTexture*>(batch.texture);
+            for (int first = batch.firstPoint; first + 3 <= batch.firstPoint + batch.pointCount; first += 3) {
+                const Mesh::Point* corners = mesh.points.data() + first;
+                const auto [left, right] =
+                    std::minmax({corners[0].position.x, corners[1].position.x, corners[2].position.x});
+                const auto [top, bottom] =
+                    std::minmax({corners[0].position.y, corners[1].position.y, corners[2].position.y});
+                ++number;
+                // A pixel is painted when its centre is inside: a margin of one keeps rounding at the edges inside.
+                if (!(right > -1 && left < width + 1 && bottom > -1 && top < height + 1)) {
+                    continue;
+                }
+                const auto tile = [](float place, int count) {
+                    return std::clamp(static_cast<int>(std::floor(place / TileSide)), 0, count - 1);
+                };
+                visit(first, number, texture,
+                      std::array{tile(left - 1, columns), tile(top - 1, rows), tile(right + 1, columns),
+                                 tile(bottom + 1, rows)});
             }
-            const auto tile = [](float place, int count) {
-                return std::clamp(static_cast<int>(std::floor(place / TileSide)), 0, count - 1);
-            };
-            const std::uint64_t hash = HashOf(corners, batch.texture);
-            const int lastRow = tile(bottom + 1, rows);
-            const int firstColumn = tile(left - 1, columns);
-            const int lastColumn = tile(right + 1, columns);
-            for (int row = tile(top - 1, rows); row <= lastRow; ++row) {
-                rowTriangles[static_cast<std::size_t>(row)].push_back({first, batch.texture, left - 1, right + 1});
-                std::uint64_t* tiles = fresh.data() + static_cast<std::ptrdiff_t>(row) * columns;
-                for (int column = firstColumn; column <= lastColumn; ++column) {
-                    tiles[column] = Mixed(tiles[column], hash);
+        }
+    };
+    // The last triangle that hides a whole tile hides everything painted there before it.
+    forEachTriangle([&](int first, int number, MemoryTexture& texture, std::array<int, 4> reach) {
+        const Mesh::Point* corners = mesh.points.data() + first;
+        if ((reach[2] - reach[0] < 1 && reach[3] - reach[1] < 1) || corners[0].color >> 24 != 0xff) {
+            return;
+        }
+        Hider& hider = theseHiders.emplace_back(Hider{HashOf(corners, &texture), {}, true});
+        Hider* last = FindNear(lastHiders, lastHider, [&](const Hider& seen) { return seen.hash == hider.hash; });
+        if (last != nullptr && last->isKnown) {
+            hider.tiles = std::move(last->tiles);
+            last->isKnown = false;
+        } else if (Footprint footprint(corners, texture.bitmap, texture.Coverage());
+                   footprint.MayHide(LookAt(corners, texture))) {
+            for (int row = reach[1]; row <= reach[3]; ++row) {
+                const float middle = static_cast<float>(row * TileSide + TileSide / 2);
+                const auto [from, to] = footprint.SquaresInside(middle, TileSide, reach[0], reach[2]);
+                for (int column = from; column <= to; ++column) {
+                    if (const auto [centre, half] = tileCentre(column, row); footprint.HidesIn(centre, half)) {
+                        hider.tiles.push_back(row * columns + column);
+                    }
                 }
             }
         }
+        for (const int tile : hider.tiles) {
+            hiddenBefore[static_cast<std::size_t>(tile)] = number;
+        }
+    });
+    std::swap(lastHiders, theseHiders);
+    forEachTriangle([&](int first, int number, MemoryTexture& texture, std::array<int, 4> reach) {
+        const Mesh::Point* corners = mesh.points.data() + first;
+        const TexelCoverage& coverage = texture.Coverage();
+        const std::uint64_t hash = HashOf(corners, &texture);
+        // Where one that was there last frame as well is clear makes no difference to what changed, and looking
+        // costs more than painting it. Within a single tile, a triangle that shows nowhere is rare.
+        std::optional<Footprint> footprint;
+        const bool isLarge = reach[2] > reach[0] || reach[3] > reach[1];
+        if (isLarge) {
+            theseTriangles.push_back(hash);
+        }
+        if (isLarge &&
+            FindNear(lastTriangles, lastTriangle, [&](std::uint64_t seen) { return seen == hash; }) == nullptr &&
+            (LookAt(corners, texture) & TexelLook::MayBeClear) != 0) {
+            footprint.emplace(corners, texture.bitmap, coverage);
+        }
+        for (int row = reach[1]; row <= reach[3]; ++row) {
+            int shownFrom = columns;
+            int shownTo = 0;
+            std::uint64_t* tiles = fresh.data() + static_cast<std::ptrdiff_t>(row) * columns;
+            const int* hidden = hiddenBefore.data() + static_cast<std::ptrdiff_t>(row) * columns;
+            for (int column = reach[0]; column <= reach[2]; ++column) {
+                if (number < hidden[column]) {
+                    continue;
+                }
+                if (const auto [centre, half] = tileCentre(column, row);
+                    footprint && footprint->IsClearIn(centre, half)) {
+                    continue;
+                }
+                tiles[column] = Mixed(tiles[column], hash);
+                shownFrom = std::min(shownFrom, column);
+                shownTo = column + 1;
+            }
+            if (shownFrom < shownTo) {
+                rowTriangles[static_cast<std::size_t>(row)].push_back(
+                    {first, &texture, shownFrom * TileSide, std::min(shownTo * TileSide, picture.width)});
+            }
+        }
+    });
+    std::swap(lastTriangles, theseTriangles);
+}
+
+std::uint8_t SoftwarePainter::LookAt(const Mesh::Point* corners, Texture& texture) {
+    std::uint64_t key = Mixed(0, reinterpret_cast<std::uintptr_t>(&texture));
+    for (int i = 0; i < 3; ++i) {
+        std::uint64_t place = 0;
+        std::memcpy(&place, &corners[i].uv, sizeof place);
+        key = Mixed(key, place);
     }
+    Look& look = looks[key % LooksKept];
+    if (look.key != key || look.flags == 0) {
+        auto& painted = static_cast<MemoryTexture&>(texture);
+        const TexelCoverage& coverage = painted.Coverage();
+        const auto box = TexelsOf(corners, painted.bitmap);
+        const bool isOpaque = coverage.AreOpaque(box[0], box[1], box[2], box[3]);
+        look = {key, static_cast<std::uint8_t>(
+                         TexelLook::IsKnown | (isOpaque ? TexelLook::IsOpaque : 0) |
+                         (coverage.MayBeOpaque(box[0], box[1], box[2], box[3]) ? TexelLook::MayBeOpaque : 0) |
+                         (coverage.MayBeClear(box[0], box[1], box[2], box[3]) ? TexelLook::MayBeClear : 0))};
+    }
+    return look.flags;
 }
 
 void SoftwarePainter::FindChanges() {
@@ -343,13 +628,13 @@ void SoftwarePainter::PaintRow(int tileRow) {
     }
     const std::vector<Binned>& triangles = rowTriangles[static_cast<std::size_t>(tileRow)];
     for (const Binned& triangle : triangles | std::views::reverse) {
-        const bool isReached = std::ranges::any_of(runs, [&](const Run& run) {
-            return triangle.right > static_cast<float>(run.begin) && triangle.left < static_cast<float>(run.end);
-        });
+        const bool isReached = std::ranges::any_of(
+            runs, [&](const Run& run) { return triangle.end > run.begin && triangle.begin < run.end; });
         if (isReached) {
             const Mesh::Point* points = painting->points.data() + triangle.firstPoint;
             const Bitmap& texture = static_cast<const MemoryTexture*>(triangle.texture)->bitmap;
-            PaintTriangle(picture, {points[0], points[1], points[2]}, texture, band, runs);
+            PaintTriangle(picture, {points[0], points[1], points[2]}, texture, band, runs, triangle.begin,
+                          triangle.end);
         }
     }
     for (int row = band.begin; row < band.end; ++row) {

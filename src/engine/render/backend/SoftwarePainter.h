@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/render/backend/Painter.h"
 
@@ -50,17 +51,47 @@ private:
     struct Binned {
         int firstPoint;
         const Texture* texture;
-        float left;
-        float right;
+        /// The columns of the tiles where it may show.
+        int begin;
+        int end;
+    };
+
+    /// What a triangle's texels hold, as flags; kept for the places of textures that are painted often.
+    struct Look {
+        std::uint64_t key = 0;
+        std::uint8_t flags = 0;
+    };
+
+    static constexpr std::size_t LooksKept = 4096;
+
+    /// The tiles that an opaque triangle hides whole, kept from one frame to the next.
+    struct Hider {
+        std::uint64_t hash;
+        std::vector<int> tiles;
+        /// Until its tiles are handed on.
+        bool isKnown;
     };
 
     void Bin(const Mesh& mesh);
+    std::uint8_t LookAt(const Mesh::Point* corners, Texture& texture);
     void FindChanges();
     void PaintRow(int tileRow);
 
     // What the tiles showed, and what they will show: a hash of the triangles that reach each, in order.
     std::vector<std::uint64_t> shown;
     std::vector<std::uint64_t> fresh;
+    /// For each tile, the number in painting order, from 1, of the last triangle that hides all of it; 0 for none.
+    std::vector<int> hiddenBefore;
+    /// The hashes of the triangles that reach more than one tile in the last frame and in this one, in painting order,
+    /// and where to look on in the last.
+    std::vector<std::uint64_t> lastTriangles;
+    std::vector<std::uint64_t> theseTriangles;
+    std::size_t lastTriangle = 0;
+    std::vector<Look> looks;
+    /// Of the last frame and of this one, in painting order, and where to look on in the last.
+    std::vector<Hider> lastHiders;
+    std::vector<Hider> theseHiders;
+    std::size_t lastHider = 0;
     // For each row of tiles, the triangles that reach it, in order, and the runs of pixels to paint in it.
     std::vector<std::vector<Binned>> rowTriangles;
     std::vector<std::vector<Run>> rowRuns;

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/render/backend/SoftwarePainter.h"
+
+namespace purrlark {
+namespace {
+
+constexpr std::uint32_t Opaque = 0xff3060c0;
+constexpr std::uint32_t NearlyOpaque = 0xfe3060c0;
+
+/// Quads on a picture four tiles wide, painted frame after frame and compared with a painter that has seen none.
+class TileCullingTest : public ::testing::Test {
+protected:
+    Texture& Solid(std::uint32_t texel) { return Keep(Bitmap(8, 8, texel)); }
+
+    /// Clear on its left half, opaque on its right.
+    Texture& HalfClear() {
+        Bitmap bitmap(16, 8, 0);
+        for (int y = 0; y < bitmap.height; ++y) {
+            std::fill(bitmap.Row(y) + 8, bitmap.Row(y) + 16, Opaque);
+        }
+        return Keep(std::move(bitmap));
+    }
+
+    void Quad(Texture& texture, Rect area) {
+        const auto point = [&](float x, float y) {
+            return Mesh::Point{{Lerp(area.min.x, area.max.x, x), Lerp(area.min.y, area.max.y, y)}, 0xffffffff, {x, y}};
+        };
+        const int first = static_cast<int>(mesh.points.size());
+        for (const auto& [x, y] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 0}, {1, 1}, {0, 1}}) {
+            mesh.points.push_back(point(static_cast<float>(x), static_cast<float>(y)));
+        }
+        mesh.batches.push_back({&texture, first, 6});
+    }
+
+    /// One triangle whose right edge is upright at `right`, reaching far up, down and left.
+    void Wedge(Texture& texture, float right) {
+        const int first = static_cast<int>(mesh.points.size());
+        mesh.points.push_back({{right, -1000}, 0xffffffff, {1, 0}});
+        mesh.points.push_back({{right, 1000}, 0xffffffff, {1, 1}});
+        mesh.points.push_back({{-1000, 0}, 0xffffffff, {0, 0.5f}});
+        mesh.batches.push_back({&texture, first, 3});
+    }
+
+    /// Paints the mesh, then clears it for the next frame, and says whether the picture is what one painted whole
+    /// shows.
+    bool PaintsAsWhole() {
+        painter.Paint(mesh);
+        SoftwarePainter whole(painter.picture.width, painter.picture.height);
+        for (const Mesh::Batch& batch : mesh.batches) {
+            const auto at =
+                std::ranges::find(textures, batch.texture, [](const auto& kept) { return kept.first.get(); });
+            wholeTextures.push_back(whole.MakeTexture(at->second));
+            wholeMesh.batches.push_back({wholeTextures.back().get(), batch.firstPoint, batch.pointCount});
+        }
+        wholeMesh.points = mesh.points;
+        whole.Paint(wholeMesh);
+        mesh = {};
+        wholeMesh = {};
+        return whole.picture.pixels == painter.picture.pixels;
+    }
+
+    /// The leftmost column that the last frame painted, or the picture's width when it painted none.
+    int FirstChangedColumn() const {
+        int first = painter.picture.width;
+        for (const SoftwarePainter::Area& area : painter.Changed()) {
+            first = std::min(first, area.x);
+        }
+        return first;
+    }
+
+    SoftwarePainter painter{64, 32};
+    Mesh mesh;
+
+private:
+    Texture& Keep(Bitmap bitmap) {
+        textures.emplace_back(painter.MakeTexture(bitmap), bitmap);
+        return *textures.back().first;
+    }
+
+    std::vector<std::pair<std::unique_ptr<Texture>, Bitmap>> textures;
+    std::vector<std::unique_ptr<Texture>> wholeTextures;
+    Mesh wholeMesh;
+};
+
+// A quad's two triangles each hide only the tiles wholly inside it, which leaves those along its diagonal.
+TEST_F(TileCullingTest, ASpriteUnderAWholeOpaqueCoverChangesNothing) {
+    struct Case {
+        std::uint32_t cover;
+        float coverRight;
+        /// Of the sprite moving below the cover's tiles.
+        bool isSeen;
+    };
+    for (const Case& test : {Case{Opaque, 32, false}, Case{Opaque, 31.6f, false}, Case{Opaque, 31.4f, true},
+                             Case{NearlyOpaque, 32, true}}) {
+        SCOPED_TRACE(test.coverRight);
+        painter.RepaintAll();
+        Texture& ground = Solid(0xff808080);
+        Texture& sprite = Solid(0xff20e040);
+        Texture& cover = Solid(test.cover);
+        for (const float x : {4.0f, 4.3f}) {
+            Quad(ground, {{0, 0}, {64, 32}});
+            Quad(sprite, {{x, 4}, {x + 24, 28}});
+            Wedge(cover, test.coverRight);
+            EXPECT_TRUE(PaintsAsWhole());
+        }
+        EXPECT_EQ(FirstChangedColumn() < 32, test.isSeen);
+    }
+}
+
+TEST_F(TileCullingTest, ASpriteMovingWhereItsTexelsAreClearChangesNothingThere) {
+    Texture& ground = Solid(0xff808080);
+    Texture& sprite = HalfClear();
+    for (const float x : {0.0f, 0.25f, 0.5f}) {
+        Quad(ground, {{0, 0}, {64, 32}});
+        Quad(sprite, {{x, 0}, {x + 64, 32}});
+        EXPECT_TRUE(PaintsAsWhole());
+    }
+    // Filtering blends the last clear texels with the first opaque ones a little left of the middle.
+    EXPECT_EQ(FirstChangedColumn(), 16);
+}
+
+} // namespace
+} // namespace purrlark
