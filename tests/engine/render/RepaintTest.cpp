@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "board/level/Level.h"
 #include "engine/render/backend/FrameDrawer.h"
@@ -13,8 +14,8 @@
 namespace purrlark {
 namespace {
 
-/// Paints every frame twice: where it changed, over the last one, and whole. The size is the real window's, which is
-/// not a whole number of tiles either way.
+/// Paints every frame twice: where it changed, over the last one and from what it kept, and whole by a painter that has
+/// seen no other frame. The size is the real window's, which is not a whole number of tiles either way.
 class BothWays final : public Painter {
 public:
     Vec2 Size() const override { return changes.Size(); }
@@ -22,12 +23,12 @@ public:
 
     void Paint(const Mesh& mesh) override {
         changes.Paint(mesh);
-        whole.RepaintAll();
-        whole.Paint(mesh);
+        whole.emplace(518, 922);
+        whole->Paint(mesh);
         ++frames;
         partial += changes.WasWhole() ? 0 : 1;
-        if (differing.empty() && changes.picture.pixels != whole.picture.pixels) {
-            const auto [ours, theirs] = std::ranges::mismatch(changes.picture.pixels, whole.picture.pixels);
+        if (differing.empty() && changes.picture.pixels != whole->picture.pixels) {
+            const auto [ours, theirs] = std::ranges::mismatch(changes.picture.pixels, whole->picture.pixels);
             const auto at = ours - changes.picture.pixels.begin();
             differing = fmt::format("frame {} differs first at {}, {}: {:08x} where a whole repaint has {:08x}", frames,
                                     at % changes.picture.width, at / changes.picture.width, *ours, *theirs);
@@ -35,7 +36,7 @@ public:
     }
 
     SoftwarePainter changes{518, 922};
-    SoftwarePainter whole{518, 922};
+    std::optional<SoftwarePainter> whole;
     int frames = 0;
     /// Of those, the ones painted only in part.
     int partial = 0;

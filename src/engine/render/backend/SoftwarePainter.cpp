@@ -116,7 +116,7 @@ public:
         }
     }
 
-    /// Paints behind what the row already holds, from `from` up to `to` of a span that starts at `origin`. Each pixel
+    /// Paints over what the row already holds, from `from` up to `to` of a span that starts at `origin`. Each pixel
     /// comes out the same whatever part of its span is painted.
     [[gnu::flatten]] void PaintSpan(std::uint32_t* __restrict row, int origin, int from, int to, float y) const {
         const Vec2 start{static_cast<float>(origin) + 0.5f, y};
@@ -127,10 +127,6 @@ public:
         FourFloats steps = FourFloats{0, 1, 2, 3} + static_cast<float>(from - origin);
         for (int x = from; x < to; x += 4, steps += 4) {
             const int count = std::min(to - x, 4);
-            const FourPixels front = LoadPixels(row + x, count);
-            if (IsZero(~front & Black)) {
-                continue;
-            }
             const FourInts columns = Within(startU + steps * u.slope.x, lastU);
             // Upright, the texels of a span come from one row.
             FourPixels pixels = v.slope.x == 0 ? SampleAlong(texture, columns, Within(FourFloats{} + startV, lastV)[0])
@@ -141,7 +137,8 @@ public:
             if (isShaded || color != White) {
                 pixels = Tint(pixels, isShaded ? ColorsFrom(x, y) : FourPixels{} + color);
             }
-            StorePixels(row + x, count, IsZero(front) ? pixels : Behind(pixels, front));
+            // What is opaque covers the row's pixels exactly, so they need not be read.
+            StorePixels(row + x, count, IsZero(~pixels & Black) ? pixels : Behind(LoadPixels(row + x, count), pixels));
         }
     }
 
@@ -539,7 +536,7 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
             }
             if (shownFrom < shownTo) {
                 rowTriangles[static_cast<std::size_t>(row)].push_back(
-                    {first, &texture, shownFrom * TileSide, std::min(shownTo * TileSide, picture.width)});
+                    {first, number, hash, &texture, shownFrom * TileSide, std::min(shownTo * TileSide, picture.width)});
             }
         }
     });
@@ -572,6 +569,18 @@ void SoftwarePainter::FindChanges() {
     const int rows = static_cast<int>(rowTriangles.size());
     wasWhole = isWhole || texturesChanged || repaintsWhole || shown.size() != fresh.size() ||
                shownWidth != picture.width || shownHeight != picture.height;
+    // What was kept was painted with the textures as they were, and at the tiles as they were.
+    keepsTiles = !repaintsWhole;
+    if (texturesChanged || repaintsWhole || kept.width != picture.width || kept.height != picture.height) {
+        if (kept.width != picture.width || kept.height != picture.height) {
+            kept = Bitmap(picture.width, picture.height);
+        }
+        keeps.assign(fresh.size(), {});
+        tileStacks.resize(fresh.size());
+        for (auto& stack : tileStacks) {
+            stack.clear();
+        }
+    }
     isWhole = false;
     shownWidth = picture.width;
     shownHeight = picture.height;
@@ -617,24 +626,113 @@ void SoftwarePainter::FindChanges() {
     std::swap(shown, fresh);
 }
 
-/// Works from the front to the back, so that nothing is spent on what is hidden.
+/// Works from the back to the front. A tile whose lower triangles are the ones under which it was kept starts from
+/// what was kept, and so comes out exactly as if they were painted again.
 void SoftwarePainter::PaintRow(int tileRow) {
+    const int columns = (picture.width + TileSide - 1) / TileSide;
     const Band band{tileRow * TileSide, std::min(tileRow * TileSide + TileSide, picture.height)};
     const std::vector<Run>& runs = rowRuns[static_cast<std::size_t>(tileRow)];
-    for (int row = band.begin; row < band.end; ++row) {
-        for (const Run& run : runs) {
-            std::fill(picture.Row(row) + run.begin, picture.Row(row) + run.end, 0);
+    const std::vector<Binned>& triangles = rowTriangles[static_cast<std::size_t>(tileRow)];
+    const std::ptrdiff_t firstTile = static_cast<std::ptrdiff_t>(tileRow) * columns;
+
+    /// A tile to paint: the number of the last triangle already in it, and the one after which it is kept.
+    struct Plan {
+        int column;
+        int paintedUpTo = 0;
+        int keptAfter = 0;
+        Kept kept;
+    };
+    thread_local std::vector<Plan> plans;
+    thread_local std::vector<std::uint64_t> stack;
+    thread_local std::vector<int> numbers;
+    thread_local std::vector<Run> pieces;
+    plans.clear();
+    for (const Run& run : runs) {
+        for (int left = run.begin; left < run.end; left += TileSide) {
+            const int column = left / TileSide;
+            const auto tile = static_cast<std::size_t>(firstTile + column);
+            Plan& plan = plans.emplace_back(Plan{column});
+            if (!keepsTiles) {
+                continue;
+            }
+            // The triangles that may show in it, bottom first, each with a hash of itself and all below it.
+            stack.clear();
+            numbers.clear();
+            std::uint64_t hash = 0;
+            for (const Binned& triangle : triangles) {
+                if (triangle.begin <= left && left < triangle.end && triangle.number >= hiddenBefore[tile]) {
+                    hash = Mixed(hash, triangle.hash);
+                    stack.push_back(hash);
+                    numbers.push_back(triangle.number);
+                }
+            }
+            std::vector<std::uint64_t>& last = tileStacks[tile];
+            const auto same = static_cast<std::size_t>(std::ranges::mismatch(stack, last).in1 - stack.begin());
+            Kept& kept = keeps[tile];
+            if (kept.count > 0 && kept.count <= stack.size() && stack[kept.count - 1] == kept.hash) {
+                plan.paintedUpTo = numbers[kept.count - 1];
+            } else {
+                kept = {};
+            }
+            // What lies under the lowest triangle that changed since it was last painted is likely to stay.
+            if (same > kept.count) {
+                plan.keptAfter = numbers[same - 1];
+                plan.kept = {same, stack[same - 1]};
+            }
+            last.swap(stack);
         }
     }
-    const std::vector<Binned>& triangles = rowTriangles[static_cast<std::size_t>(tileRow)];
-    for (const Binned& triangle : triangles | std::views::reverse) {
-        const bool isReached = std::ranges::any_of(
-            runs, [&](const Run& run) { return triangle.end > run.begin && triangle.begin < run.end; });
-        if (isReached) {
+    const auto copyTile = [&](Bitmap& to, const Bitmap& from, int column) {
+        const int left = column * TileSide;
+        const auto width = static_cast<std::size_t>(std::min(TileSide, picture.width - left)) * sizeof(std::uint32_t);
+        for (int row = band.begin; row < band.end; ++row) {
+            std::memcpy(to.Row(row) + left, from.Row(row) + left, width);
+        }
+    };
+    const auto keep = [&](Plan& plan) {
+        copyTile(kept, picture, plan.column);
+        keeps[static_cast<std::size_t>(firstTile + plan.column)] = plan.kept;
+        plan.keptAfter = 0;
+    };
+    for (const Plan& plan : plans) {
+        if (plan.paintedUpTo > 0) {
+            copyTile(picture, kept, plan.column);
+        } else {
+            const int left = plan.column * TileSide;
+            for (int row = band.begin; row < band.end; ++row) {
+                std::fill_n(picture.Row(row) + left, std::min(TileSide, picture.width - left), 0);
+            }
+        }
+    }
+    for (const Binned& triangle : triangles) {
+        pieces.clear();
+        for (Plan& plan : plans) {
+            if (plan.keptAfter != 0 && triangle.number > plan.keptAfter) {
+                keep(plan);
+            }
+            const int left = plan.column * TileSide;
+            const int begin = std::max(left, triangle.begin);
+            const int end = std::min({left + TileSide, triangle.end, picture.width});
+            if (triangle.number <= plan.paintedUpTo || begin >= end ||
+                triangle.number < hiddenBefore[static_cast<std::size_t>(firstTile + plan.column)]) {
+                continue;
+            }
+            if (!pieces.empty() && pieces.back().end == begin) {
+                pieces.back().end = end;
+            } else {
+                pieces.push_back({begin, end});
+            }
+        }
+        if (!pieces.empty()) {
             const Mesh::Point* points = painting->points.data() + triangle.firstPoint;
             const Bitmap& texture = static_cast<const MemoryTexture*>(triangle.texture)->bitmap;
-            PaintTriangle(picture, {points[0], points[1], points[2]}, texture, band, runs, triangle.begin,
+            PaintTriangle(picture, {points[0], points[1], points[2]}, texture, band, pieces, triangle.begin,
                           triangle.end);
+        }
+    }
+    for (Plan& plan : plans) {
+        if (plan.keptAfter != 0) {
+            keep(plan);
         }
     }
     for (int row = band.begin; row < band.end; ++row) {

@@ -50,6 +50,9 @@ private:
 
     struct Binned {
         int firstPoint;
+        /// In painting order, from 1.
+        int number;
+        std::uint64_t hash;
         const Texture* texture;
         /// The columns of the tiles where it may show.
         int begin;
@@ -63,6 +66,13 @@ private:
     };
 
     static constexpr std::size_t LooksKept = 4096;
+
+    /// How many of the triangles that may show in a tile, from the bottom, the kept picture of it holds, and a hash of
+    /// them. None if 0.
+    struct Kept {
+        std::size_t count = 0;
+        std::uint64_t hash = 0;
+    };
 
     /// The tiles that an opaque triangle hides whole, kept from one frame to the next.
     struct Hider {
@@ -97,6 +107,14 @@ private:
     std::vector<std::vector<Run>> rowRuns;
     std::vector<int> rowsToPaint;
     std::vector<Area> changed;
+    /// Of each tile, what its lower triangles alone painted, kept while they stay the same, and which they were.
+    Bitmap kept;
+    std::vector<Kept> keeps;
+    /// Of each tile, the hashes of the triangles that may show in it, each of it and those below it, when it was last
+    /// painted.
+    std::vector<std::vector<std::uint64_t>> tileStacks;
+    /// Whether this frame's tiles may start from what was kept.
+    bool keepsTiles = false;
     const Mesh* painting = nullptr;
     int shownWidth = 0;
     int shownHeight = 0;
