@@ -526,9 +526,10 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
                 if (number < hidden[column]) {
                     continue;
                 }
-                if (const auto [centre, half] = tileCentre(column, row);
-                    footprint && footprint->IsClearIn(centre, half)) {
-                    continue;
+                if (footprint) {
+                    if (const auto [centre, half] = tileCentre(column, row); footprint->IsClearIn(centre, half)) {
+                        continue;
+                    }
                 }
                 tiles[column] = Mixed(tiles[column], hash);
                 shownFrom = std::min(shownFrom, column);
