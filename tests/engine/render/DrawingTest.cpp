@@ -66,6 +66,34 @@ TEST_F(DrawingTest, ClipsAndMasksCutWhatIsDrawn) {
     }
 }
 
+// Renderers on one object with the same order are drawn in the order they were added, however often they come and go.
+TEST_F(DrawingTest, ARendererIsDrawnWhileLiveAndKeepsItsPlaceAmongItsNeighbours) {
+    SpriteRenderer& red = AddSquare(nullptr, {1, 0, 0}, 0);
+    Object& holder = red.object();
+    SpriteRenderer& green = holder.Add<SpriteRenderer>(Sprite("ui/white"));
+    green.size = red.size;
+    green.color = {0, 1, 0};
+    EXPECT_EQ(DrawnAt({}), Green);
+
+    red.SetEnabled(false);
+    red.SetEnabled(true);
+    EXPECT_EQ(DrawnAt({}), Green);
+    green.SetEnabled(false);
+    EXPECT_EQ(DrawnAt({}), Red);
+    green.SetEnabled(true);
+    EXPECT_EQ(DrawnAt({}), Green);
+
+    holder.SetActive(false);
+    EXPECT_EQ(DrawnAt({}), Black);
+    holder.SetActive(true);
+    EXPECT_EQ(DrawnAt({}), Green);
+
+    green.DestroyNow();
+    EXPECT_EQ(DrawnAt({}), Red);
+    holder.Add<SpriteRenderer>(Sprite("ui/white")).size = Vec2{384, 384};
+    EXPECT_EQ(DrawnAt({}), 0xffffffff);
+}
+
 TEST_F(DrawingTest, ATurnedTranslucentQuadHasNoSeamAndSurvivesARelease) {
     SpriteRenderer& square = AddSquare(nullptr, {1, 1, 1, 0.5f}, 0);
     square.object().SetRotation(31);
