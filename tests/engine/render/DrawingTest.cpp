@@ -5,6 +5,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Tilemap.h"
 #include "engine/render/backend/FrameDrawer.h"
 #include "engine/render/backend/Glyphs.h"
 #include "engine/render/backend/SoftwarePainter.h"
@@ -91,6 +92,19 @@ TEST_F(DrawingTest, ARendererIsDrawnWhileLiveAndKeepsItsPlaceAmongItsNeighbours)
     green.DestroyNow();
     EXPECT_EQ(DrawnAt({}), Red);
     holder.Add<SpriteRenderer>(Sprite("ui/white")).size = Vec2{384, 384};
+    EXPECT_EQ(DrawnAt({}), 0xffffffff);
+}
+
+// Only the corner with its tile at the top right has a picture here.
+TEST_F(DrawingTest, ATilemapsCornersFollowItsCells) {
+    RuleTile tile;
+    tile.corners[2] = Sprite("ui/white");
+    Tilemap& map = Object::Create("Map").Add<Tilemap>();
+    map.SetTile({0, 0}, tile);
+    EXPECT_EQ(DrawnAt({}), 0xffffffff);
+    map.SetTile({-1, -1}, tile);
+    EXPECT_EQ(DrawnAt({}), Black);
+    map.SetTile({-1, -1}, {});
     EXPECT_EQ(DrawnAt({}), 0xffffffff);
 }
 
