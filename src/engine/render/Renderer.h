@@ -16,7 +16,7 @@ public:
     const Role role;
 
 protected:
-    explicit Visual(Role ownRole) : role(ownRole) {}
+    explicit Visual(Role ownRole) : role(ownRole) { isVisual = true; }
 };
 
 /// Draws something at its object. Whatever only draws is measured in design pixels, in the world and under a canvas.

@@ -24,11 +24,16 @@ Tilemap::Cell Tilemap::WorldToCell(Vec2 worldPosition) const {
 
 void Tilemap::SetTile(Cell cell, const RuleTile& tile) {
     for (Layer& layer : layers) {
-        layer.cells.erase(cell);
+        if (layer.cells.erase(cell) > 0) {
+            layer.hasCorners = false;
+        }
     }
     if (tile != RuleTile{}) {
         const auto found = std::ranges::find(layers, tile, &Layer::tile);
-        (found != layers.end() ? *found : layers.emplace_back(tile)).cells.insert(cell);
+        Layer& layer = found != layers.end() ? *found : layers.emplace_back(tile);
+        if (layer.cells.insert(cell).second) {
+            layer.hasCorners = false;
+        }
     }
 }
 
@@ -45,14 +50,18 @@ void Tilemap::Draw(DrawList& list) {
         };
         return Rect{corner(cell.x, cell.y), corner(cell.x + 1, cell.y + 1)};
     };
-    for (const auto& [tile, cells] : layers) {
-        std::map<Cell, std::size_t> corners;
-        for (const auto [x, y] : cells) {
-            corners[{x + 1, y}] |= 1;
-            corners[{x, y}] |= 2;
-            corners[{x + 1, y + 1}] |= 4;
-            corners[{x, y + 1}] |= 8;
+    for (Layer& layer : layers) {
+        if (!std::exchange(layer.hasCorners, true)) {
+            std::map<Cell, std::size_t> corners;
+            for (const auto [x, y] : layer.cells) {
+                corners[{x + 1, y}] |= 1;
+                corners[{x, y}] |= 2;
+                corners[{x + 1, y + 1}] |= 4;
+                corners[{x, y + 1}] |= 8;
+            }
+            layer.corners.assign(corners.begin(), corners.end());
         }
+        const auto& [tile, cells, corners, hasCorners] = layer;
         for (const auto& [corner, around] : corners) {
             list.Quad(tile.corners[around], square(corner, -0.5f));
         }

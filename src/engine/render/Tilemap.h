@@ -3,6 +3,7 @@
 #include <array>
 #include <compare>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -48,6 +49,10 @@ private:
     struct Layer {
         RuleTile tile;
         std::set<Cell> cells;
+        /// Which of the four cells around each grid corner hold the tile, as RuleTile::corners counts them, in order
+        /// of the corners. Worked out when first drawn after a change.
+        std::vector<std::pair<Cell, std::size_t>> corners;
+        bool hasCorners = false;
     };
 
     std::vector<Layer> layers;

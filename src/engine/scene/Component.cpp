@@ -79,6 +79,9 @@ void Component::Refresh() {
     if (std::exchange(isLive, shouldBeLive) == shouldBeLive) {
         return;
     }
+    if (isVisual) {
+        owner->RefreshLiveVisuals();
+    }
     if (isLive) {
         world.Enlist(*this);
         Guarded([this] { OnEnable(); });

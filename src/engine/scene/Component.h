@@ -9,6 +9,7 @@
 namespace purrlark {
 
 class Object;
+class Visual;
 
 /// Behaviour attached to an object, which owns it. Made by Object::Add(); object() is not usable in the constructor.
 ///
@@ -57,6 +58,7 @@ protected:
 private:
     friend class Object;
     friend class UpdateList;
+    friend class Visual;
     friend class World;
 
     /// Once per tick, before the routines. A component that does not override it is asked only once.
@@ -71,6 +73,8 @@ private:
 
     Object* owner = nullptr;
     std::uint64_t serial = 0;
+    /// Set by Visual, so that drawing finds it without asking each component its type.
+    bool isVisual = false;
     bool isEnabled = true;
     bool isAwake = false;
     bool isLive = false;

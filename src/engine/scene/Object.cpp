@@ -160,6 +160,15 @@ void Object::DestroyNow() {
     }
 }
 
+void Object::RefreshLiveVisuals() {
+    liveVisuals.clear();
+    for (const auto& component : components) {
+        if (component->isVisual && component->isLive) {
+            liveVisuals.push_back(component.get());
+        }
+    }
+}
+
 void Object::Bury() {
     if (!self) {
         return;

@@ -16,7 +16,19 @@ using Template = std::function<void(Object&)>;
 
 /// A named place in the scene tree that carries components. The world owns it: it lasts until it is destroyed or its
 /// scene ends.
-class Object final : public Entity {
+class alignas(64) Object final : public Entity {
+    // What drawing reads of every object in every frame comes first, to share as few cache lines as it can.
+    bool isActiveSelf = true;
+    bool isActive = true;
+    bool isPersistent = false;
+    bool isBeingDestroyed = false;
+    float rotation = 0;
+    std::vector<Object*> children;
+    Vec2 position;
+    Vec2 scale{1, 1};
+    /// Its visuals that are live, in the order they were added.
+    std::vector<Component*> liveVisuals;
+
 public:
     std::string name;
     std::string tag;
@@ -88,6 +100,8 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    /// Those of its components that take part in drawing and are live, in the order they were added.
+    const std::vector<Component*>& LiveVisuals() const { return liveVisuals; }
 
     // The tree
 
@@ -151,24 +165,15 @@ private:
     void RefreshActivity();
     void PropagateActivity(std::vector<Component*>& affected);
     void RefreshPlace();
+    void RefreshLiveVisuals();
     void Bury();
 
     /// An object owns itself from Create() until it is buried, when the world takes it over for the rest of the tick.
     std::unique_ptr<Object> self;
     Object* parent = nullptr;
-    std::vector<Object*> children;
     std::vector<std::unique_ptr<Component>> components;
     std::vector<Component*> moveWatchers;
-
-    Vec2 position;
-    float rotation = 0;
-    Vec2 scale{1, 1};
     Affine toWorld;
-
-    bool isActiveSelf = true;
-    bool isActive = true;
-    bool isPersistent = false;
-    bool isBeingDestroyed = false;
 };
 
 } // namespace purrlark

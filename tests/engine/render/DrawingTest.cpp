@@ -5,6 +5,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Tilemap.h"
 #include "engine/render/backend/FrameDrawer.h"
 #include "engine/render/backend/Glyphs.h"
 #include "engine/render/backend/SoftwarePainter.h"
@@ -64,6 +65,47 @@ TEST_F(DrawingTest, ClipsAndMasksCutWhatIsDrawn) {
     for (const Vec2 hidden : {Vec2{0, 0.7f}, Vec2{0.7f, 0}, Vec2{-0.5f, -0.5f}}) {
         EXPECT_EQ(DrawnAt(hidden), Black);
     }
+}
+
+// Renderers on one object with the same order are drawn in the order they were added, however often they come and go.
+TEST_F(DrawingTest, ARendererIsDrawnWhileLiveAndKeepsItsPlaceAmongItsNeighbours) {
+    SpriteRenderer& red = AddSquare(nullptr, {1, 0, 0}, 0);
+    Object& holder = red.object();
+    SpriteRenderer& green = holder.Add<SpriteRenderer>(Sprite("ui/white"));
+    green.size = red.size;
+    green.color = {0, 1, 0};
+    EXPECT_EQ(DrawnAt({}), Green);
+
+    red.SetEnabled(false);
+    red.SetEnabled(true);
+    EXPECT_EQ(DrawnAt({}), Green);
+    green.SetEnabled(false);
+    EXPECT_EQ(DrawnAt({}), Red);
+    green.SetEnabled(true);
+    EXPECT_EQ(DrawnAt({}), Green);
+
+    holder.SetActive(false);
+    EXPECT_EQ(DrawnAt({}), Black);
+    holder.SetActive(true);
+    EXPECT_EQ(DrawnAt({}), Green);
+
+    green.DestroyNow();
+    EXPECT_EQ(DrawnAt({}), Red);
+    holder.Add<SpriteRenderer>(Sprite("ui/white")).size = Vec2{384, 384};
+    EXPECT_EQ(DrawnAt({}), 0xffffffff);
+}
+
+// Only the corner with its tile at the top right has a picture here.
+TEST_F(DrawingTest, ATilemapsCornersFollowItsCells) {
+    RuleTile tile;
+    tile.corners[2] = Sprite("ui/white");
+    Tilemap& map = Object::Create("Map").Add<Tilemap>();
+    map.SetTile({0, 0}, tile);
+    EXPECT_EQ(DrawnAt({}), 0xffffffff);
+    map.SetTile({-1, -1}, tile);
+    EXPECT_EQ(DrawnAt({}), Black);
+    map.SetTile({-1, -1}, {});
+    EXPECT_EQ(DrawnAt({}), 0xffffffff);
 }
 
 TEST_F(DrawingTest, ATurnedTranslucentQuadHasNoSeamAndSurvivesARelease) {

@@ -38,14 +38,14 @@ void FrameDrawer::Draw() {
 }
 
 void FrameDrawer::Visit(const Object& object, Inheritance inherited) {
-    visuals.clear();
-    for (const auto& component : object.Components()) {
-        if (auto* visual = component->IsLive() ? dynamic_cast<Visual*>(component.get()) : nullptr) {
-            visuals.push_back(visual);
-        }
-    }
-    if (visuals.empty() && object.Children().empty()) {
+    const std::vector<Component*>& live = object.LiveVisuals();
+    if (live.empty() && object.Children().empty()) {
         return;
+    }
+    // Copied, so that nothing the loops below call can change the list under them.
+    visuals.clear();
+    for (Component* visual : live) {
+        visuals.push_back(static_cast<Visual*>(visual));
     }
     ForEach<Animator>(visuals, Visual::Role::Animator, [&](Animator& animator) { animator.AddPoses(poses); });
     Place(object, inherited);

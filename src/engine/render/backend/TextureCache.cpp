@@ -39,13 +39,27 @@ TextureRegion TextureCache::Find(Sprite sprite, float magnification, bool isGrey
         halvings = std::min(std::max(halvings, limited), NaturalHalvings(sprite) + 1);
     }
     const SpriteKey key{&sprite.Name(), halvings, isGrey};
-    auto found = sprites.find(key);
-    if (found == sprites.end()) {
-        // A picture that fails to load keeps its empty slot, and so is reported once.
-        found = sprites.emplace(key, Slot{}).first;
-        Guarded([&] { Load(sprite, halvings, isGrey); });
+    if (lastSlot == nullptr || key != lastKey) {
+        if (const auto found = sprites.find(key); found != sprites.end()) {
+            lastSlot = &found->second;
+        } else {
+            // A picture that fails to load keeps its empty slot, and so is reported once.
+            lastSlot = &sprites.emplace(key, Slot{}).first->second;
+            Guarded([&] { Load(sprite, halvings, isGrey); });
+        }
+        lastKey = key;
     }
-    return Use(found->second).region;
+    return Use(*lastSlot).region;
+}
+
+std::size_t TextureCache::SpriteKeyHash::operator()(const SpriteKey& key) const {
+    const auto [name, halvings, isGrey] = key;
+    return reinterpret_cast<std::uintptr_t>(name) ^ static_cast<std::size_t>(halvings * 2 + int{isGrey}) << 48;
+}
+
+std::size_t TextureCache::GlyphKeyHash::operator()(const GlyphKey& key) const {
+    const auto [character, size, outline] = key;
+    return (std::size_t{character} << 32 | static_cast<std::uint32_t>(size)) ^ std::hash<float>()(outline) << 20;
 }
 
 TextureCache::Glyph TextureCache::FindGlyph(char32_t character, int size, float outline) {
@@ -150,6 +164,7 @@ const TextureCache::Slot& TextureCache::Use(const Slot& slot) const {
 }
 
 void TextureCache::Release(const Page& page) {
+    lastSlot = nullptr;
     const auto isOnPage = [&](const auto& entry) { return entry.second.page == &page; };
     std::erase_if(sprites, isOnPage);
     std::erase_if(glyphs, isOnPage);

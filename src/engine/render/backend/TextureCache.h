@@ -1,8 +1,8 @@
 #pragma once
 
 #include <list>
-#include <map>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/render/Sprite.h"
 #include "engine/render/backend/Painter.h"
@@ -57,7 +57,13 @@ private:
 
     /// The sprite's name, whose address is its identity; how often it was halved; whether it is grey.
     using SpriteKey = std::tuple<const std::string*, int, bool>;
+    struct SpriteKeyHash {
+        std::size_t operator()(const SpriteKey& key) const;
+    };
     using GlyphKey = std::tuple<char32_t, int, float>;
+    struct GlyphKeyHash {
+        std::size_t operator()(const GlyphKey& key) const;
+    };
 
     void Load(Sprite sprite, int halvings, bool isGrey);
     /// For the sprite at its own size on this painter.
@@ -71,8 +77,11 @@ private:
     Painter& painter;
     std::list<Page> pages;
     std::vector<Shelf> shelves;
-    std::map<SpriteKey, Slot> sprites;
-    std::map<GlyphKey, Slot> glyphs;
+    std::unordered_map<SpriteKey, Slot, SpriteKeyHash> sprites;
+    /// The last sprite found, as the same one is often drawn many times running. Slots stay put until released.
+    SpriteKey lastKey;
+    const Slot* lastSlot = nullptr;
+    std::unordered_map<GlyphKey, Slot, GlyphKeyHash> glyphs;
     std::int64_t frame = 0;
     int releasesDone = 0;
     int repacksDone = 0;
