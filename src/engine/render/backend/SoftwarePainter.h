@@ -11,8 +11,8 @@ namespace purrlark {
 class PaintingCrew;
 
 /// Paints into memory with bilinear filtering, which SDL's own software renderer does not give to triangles. Only the
-/// tiles whose triangles differ from the last frame's are painted again; the rest of the picture is kept. A tile that is
-/// painted again starts from a copy of what its lower triangles painted, for as long as they stay the same.
+/// tiles whose triangles differ from the last frame's are painted again; the rest of the picture is kept. A tile that
+/// is painted again starts from a copy of what its lower triangles painted, for as long as they stay the same.
 class SoftwarePainter final : public Painter {
 public:
     /// A rectangle of the picture, in whole pixels from its top left.
