@@ -571,11 +571,11 @@ void SoftwarePainter::FindChanges() {
     wasWhole = isWhole || texturesChanged || repaintsWhole || shown.size() != fresh.size() ||
                shownWidth != picture.width || shownHeight != picture.height;
     // What was kept was painted with the textures as they were, and at the tiles as they were.
-    keepsTiles = !repaintsWhole;
-    if (texturesChanged || repaintsWhole || kept.width != picture.width || kept.height != picture.height) {
-        if (kept.width != picture.width || kept.height != picture.height) {
-            kept = Bitmap(picture.width, picture.height);
-        }
+    const bool isResized = kept.width != picture.width || kept.height != picture.height;
+    if (isResized) {
+        kept = Bitmap(picture.width, picture.height);
+    }
+    if (isResized || texturesChanged || repaintsWhole) {
         keeps.assign(fresh.size(), {});
         tileStacks.resize(fresh.size());
         for (auto& stack : tileStacks) {
@@ -635,6 +635,12 @@ void SoftwarePainter::PaintRow(int tileRow) {
     const std::vector<Run>& runs = rowRuns[static_cast<std::size_t>(tileRow)];
     const std::vector<Binned>& triangles = rowTriangles[static_cast<std::size_t>(tileRow)];
     const std::ptrdiff_t firstTile = static_cast<std::ptrdiff_t>(tileRow) * columns;
+    // The same test decides what a tile's stack holds and what is painted in it, or what was kept would not match.
+    const auto mayShow = [&](const Binned& triangle, int column) {
+        const int left = column * TileSide;
+        return triangle.begin <= left && left < triangle.end &&
+               triangle.number >= hiddenBefore[static_cast<std::size_t>(firstTile + column)];
+    };
 
     /// A tile to paint: the number of the last triangle already in it, and the one after which it is kept.
     struct Plan {
@@ -653,7 +659,7 @@ void SoftwarePainter::PaintRow(int tileRow) {
             const int column = left / TileSide;
             const auto tile = static_cast<std::size_t>(firstTile + column);
             Plan& plan = plans.emplace_back(Plan{column});
-            if (!keepsTiles) {
+            if (repaintsWhole) {
                 continue;
             }
             // The triangles that may show in it, bottom first, each with a hash of itself and all below it.
@@ -661,7 +667,7 @@ void SoftwarePainter::PaintRow(int tileRow) {
             numbers.clear();
             std::uint64_t hash = 0;
             for (const Binned& triangle : triangles) {
-                if (triangle.begin <= left && left < triangle.end && triangle.number >= hiddenBefore[tile]) {
+                if (mayShow(triangle, column)) {
                     hash = Mixed(hash, triangle.hash);
                     stack.push_back(hash);
                     numbers.push_back(triangle.number);
@@ -711,13 +717,12 @@ void SoftwarePainter::PaintRow(int tileRow) {
             if (plan.keptAfter != 0 && triangle.number > plan.keptAfter) {
                 keep(plan);
             }
+            if (triangle.number <= plan.paintedUpTo || !mayShow(triangle, plan.column)) {
+                continue;
+            }
             const int left = plan.column * TileSide;
             const int begin = std::max(left, triangle.begin);
             const int end = std::min({left + TileSide, triangle.end, picture.width});
-            if (triangle.number <= plan.paintedUpTo || begin >= end ||
-                triangle.number < hiddenBefore[static_cast<std::size_t>(firstTile + plan.column)]) {
-                continue;
-            }
             if (!pieces.empty() && pieces.back().end == begin) {
                 pieces.back().end = end;
             } else {

@@ -23,7 +23,8 @@ public:
         int height;
     };
 
-    /// For a developer who compares: every frame is painted whole. The environment's PURRLARK_FULL_REPAINT=1 sets it.
+    /// For a developer who compares: every frame is painted whole, keeping nothing. The environment's
+    /// PURRLARK_FULL_REPAINT=1 sets it.
     static bool repaintsWhole;
 
     SoftwarePainter(int width, int height);
@@ -114,8 +115,6 @@ private:
     /// Of each tile, the hashes of the triangles that may show in it, each of it and those below it, when it was last
     /// painted.
     std::vector<std::vector<std::uint64_t>> tileStacks;
-    /// Whether this frame's tiles may start from what was kept.
-    bool keepsTiles = false;
     const Mesh* painting = nullptr;
     int shownWidth = 0;
     int shownHeight = 0;
