@@ -170,14 +170,13 @@ double ProcessorSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-/// A player's window, ticked and drawn in real time as the window does it itself.
+/// The player's window, ticked and drawn in real time as the game does it itself.
 class RestBench {
 public:
-    RestBench(const LabOptions& options, const std::string& script) : driver(options) {
+    RestBench(const LabOptions& options, const std::string& script) : driver(InWindow(options, true)) {
         std::istringstream lines(script);
         RunScript(driver, lines);
         driver.Launch();
-        window.emplace(driver.Game(), "Purrlark bench", Sprite("ui/app_icon"));
     }
 
     void Obey(const std::string& script) {
@@ -190,10 +189,10 @@ public:
     /// Of frames drawn again without a tick between them, which change nothing.
     long FramesShownWhenStill() {
         constexpr int Frames = 30;
-        window->Draw();
+        driver.Draw();
         const long before = Screen::framesShown;
         for (int frame = 0; frame < Frames; ++frame) {
-            window->Draw();
+            driver.Draw();
         }
         return Screen::framesShown - before;
     }
@@ -233,14 +232,12 @@ private:
         const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Time::Step));
         for (auto next = start; next - start < std::chrono::duration<double>(seconds); next += step) {
             driver.Tick();
-            window->Draw();
             std::this_thread::sleep_until(next + step);
         }
         return std::chrono::duration<double>(Clock::now() - start).count();
     }
 
     Driver driver;
-    std::optional<Window> window;
 };
 
 long PeakResidentMiB() {
