@@ -155,22 +155,21 @@ void Driver::Back() {
     Tick();
 }
 
-// The window's events are handled at once, so that the time which passes next is counted as minimised or not.
 void Driver::Minimise() {
-    if (window) {
-        window->PushMinimised(true);
-        window->HandleEvents();
-    } else {
-        application.Pause();
-    }
+    SetMinimised(true);
 }
 
 void Driver::Restore() {
+    SetMinimised(false);
+}
+
+// The window's events are handled at once, so that the time which passes next is counted as minimised or not.
+void Driver::SetMinimised(bool isMinimised) {
     if (window) {
-        window->PushMinimised(false);
+        window->PushMinimised(isMinimised);
         window->HandleEvents();
     } else {
-        application.Resume();
+        isMinimised ? application.Pause() : application.Resume();
     }
 }
 

@@ -70,6 +70,7 @@ public:
 
 private:
     void RequireAwake();
+    void SetMinimised(bool isMinimised);
     void Finger(Window::Mouse action, Vec2 point);
 
     std::optional<TemporaryFolder> temporaryData;
