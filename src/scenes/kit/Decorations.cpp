@@ -30,9 +30,11 @@ Object& AddMascot(Object& parent, std::string_view pose, Vec2 feet, float scale)
 
 Object& AddRays(Object& parent, Vec2 position, float diameter, Color color) {
     Object& rays = AddBox(parent, "Rays", position);
+    // The glow is round, so only the rays turn: turning it too would change its pixels every frame for nothing.
     AddIcon(rays, "ui/glow", {}, diameter * 0.8f).color = color.WithAlpha(color.a * 0.6f);
-    AddIcon(rays, "ui/rays", {}, diameter).color = color;
-    Animate(rays, Clip("Turn", 24).Turn(0, -360, Ease::Linear).Loop());
+    Object& turning = AddBox(rays, "Turning");
+    AddIcon(turning, "ui/rays", {}, diameter).color = color;
+    Animate(turning, Clip("Turn", 24).Turn(0, -360, Ease::Linear).Loop());
     return rays;
 }
 
