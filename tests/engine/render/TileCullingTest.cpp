@@ -85,17 +85,21 @@ private:
     Mesh wholeMesh;
 };
 
-// A quad's two triangles each hide only the tiles wholly inside it, which leaves those along its diagonal.
+// A cover hides only the tiles wholly inside it: one triangle reaching far beyond them, or the two triangles of a quad
+// together, along its diagonal as well.
 TEST_F(TileCullingTest, ASpriteUnderAWholeOpaqueCoverChangesNothing) {
     struct Case {
         std::uint32_t cover;
         float coverRight;
+        bool isQuad;
         /// Of the sprite moving below the cover's tiles.
         bool isSeen;
     };
-    for (const Case& test : {Case{Opaque, 32, false}, Case{Opaque, 31.6f, false}, Case{Opaque, 31.4f, true},
-                             Case{NearlyOpaque, 32, true}}) {
-        SCOPED_TRACE(test.coverRight);
+    for (const Case& test :
+         {Case{Opaque, 32, false, false}, Case{Opaque, 31.6f, false, false}, Case{Opaque, 31.4f, false, true},
+          Case{NearlyOpaque, 32, false, true}, Case{Opaque, 32, true, false}, Case{Opaque, 31.6f, true, false},
+          Case{Opaque, 31.4f, true, true}, Case{NearlyOpaque, 32, true, true}}) {
+        SCOPED_TRACE(testing::Message() << test.coverRight << (test.isQuad ? " quad" : " wedge"));
         painter.RepaintAll();
         Texture& ground = Solid(0xff808080);
         Texture& sprite = Solid(0xff20e040);
@@ -103,7 +107,7 @@ TEST_F(TileCullingTest, ASpriteUnderAWholeOpaqueCoverChangesNothing) {
         for (const float x : {4.0f, 4.3f}) {
             Quad(ground, {{0, 0}, {64, 32}});
             Quad(sprite, {{x, 4}, {x + 24, 28}});
-            Wedge(cover, test.coverRight);
+            test.isQuad ? Quad(cover, {{-8, -8}, {test.coverRight, 40}}) : Wedge(cover, test.coverRight);
             EXPECT_TRUE(PaintsAsWhole());
         }
         EXPECT_EQ(FirstChangedColumn() < 32, test.isSeen);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 #include <ranges>
+#include <span>
 #include <thread>
 
 #include "engine/render/backend/FourPixels.h"
@@ -242,48 +243,30 @@ struct TexelLook {
     enum : std::uint8_t { MayBeClear = 1, MayBeOpaque = 2, IsOpaque = 4, IsKnown = 8 };
 };
 
-/// What a triangle can show within a rectangle of the picture, judged from its corners and its texture's coverage.
-class Footprint {
+/// A convex outline of three or four corners, and which squares of the picture lie wholly inside it.
+class Outline {
 public:
-    Footprint(const Mesh::Point* points, const Bitmap& source, const TexelCoverage& coverage)
-        : corners{points[0], points[1], points[2]},
-          texture(source),
-          texels(coverage),
-          u(corners, [&](const Mesh::Point& p) { return ToTexels(p.uv.x, source.width); }),
-          v(corners, [&](const Mesh::Point& p) { return ToTexels(p.uv.y, source.height); }) {
-        const Vec2 a = corners[1].position - corners[0].position;
-        const Vec2 b = corners[2].position - corners[0].position;
+    explicit Outline(std::span<const Vec2> points) : count(std::min(points.size(), corners.size())) {
+        std::ranges::copy(points.first(count), corners.begin());
+        const Vec2 a = corners[1] - corners[0];
+        const Vec2 b = corners[2] - corners[0];
         const float turn = a.x * b.y - a.y * b.x > 0 ? 1.0f : -1.0f;
-        for (std::size_t i = 0; i < corners.size(); ++i) {
-            const Vec2 along = corners[(i + 1) % corners.size()].position - corners[i].position;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vec2 along = corners[(i + 1) % count] - corners[i];
             edges[i] = along * turn;
             // Rounding in following an edge stays well within this, in pixels.
             margins[i] = 0.05f * std::sqrt(Dot(along, along));
         }
     }
 
-    /// Whether it may paint every pixel of some rectangle opaque: its colour is, and some of its texels.
-    bool MayHide(std::uint8_t look) {
-        isOpaque = (look & TexelLook::IsOpaque) != 0;
-        return std::ranges::all_of(corners, [](const Mesh::Point& p) { return p.color >> 24 == 0xff; }) &&
-               (look & (TexelLook::IsOpaque | TexelLook::MayBeOpaque)) != 0;
-    }
-
-    /// Whether everything it samples in the rectangle is clear, so that it adds nothing there.
-    bool IsClearIn(Vec2 centre, Vec2 half) const {
-        const auto box = TexelsIn(centre, half);
-        return box && texels.AreClear((*box)[0], (*box)[1], (*box)[2], (*box)[3]);
-    }
-
-    /// Whether it paints every pixel of the rectangle opaque, which hides whatever lies behind it there.
     /// Of squares of `side` at whole multiples of it from the left, those that may lie wholly inside it in a row
     /// of them centred on `middle`: at least all of them that do, and at most all from `first` to `last`.
     std::pair<int, int> SquaresInside(float middle, int side, int first, int last) const {
         const float half = static_cast<float>(side) / 2 - 0.5f;
         float lowest = -INFINITY;
         float highest = INFINITY;
-        for (std::size_t i = 0; i < corners.size(); ++i) {
-            const Vec2 from = corners[i].position;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vec2 from = corners[i];
             const Vec2 along = edges[i];
             const float least = margins[i] - along.x * (middle - from.y) - along.y * from.x + std::abs(along.x) * half +
                                 std::abs(along.y) * half;
@@ -308,11 +291,11 @@ public:
                 std::min(last, static_cast<int>(square(highest)) + 1)};
     }
 
-    /// Only after MayHide() said it may.
-    bool HidesIn(Vec2 centre, Vec2 half) const {
+    /// Whether the centre of every pixel of the rectangle lies inside, with room for rounding.
+    bool Holds(Vec2 centre, Vec2 half) const {
         const Vec2 inner = half - Vec2{0.5f, 0.5f};
-        for (std::size_t i = 0; i < corners.size(); ++i) {
-            const Vec2 from = corners[i].position;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vec2 from = corners[i];
             const Vec2 along = edges[i];
             const float inside = along.x * (centre.y - from.y) - along.y * (centre.x - from.x) -
                                  std::abs(along.x) * inner.y - std::abs(along.y) * inner.x;
@@ -320,6 +303,50 @@ public:
                 return false;
             }
         }
+        return true;
+    }
+
+private:
+    std::array<Vec2, 4> corners;
+    std::size_t count;
+    /// Turned so that the inside lies to their left.
+    std::array<Vec2, 4> edges;
+    std::array<float, 4> margins;
+};
+
+/// What a triangle can show within a rectangle of the picture, judged from its corners and its texture's coverage.
+class Footprint {
+public:
+    Footprint(const Mesh::Point* points, const Bitmap& source, const TexelCoverage& coverage)
+        : corners{points[0], points[1], points[2]},
+          outline(std::array{points[0].position, points[1].position, points[2].position}),
+          texture(source),
+          texels(coverage),
+          u(corners, [&](const Mesh::Point& p) { return ToTexels(p.uv.x, source.width); }),
+          v(corners, [&](const Mesh::Point& p) { return ToTexels(p.uv.y, source.height); }) {}
+
+    /// Whether it may paint every pixel of some rectangle opaque: its colour is, and some of its texels.
+    bool MayHide(std::uint8_t look) {
+        isOpaque = (look & TexelLook::IsOpaque) != 0;
+        return std::ranges::all_of(corners, [](const Mesh::Point& p) { return p.color >> 24 == 0xff; }) &&
+               (look & (TexelLook::IsOpaque | TexelLook::MayBeOpaque)) != 0;
+    }
+
+    /// Whether everything it samples in the rectangle is clear, so that it adds nothing there.
+    bool IsClearIn(Vec2 centre, Vec2 half) const {
+        const auto box = TexelsIn(centre, half);
+        return box && texels.AreClear((*box)[0], (*box)[1], (*box)[2], (*box)[3]);
+    }
+
+    const Outline& Edges() const { return outline; }
+
+    /// Whether it paints every pixel of the rectangle opaque, which hides whatever lies behind it there. Only after
+    /// MayHide() said it may.
+    bool HidesIn(Vec2 centre, Vec2 half) const { return outline.Holds(centre, half) && IsOpaqueIn(centre, half); }
+
+    /// Whether what it samples for the pixels of the rectangle is opaque, wherever they lie. Only after MayHide()
+    /// said it may.
+    bool IsOpaqueIn(Vec2 centre, Vec2 half) const {
         if (isOpaque) {
             return true;
         }
@@ -350,13 +377,11 @@ private:
     }
 
     Triangle corners;
+    Outline outline;
     const Bitmap& texture;
     const TexelCoverage& texels;
     Plane u;
     Plane v;
-    /// Turned so that the inside lies to their left.
-    std::array<Vec2, 3> edges;
-    std::array<float, 3> margins;
     /// Whether all its texels are, once MayHide() has looked.
     bool isOpaque = false;
 };
@@ -376,6 +401,41 @@ std::uint64_t HashOf(const Mesh::Point* corners, const Texture* texture) {
         hash = Mixed(hash, words[i] | std::uint64_t{words[i + 1]} << 32);
     }
     return hash;
+}
+
+/// Sets apart a hash of two triangles that hide as one quad from a hash of one alone.
+constexpr std::uint64_t QuadSalt = 0x71ad;
+
+bool IsSamePoint(const Mesh::Point& a, const Mesh::Point& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+/// The outline of two triangles that share an edge, when it is a convex quad: then every pixel whose centre lies
+/// inside is painted by one of them.
+std::optional<std::array<Vec2, 4>> QuadOf(const Mesh::Point* one, const Mesh::Point* other) {
+    for (int alone = 0; alone < 3; ++alone) {
+        const Mesh::Point& first = one[(alone + 1) % 3];
+        const Mesh::Point& second = one[(alone + 2) % 3];
+        for (int across = 0; across < 3; ++across) {
+            const Mesh::Point& a = other[(across + 1) % 3];
+            const Mesh::Point& b = other[(across + 2) % 3];
+            if (!((IsSamePoint(a, first) && IsSamePoint(b, second)) ||
+                  (IsSamePoint(a, second) && IsSamePoint(b, first)))) {
+                continue;
+            }
+            const std::array quad{one[alone].position, first.position, other[across].position, second.position};
+            float turns[4];
+            for (std::size_t i = 0; i < quad.size(); ++i) {
+                const Vec2 in = quad[(i + 1) % 4] - quad[i];
+                const Vec2 out = quad[(i + 2) % 4] - quad[(i + 1) % 4];
+                turns[i] = in.x * out.y - in.y * out.x;
+            }
+            const bool isConvex = std::ranges::all_of(turns, [](float turn) { return turn > 0; }) ||
+                                  std::ranges::all_of(turns, [](float turn) { return turn < 0; });
+            return isConvex ? std::optional(quad) : std::nullopt;
+        }
+    }
+    return std::nullopt;
 }
 
 bool RepaintsWholeFromEnvironment() {
@@ -448,12 +508,17 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
         const Vec2 half{(std::min(left + TileSide, width) - left) / 2, (std::min(top + TileSide, height) - top) / 2};
         return std::pair{Vec2{left, top} + half, half};
     };
-    // Calls `visit` with each triangle that may show, its number in painting order and the tiles that its box reaches.
+    const auto tile = [](float place, int count) {
+        return std::clamp(static_cast<int>(std::floor(place / TileSide)), 0, count - 1);
+    };
+    // Calls `visit` with each triangle that may show, its number in painting order, the tiles that its box reaches and
+    // where its batch ends.
     const auto forEachTriangle = [&](auto visit) {
         int number = 0;
         for (const Mesh::Batch& batch : mesh.batches) {
             auto& texture = *static_cast<MemoryTexture*>(batch.texture);
-            for (int first = batch.firstPoint; first + 3 <= batch.firstPoint + batch.pointCount; first += 3) {
+            const int end = batch.firstPoint + batch.pointCount;
+            for (int first = batch.firstPoint; first + 3 <= end; first += 3) {
                 const Mesh::Point* corners = mesh.points.data() + first;
                 const auto [left, right] =
                     std::minmax({corners[0].position.x, corners[1].position.x, corners[2].position.x});
@@ -464,44 +529,81 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
                 if (!(right > -1 && left < width + 1 && bottom > -1 && top < height + 1)) {
                     continue;
                 }
-                const auto tile = [](float place, int count) {
-                    return std::clamp(static_cast<int>(std::floor(place / TileSide)), 0, count - 1);
-                };
                 visit(first, number, texture,
                       std::array{tile(left - 1, columns), tile(top - 1, rows), tile(right + 1, columns),
-                                 tile(bottom + 1, rows)});
+                                 tile(bottom + 1, rows)},
+                      end);
             }
         }
     };
-    // The last triangle that hides a whole tile hides everything painted there before it.
-    forEachTriangle([&](int first, int number, MemoryTexture& texture, std::array<int, 4> reach) {
-        const Mesh::Point* corners = mesh.points.data() + first;
-        if ((reach[2] - reach[0] < 1 && reach[3] - reach[1] < 1) || corners[0].color >> 24 != 0xff) {
-            return;
-        }
-        Hider& hider = theseHiders.emplace_back(Hider{HashOf(corners, &texture), {}, true});
+    // Hides the tiles that `find` gives, or that it gave last frame for the same hash, under the triangle `number`.
+    const auto hide = [&](std::uint64_t hash, int number, auto find) {
+        Hider& hider = theseHiders.emplace_back(Hider{hash, {}, true});
         Hider* last = FindNear(lastHiders, lastHider, [&](const Hider& seen) { return seen.hash == hider.hash; });
         if (last != nullptr && last->isKnown) {
             hider.tiles = std::move(last->tiles);
             last->isKnown = false;
-        } else if (Footprint footprint(corners, texture.bitmap, texture.Coverage());
-                   footprint.MayHide(LookAt(corners, texture))) {
-            for (int row = reach[1]; row <= reach[3]; ++row) {
-                const float middle = static_cast<float>(row * TileSide + TileSide / 2);
-                const auto [from, to] = footprint.SquaresInside(middle, TileSide, reach[0], reach[2]);
-                for (int column = from; column <= to; ++column) {
-                    if (const auto [centre, half] = tileCentre(column, row); footprint.HidesIn(centre, half)) {
-                        hider.tiles.push_back(row * columns + column);
-                    }
-                }
-            }
+        } else {
+            find(hider.tiles);
         }
         for (const int tile : hider.tiles) {
             hiddenBefore[static_cast<std::size_t>(tile)] = number;
         }
+    };
+    // Of the tiles from `reach`, those where `hides` says so, row by row within those that may lie inside `outline`.
+    const auto findInside = [&](const Outline& outline, std::array<int, 4> reach, std::vector<int>& tiles, auto hides) {
+        for (int row = reach[1]; row <= reach[3]; ++row) {
+            const float middle = static_cast<float>(row * TileSide + TileSide / 2);
+            const auto [from, to] = outline.SquaresInside(middle, TileSide, reach[0], reach[2]);
+            for (int column = from; column <= to; ++column) {
+                if (const auto [centre, half] = tileCentre(column, row); hides(centre, half)) {
+                    tiles.push_back(row * columns + column);
+                }
+            }
+        }
+    };
+    // The last triangle that hides a whole tile hides everything painted there before it. So does the first of two
+    // that make a convex quad, as a sprite's do, along their diagonal: each pixel inside is painted by one of them.
+    forEachTriangle([&](int first, int number, MemoryTexture& texture, std::array<int, 4> reach, int end) {
+        const Mesh::Point* corners = mesh.points.data() + first;
+        if (corners[0].color >> 24 != 0xff) {
+            return;
+        }
+        const std::uint64_t hash = HashOf(corners, &texture);
+        if (reach[2] - reach[0] >= 1 || reach[3] - reach[1] >= 1) {
+            hide(hash, number, [&](std::vector<int>& tiles) {
+                Footprint footprint(corners, texture.bitmap, texture.Coverage());
+                if (footprint.MayHide(LookAt(corners, texture))) {
+                    findInside(footprint.Edges(), reach, tiles,
+                               [&](Vec2 centre, Vec2 half) { return footprint.HidesIn(centre, half); });
+                }
+            });
+        }
+        const Mesh::Point* next = corners + 3;
+        const auto quad = first + 6 <= end ? QuadOf(corners, next) : std::nullopt;
+        if (!quad) {
+            return;
+        }
+        const auto [left, right] = std::minmax({(*quad)[0].x, (*quad)[1].x, (*quad)[2].x, (*quad)[3].x});
+        const auto [top, bottom] = std::minmax({(*quad)[0].y, (*quad)[1].y, (*quad)[2].y, (*quad)[3].y});
+        const std::array quadReach{tile(left, columns), tile(top, rows), tile(right, columns), tile(bottom, rows)};
+        if (quadReach[2] - quadReach[0] < 1 || quadReach[3] - quadReach[1] < 1) {
+            return;
+        }
+        hide(Mixed(Mixed(hash, HashOf(next, &texture)), QuadSalt), number, [&](std::vector<int>& tiles) {
+            Footprint one(corners, texture.bitmap, texture.Coverage());
+            Footprint other(next, texture.bitmap, texture.Coverage());
+            if (one.MayHide(LookAt(corners, texture)) && other.MayHide(LookAt(next, texture))) {
+                const Outline outline(*quad);
+                findInside(outline, quadReach, tiles, [&](Vec2 centre, Vec2 half) {
+                    return outline.Holds(centre, half) && one.IsOpaqueIn(centre, half) &&
+                           other.IsOpaqueIn(centre, half);
+                });
+            }
+        });
     });
     std::swap(lastHiders, theseHiders);
-    forEachTriangle([&](int first, int number, MemoryTexture& texture, std::array<int, 4> reach) {
+    forEachTriangle([&](int first, int number, MemoryTexture& texture, std::array<int, 4> reach, int /*end*/) {
         const Mesh::Point* corners = mesh.points.data() + first;
         const TexelCoverage& coverage = texture.Coverage();
         const std::uint64_t hash = HashOf(corners, &texture);
