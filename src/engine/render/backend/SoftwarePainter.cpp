@@ -413,6 +413,11 @@ bool IsSamePoint(const Mesh::Point& a, const Mesh::Point& b) {
 /// The outline of two triangles that share an edge, when it is a convex quad: then every pixel whose centre lies
 /// inside is painted by one of them.
 std::optional<std::array<Vec2, 4>> QuadOf(const Mesh::Point* one, const Mesh::Point* other) {
+    // A quad is cut into two that both begin at the same corner or one after the other, so looking for the shared
+    // edge only where the second begins finds them all, and turns most others away at once.
+    if (!std::ranges::any_of(std::span(one, 3), [&](const Mesh::Point& p) { return IsSamePoint(p, other[0]); })) {
+        return std::nullopt;
+    }
     for (int alone = 0; alone < 3; ++alone) {
         const Mesh::Point& first = one[(alone + 1) % 3];
         const Mesh::Point& second = one[(alone + 2) % 3];
@@ -490,6 +495,11 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
     hiddenBefore.assign(fresh.size(), 0);
     theseTriangles.clear();
     lastTriangle = 0;
+    std::size_t triangles = 0;
+    for (const Mesh::Batch& batch : mesh.batches) {
+        triangles += static_cast<std::size_t>(batch.pointCount / 3);
+    }
+    hashes.resize(triangles + 1);
     lastHider = 0;
     if (texturesChanged || shownWidth != picture.width || shownHeight != picture.height) {
         looks.assign(LooksKept, {});
@@ -546,18 +556,23 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
         } else {
             find(hider.tiles);
         }
-        for (const int tile : hider.tiles) {
-            hiddenBefore[static_cast<std::size_t>(tile)] = number;
+        for (const Run& run : hider.tiles) {
+            std::fill(hiddenBefore.begin() + run.begin, hiddenBefore.begin() + run.end, number);
         }
     };
     // Of the tiles from `reach`, those where `hides` says so, row by row within those that may lie inside `outline`.
-    const auto findInside = [&](const Outline& outline, std::array<int, 4> reach, std::vector<int>& tiles, auto hides) {
+    const auto findInside = [&](const Outline& outline, std::array<int, 4> reach, std::vector<Run>& tiles, auto hides) {
         for (int row = reach[1]; row <= reach[3]; ++row) {
             const float middle = static_cast<float>(row * TileSide + TileSide / 2);
             const auto [from, to] = outline.SquaresInside(middle, TileSide, reach[0], reach[2]);
             for (int column = from; column <= to; ++column) {
                 if (const auto [centre, half] = tileCentre(column, row); hides(centre, half)) {
-                    tiles.push_back(row * columns + column);
+                    const int tile = row * columns + column;
+                    if (!tiles.empty() && tiles.back().end == tile) {
+                        ++tiles.back().end;
+                    } else {
+                        tiles.push_back({tile, tile + 1});
+                    }
                 }
             }
         }
@@ -566,12 +581,13 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
     // that make a convex quad, as a sprite's do, along their diagonal: each pixel inside is painted by one of them.
     forEachTriangle([&](int first, int number, MemoryTexture& texture, std::array<int, 4> reach, int end) {
         const Mesh::Point* corners = mesh.points.data() + first;
+        const std::uint64_t hash = HashOf(corners, &texture);
+        hashes[static_cast<std::size_t>(number)] = hash;
         if (corners[0].color >> 24 != 0xff) {
             return;
         }
-        const std::uint64_t hash = HashOf(corners, &texture);
         if (reach[2] - reach[0] >= 1 || reach[3] - reach[1] >= 1) {
-            hide(hash, number, [&](std::vector<int>& tiles) {
+            hide(hash, number, [&](std::vector<Run>& tiles) {
                 Footprint footprint(corners, texture.bitmap, texture.Coverage());
                 if (footprint.MayHide(LookAt(corners, texture))) {
                     findInside(footprint.Edges(), reach, tiles,
@@ -590,7 +606,7 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
         if (quadReach[2] - quadReach[0] < 1 || quadReach[3] - quadReach[1] < 1) {
             return;
         }
-        hide(Mixed(Mixed(hash, HashOf(next, &texture)), QuadSalt), number, [&](std::vector<int>& tiles) {
+        hide(Mixed(Mixed(hash, HashOf(next, &texture)), QuadSalt), number, [&](std::vector<Run>& tiles) {
             Footprint one(corners, texture.bitmap, texture.Coverage());
             Footprint other(next, texture.bitmap, texture.Coverage());
             if (one.MayHide(LookAt(corners, texture)) && other.MayHide(LookAt(next, texture))) {
@@ -605,11 +621,31 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
     std::swap(lastHiders, theseHiders);
     forEachTriangle([&](int first, int number, MemoryTexture& texture, std::array<int, 4> reach, int /*end*/) {
         const Mesh::Point* corners = mesh.points.data() + first;
-        const TexelCoverage& coverage = texture.Coverage();
-        const std::uint64_t hash = HashOf(corners, &texture);
+        const std::uint64_t hash = hashes[static_cast<std::size_t>(number)];
+        // Adds it to the tiles that it reaches, unhidden, where `isClear` does not say that it adds nothing.
+        const auto bin = [&](auto isClear) {
+            for (int row = reach[1]; row <= reach[3]; ++row) {
+                int shownFrom = columns;
+                int shownTo = 0;
+                std::uint64_t* tiles = fresh.data() + static_cast<std::ptrdiff_t>(row) * columns;
+                const int* hidden = hiddenBefore.data() + static_cast<std::ptrdiff_t>(row) * columns;
+                for (int column = reach[0]; column <= reach[2]; ++column) {
+                    if (number < hidden[column] || isClear(column, row)) {
+                        continue;
+                    }
+                    tiles[column] = Mixed(tiles[column], hash);
+                    shownFrom = std::min(shownFrom, column);
+                    shownTo = column + 1;
+                }
+                if (shownFrom < shownTo) {
+                    rowTriangles[static_cast<std::size_t>(row)].push_back(
+                        {first, number, hash, &texture, shownFrom * TileSide,
+                         std::min(shownTo * TileSide, picture.width)});
+                }
+            }
+        };
         // Where one that was there last frame as well is clear makes no difference to what changed, and looking
         // costs more than painting it. Within a single tile, a triangle that shows nowhere is rare.
-        std::optional<Footprint> footprint;
         const bool isLarge = reach[2] > reach[0] || reach[3] > reach[1];
         if (isLarge) {
             theseTriangles.push_back(hash);
@@ -617,30 +653,13 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
         if (isLarge &&
             FindNear(lastTriangles, lastTriangle, [&](std::uint64_t seen) { return seen == hash; }) == nullptr &&
             (LookAt(corners, texture) & TexelLook::MayBeClear) != 0) {
-            footprint.emplace(corners, texture.bitmap, coverage);
-        }
-        for (int row = reach[1]; row <= reach[3]; ++row) {
-            int shownFrom = columns;
-            int shownTo = 0;
-            std::uint64_t* tiles = fresh.data() + static_cast<std::ptrdiff_t>(row) * columns;
-            const int* hidden = hiddenBefore.data() + static_cast<std::ptrdiff_t>(row) * columns;
-            for (int column = reach[0]; column <= reach[2]; ++column) {
-                if (number < hidden[column]) {
-                    continue;
-                }
-                if (footprint) {
-                    if (const auto [centre, half] = tileCentre(column, row); footprint->IsClearIn(centre, half)) {
-                        continue;
-                    }
-                }
-                tiles[column] = Mixed(tiles[column], hash);
-                shownFrom = std::min(shownFrom, column);
-                shownTo = column + 1;
-            }
-            if (shownFrom < shownTo) {
-                rowTriangles[static_cast<std::size_t>(row)].push_back(
-                    {first, number, hash, &texture, shownFrom * TileSide, std::min(shownTo * TileSide, picture.width)});
-            }
+            const Footprint footprint(corners, texture.bitmap, texture.Coverage());
+            bin([&](int column, int row) {
+                const auto [centre, half] = tileCentre(column, row);
+                return footprint.IsClearIn(centre, half);
+            });
+        } else {
+            bin([](int, int) { return false; });
         }
     });
     std::swap(lastTriangles, theseTriangles);

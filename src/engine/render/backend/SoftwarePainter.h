@@ -79,7 +79,8 @@ private:
     /// The tiles that an opaque triangle hides whole, kept from one frame to the next.
     struct Hider {
         std::uint64_t hash;
-        std::vector<int> tiles;
+        /// From the first tile of each run to the one after its last, as indices of tiles.
+        std::vector<Run> tiles;
         /// Until its tiles are handed on.
         bool isKnown;
     };
@@ -94,6 +95,8 @@ private:
     std::vector<std::uint64_t> fresh;
     /// For each tile, the number in painting order, from 1, of the last triangle that hides all of it; 0 for none.
     std::vector<int> hiddenBefore;
+    /// Of each triangle that may show, by its number in painting order.
+    std::vector<std::uint64_t> hashes;
     /// The hashes of the triangles that reach more than one tile in the last frame and in this one, in painting order,
     /// and where to look on in the last.
     std::vector<std::uint64_t> lastTriangles;
