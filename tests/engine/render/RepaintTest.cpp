@@ -15,7 +15,8 @@ namespace purrlark {
 namespace {
 
 /// Paints every frame twice: where it changed, over the last one and from what it kept, and whole by a painter that has
-/// seen no other frame. The size is the real window's, which is not a whole number of tiles either way.
+/// seen no other frame and leaves out nothing that is covered. The size is the real window's, which is not a whole
+/// number of tiles either way.
 class BothWays final : public Painter {
 public:
     Vec2 Size() const override { return changes.Size(); }
@@ -24,6 +25,7 @@ public:
     void Paint(const Mesh& mesh) override {
         changes.Paint(mesh);
         whole.emplace(518, 922);
+        whole->leavesOutCovered = false;
         whole->Paint(mesh);
         ++frames;
         partial += changes.WasWhole() ? 0 : 1;

@@ -10,7 +10,8 @@ namespace {
 constexpr std::uint32_t Opaque = 0xff3060c0;
 constexpr std::uint32_t NearlyOpaque = 0xfe3060c0;
 
-/// Quads on a picture four tiles wide, painted frame after frame and compared with a painter that has seen none.
+/// Quads on a picture four tiles wide, painted frame after frame and compared with a painter that has seen none and
+/// leaves nothing out.
 class TileCullingTest : public ::testing::Test {
 protected:
     Texture& Solid(std::uint32_t texel) { return Keep(Bitmap(8, 8, texel)); }
@@ -49,6 +50,7 @@ protected:
     bool PaintsAsWhole() {
         painter.Paint(mesh);
         SoftwarePainter whole(painter.picture.width, painter.picture.height);
+        whole.leavesOutCovered = false;
         for (const Mesh::Batch& batch : mesh.batches) {
             const auto at =
                 std::ranges::find(textures, batch.texture, [](const auto& kept) { return kept.first.get(); });

@@ -583,7 +583,7 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
         const Mesh::Point* corners = mesh.points.data() + first;
         const std::uint64_t hash = HashOf(corners, &texture);
         hashes[static_cast<std::size_t>(number)] = hash;
-        if (corners[0].color >> 24 != 0xff) {
+        if (!leavesOutCovered || corners[0].color >> 24 != 0xff) {
             return;
         }
         if (reach[2] - reach[0] >= 1 || reach[3] - reach[1] >= 1) {

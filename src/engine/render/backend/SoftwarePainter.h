@@ -27,6 +27,10 @@ public:
     /// PURRLARK_FULL_REPAINT=1 sets it.
     static bool repaintsWhole;
 
+    /// For a test that compares: whether what opaque triangles cover whole in a tile is left out there. The picture is
+    /// the same either way.
+    bool leavesOutCovered = true;
+
     SoftwarePainter(int width, int height);
     ~SoftwarePainter() override;
 
