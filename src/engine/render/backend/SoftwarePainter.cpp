@@ -495,11 +495,7 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
     hiddenBefore.assign(fresh.size(), 0);
     theseTriangles.clear();
     lastTriangle = 0;
-    std::size_t triangles = 0;
-    for (const Mesh::Batch& batch : mesh.batches) {
-        triangles += static_cast<std::size_t>(batch.pointCount / 3);
-    }
-    hashes.resize(triangles + 1);
+    hashes.resize(mesh.points.size() / 3 + 1);
     lastHider = 0;
     if (texturesChanged || shownWidth != picture.width || shownHeight != picture.height) {
         looks.assign(LooksKept, {});
@@ -579,9 +575,12 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
     };
     // The last triangle that hides a whole tile hides everything painted there before it. So does the first of two
     // that make a convex quad, as a sprite's do, along their diagonal: each pixel inside is painted by one of them.
+    // The second's hash, when the first has needed it, and where that one begins.
+    std::uint64_t nextHash = 0;
+    int nextFirst = -1;
     forEachTriangle([&](int first, int number, MemoryTexture& texture, std::array<int, 4> reach, int end) {
         const Mesh::Point* corners = mesh.points.data() + first;
-        const std::uint64_t hash = HashOf(corners, &texture);
+        const std::uint64_t hash = first == nextFirst ? nextHash : HashOf(corners, &texture);
         hashes[static_cast<std::size_t>(number)] = hash;
         if (!leavesOutCovered || corners[0].color >> 24 != 0xff) {
             return;
@@ -606,7 +605,9 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
         if (quadReach[2] - quadReach[0] < 1 || quadReach[3] - quadReach[1] < 1) {
             return;
         }
-        hide(Mixed(Mixed(hash, HashOf(next, &texture)), QuadSalt), number, [&](std::vector<Run>& tiles) {
+        nextHash = HashOf(next, &texture);
+        nextFirst = first + 3;
+        hide(Mixed(Mixed(hash, nextHash), QuadSalt), number, [&](std::vector<Run>& tiles) {
             Footprint one(corners, texture.bitmap, texture.Coverage());
             Footprint other(next, texture.bitmap, texture.Coverage());
             if (one.MayHide(LookAt(corners, texture)) && other.MayHide(LookAt(next, texture))) {

@@ -80,7 +80,7 @@ private:
         std::uint64_t hash = 0;
     };
 
-    /// The tiles that an opaque triangle hides whole, kept from one frame to the next.
+    /// The tiles that an opaque triangle, or the two of an opaque quad, hide whole, kept from one frame to the next.
     struct Hider {
         std::uint64_t hash;
         /// From the first tile of each run to the one after its last, as indices of tiles.
