@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "engine/render/backend/SoftwarePainter.h"
 
@@ -51,6 +53,9 @@ protected:
         painter.Paint(mesh);
         SoftwarePainter whole(painter.picture.width, painter.picture.height);
         whole.leavesOutCovered = false;
+        // Textures go before the painter that made them.
+        std::vector<std::unique_ptr<Texture>> wholeTextures;
+        Mesh wholeMesh;
         for (const Mesh::Batch& batch : mesh.batches) {
             const auto at =
                 std::ranges::find(textures, batch.texture, [](const auto& kept) { return kept.first.get(); });
@@ -60,7 +65,6 @@ protected:
         wholeMesh.points = mesh.points;
         whole.Paint(wholeMesh);
         mesh = {};
-        wholeMesh = {};
         return whole.picture.pixels == painter.picture.pixels;
     }
 
@@ -83,8 +87,6 @@ private:
     }
 
     std::vector<std::pair<std::unique_ptr<Texture>, Bitmap>> textures;
-    std::vector<std::unique_ptr<Texture>> wholeTextures;
-    Mesh wholeMesh;
 };
 
 // A cover hides only the tiles wholly inside it: one triangle reaching far beyond them, or the two triangles of a quad
@@ -113,6 +115,21 @@ TEST_F(TileCullingTest, ASpriteUnderAWholeOpaqueCoverChangesNothing) {
             EXPECT_TRUE(PaintsAsWhole());
         }
         EXPECT_EQ(FirstChangedColumn() < 32, test.isSeen);
+    }
+}
+
+// Nothing in either moves or changes, only which of them is painted last.
+TEST_F(TileCullingTest, TwoSpritesThatSwapPlacesInOrderArePaintedAgainWhereTheyOverlap) {
+    Texture& ground = Solid(0xff808080);
+    Texture& red = Solid(0xff2020e0);
+    Texture& green = Solid(0xff20e040);
+    for (const bool isRedOnTop : {false, true, false}) {
+        Quad(ground, {{0, 0}, {64, 32}});
+        const auto paintRed = [&] { Quad(red, {{4, 4}, {36, 28}}); };
+        const auto paintGreen = [&] { Quad(green, {{20, 4}, {52, 28}}); };
+        isRedOnTop ? paintGreen() : paintRed();
+        isRedOnTop ? paintRed() : paintGreen();
+        EXPECT_TRUE(PaintsAsWhole());
     }
 }
 

@@ -29,6 +29,8 @@ constexpr int MostThreads = 4;
 
 struct MemoryTexture final : Texture {
     MemoryTexture(Bitmap pixels, bool& changes) : bitmap(std::move(pixels)), changed(changes) {}
+    /// The last frame's triangles may have used it.
+    ~MemoryTexture() override { changed = true; }
 
     void Write(const Bitmap& source, int x, int y) override {
         bitmap.Paste(source, x, y);
@@ -491,11 +493,17 @@ void SoftwarePainter::Paint(const Mesh& mesh) {
 void SoftwarePainter::Bin(const Mesh& mesh) {
     const int columns = (picture.width + TileSide - 1) / TileSide;
     const int rows = (picture.height + TileSide - 1) / TileSide;
-    fresh.assign(static_cast<std::size_t>(columns * rows), 0);
-    hiddenBefore.assign(fresh.size(), 0);
-    theseTriangles.clear();
-    lastTriangle = 0;
-    hashes.resize(mesh.points.size() / 3 + 1);
+    const auto tiles = static_cast<std::size_t>(columns * rows);
+    wasWhole =
+        isWhole || texturesChanged || repaintsWhole || shownWidth != picture.width || shownHeight != picture.height;
+    std::swap(lastHiddenBefore, hiddenBefore);
+    std::swap(lastPlaced, thesePlaced);
+    if (wasWhole) {
+        lastPlaced.clear();
+    }
+    thesePlaced.clear();
+    hiddenBefore.assign(tiles, 0);
+    dirty.assign(tiles, 0);
     lastHider = 0;
     if (texturesChanged || shownWidth != picture.width || shownHeight != picture.height) {
         looks.assign(LooksKept, {});
@@ -581,7 +589,7 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
     forEachTriangle([&](int first, int number, MemoryTexture& texture, std::array<int, 4> reach, int end) {
         const Mesh::Point* corners = mesh.points.data() + first;
         const std::uint64_t hash = first == nextFirst ? nextHash : HashOf(corners, &texture);
-        hashes[static_cast<std::size_t>(number)] = hash;
+        thesePlaced.push_back({hash, first, number, &texture, reach});
         if (!leavesOutCovered || corners[0].color >> 24 != 0xff) {
             return;
         }
@@ -620,50 +628,93 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
         });
     });
     std::swap(lastHiders, theseHiders);
-    forEachTriangle([&](int first, int number, MemoryTexture& texture, std::array<int, 4> reach, int /*end*/) {
-        const Mesh::Point* corners = mesh.points.data() + first;
-        const std::uint64_t hash = hashes[static_cast<std::size_t>(number)];
-        // Adds it to the tiles that it reaches, unhidden, where `isClear` does not say that it adds nothing.
-        const auto bin = [&](auto isClear) {
-            for (int row = reach[1]; row <= reach[3]; ++row) {
-                int shownFrom = columns;
-                int shownTo = 0;
-                std::uint64_t* tiles = fresh.data() + static_cast<std::ptrdiff_t>(row) * columns;
-                const int* hidden = hiddenBefore.data() + static_cast<std::ptrdiff_t>(row) * columns;
-                for (int column = reach[0]; column <= reach[2]; ++column) {
-                    if (number < hidden[column] || isClear(column, row)) {
-                        continue;
+
+    // A tile has to be painted again where a triangle that may show there is not the same as in the last frame, in the
+    // same order among those that are: one that appeared or changed, or one that moved away or vanished. Triangles that
+    // stayed as they were, and in their order, paint the same there as before.
+    // Marks the tiles that its box reaches where it is not hidden, and where its texels are not all clear.
+    const auto mark = [&](const Placed& placed, const Mesh::Point* corners, const std::vector<int>& hidden) {
+        auto& texture = *static_cast<MemoryTexture*>(placed.texture);
+        const auto markWhere = [&](auto isClear) {
+            for (int row = placed.reach[1]; row <= placed.reach[3]; ++row) {
+                const std::ptrdiff_t start = static_cast<std::ptrdiff_t>(row) * columns;
+                for (int column = placed.reach[0]; column <= placed.reach[2]; ++column) {
+                    if (placed.number >= hidden[start + column] && !isClear(column, row)) {
+                        dirty[start + column] = 1;
                     }
-                    tiles[column] = Mixed(tiles[column], hash);
-                    shownFrom = std::min(shownFrom, column);
-                    shownTo = column + 1;
-                }
-                if (shownFrom < shownTo) {
-                    rowTriangles[static_cast<std::size_t>(row)].push_back(
-                        {first, number, hash, &texture, shownFrom * TileSide,
-                         std::min(shownTo * TileSide, picture.width)});
                 }
             }
         };
-        // Where one that was there last frame as well is clear makes no difference to what changed, and looking
-        // costs more than painting it. Within a single tile, a triangle that shows nowhere is rare.
-        const bool isLarge = reach[2] > reach[0] || reach[3] > reach[1];
-        if (isLarge) {
-            theseTriangles.push_back(hash);
-        }
-        if (isLarge &&
-            FindNear(lastTriangles, lastTriangle, [&](std::uint64_t seen) { return seen == hash; }) == nullptr &&
-            (LookAt(corners, texture) & TexelLook::MayBeClear) != 0) {
+        // Within a single tile, a triangle that shows nowhere is rare, and looking costs more than painting it.
+        const bool isLarge = placed.reach[2] > placed.reach[0] || placed.reach[3] > placed.reach[1];
+        if (isLarge && (LookAt(corners, texture) & TexelLook::MayBeClear) != 0) {
             const Footprint footprint(corners, texture.bitmap, texture.Coverage());
-            bin([&](int column, int row) {
+            markWhere([&](int column, int row) {
                 const auto [centre, half] = tileCentre(column, row);
                 return footprint.IsClearIn(centre, half);
             });
         } else {
-            bin([](int, int) { return false; });
+            markWhere([](int, int) { return false; });
         }
-    });
-    std::swap(lastTriangles, theseTriangles);
+    };
+    const auto markNew = [&](const Placed& placed) {
+        mark(placed, mesh.points.data() + placed.firstPoint, hiddenBefore);
+    };
+    const auto markGone = [&](const Placed& placed) {
+        mark(placed, lastPoints.data() + placed.firstPoint, lastHiddenBefore);
+    };
+    if (!wasWhole) {
+        // Pairs each with the next of the same hash in the last frame, a little way on at most, so that the pairs keep
+        // their order. What is passed over in the last frame has gone.
+        constexpr std::size_t Ahead = 64;
+        std::size_t next = 0;
+        for (const Placed& placed : thesePlaced) {
+            const std::size_t last = std::min(lastPlaced.size(), next + Ahead);
+            std::size_t same = next;
+            while (same < last && lastPlaced[same].hash != placed.hash) {
+                ++same;
+            }
+            if (same == last) {
+                markNew(placed);
+                continue;
+            }
+            for (; next < same; ++next) {
+                markGone(lastPlaced[next]);
+            }
+            next = same + 1;
+        }
+        for (; next < lastPlaced.size(); ++next) {
+            markGone(lastPlaced[next]);
+        }
+    }
+
+    lastPoints.assign(mesh.points.begin(), mesh.points.end());
+
+    // Only the rows that will be painted need to know what reaches them.
+    rowsToPaint.clear();
+    for (int row = 0; row < rows; ++row) {
+        const auto start = dirty.begin() + static_cast<std::ptrdiff_t>(row) * columns;
+        if (wasWhole || std::find(start, start + columns, 1) != start + columns) {
+            rowsToPaint.push_back(row);
+        }
+    }
+    if (rowsToPaint.empty()) {
+        return;
+    }
+    std::vector<std::uint8_t>& isPainted = rowIsPainted;
+    isPainted.assign(static_cast<std::size_t>(rows), 0);
+    for (const int row : rowsToPaint) {
+        isPainted[static_cast<std::size_t>(row)] = 1;
+    }
+    for (const Placed& placed : thesePlaced) {
+        for (int row = placed.reach[1]; row <= placed.reach[3]; ++row) {
+            if (isPainted[static_cast<std::size_t>(row)] != 0) {
+                rowTriangles[static_cast<std::size_t>(row)].push_back(
+                    {placed.firstPoint, placed.number, placed.hash, placed.texture, placed.reach[0] * TileSide,
+                     std::min((placed.reach[2] + 1) * TileSide, picture.width)});
+            }
+        }
+    }
 }
 
 std::uint8_t SoftwarePainter::LookAt(const Mesh::Point* corners, Texture& texture) {
@@ -689,17 +740,14 @@ std::uint8_t SoftwarePainter::LookAt(const Mesh::Point* corners, Texture& textur
 
 void SoftwarePainter::FindChanges() {
     const int columns = (picture.width + TileSide - 1) / TileSide;
-    const int rows = static_cast<int>(rowTriangles.size());
-    wasWhole = isWhole || texturesChanged || repaintsWhole || shown.size() != fresh.size() ||
-               shownWidth != picture.width || shownHeight != picture.height;
     // What was kept was painted with the textures as they were, and at the tiles as they were.
     const bool isResized = kept.width != picture.width || kept.height != picture.height;
     if (isResized) {
         kept = Bitmap(picture.width, picture.height);
     }
     if (isResized || texturesChanged || repaintsWhole) {
-        keeps.assign(fresh.size(), {});
-        tileStacks.resize(fresh.size());
+        keeps.assign(dirty.size(), {});
+        tileStacks.resize(dirty.size());
         for (auto& stack : tileStacks) {
             stack.clear();
         }
@@ -709,15 +757,13 @@ void SoftwarePainter::FindChanges() {
     shownHeight = picture.height;
     texturesChanged = false;
     rowRuns.resize(rowTriangles.size());
-    rowsToPaint.clear();
     changed.clear();
-    for (int row = 0; row < rows; ++row) {
+    for (const int row : rowsToPaint) {
         std::vector<Run>& runs = rowRuns[static_cast<std::size_t>(row)];
         runs.clear();
         const std::size_t start = static_cast<std::size_t>(row * columns);
         for (int column = 0; column < columns; ++column) {
-            const std::size_t tile = start + static_cast<std::size_t>(column);
-            if (!wasWhole && fresh[tile] == shown[tile]) {
+            if (!wasWhole && dirty[start + static_cast<std::size_t>(column)] == 0) {
                 continue;
             }
             const int begin = column * TileSide;
@@ -727,10 +773,6 @@ void SoftwarePainter::FindChanges() {
                 runs.push_back({begin, std::min(begin + TileSide, picture.width)});
             }
         }
-        if (runs.empty()) {
-            continue;
-        }
-        rowsToPaint.push_back(row);
         const int top = row * TileSide;
         const int rowHeight = std::min(TileSide, picture.height - top);
         for (const Run& run : runs) {
@@ -746,7 +788,6 @@ void SoftwarePainter::FindChanges() {
         }
     }
     std::ranges::sort(changed, {}, &Area::y);
-    std::swap(shown, fresh);
 }
 
 /// Works from the back to the front. A tile whose lower triangles are the ones under which it was kept starts from

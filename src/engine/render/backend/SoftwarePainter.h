@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <span>
 #include <vector>
@@ -60,9 +61,19 @@ private:
         int number;
         std::uint64_t hash;
         const Texture* texture;
-        /// The columns of the tiles where it may show.
+        /// The columns of the tiles that its box reaches.
         int begin;
         int end;
+    };
+
+    /// A triangle that may show, and the tiles that its box reaches: left, top, right and bottom.
+    struct Placed {
+        std::uint64_t hash;
+        int firstPoint;
+        /// In painting order, from 1.
+        int number;
+        Texture* texture;
+        std::array<int, 4> reach;
     };
 
     /// What a triangle's texels hold, as flags; kept for the places of textures that are painted often.
@@ -94,18 +105,17 @@ private:
     void FindChanges();
     void PaintRow(int tileRow);
 
-    // What the tiles showed, and what they will show: a hash of the triangles that reach each, in order.
-    std::vector<std::uint64_t> shown;
-    std::vector<std::uint64_t> fresh;
-    /// For each tile, the number in painting order, from 1, of the last triangle that hides all of it; 0 for none.
+    /// For each tile, whether it is to be painted this frame.
+    std::vector<std::uint8_t> dirty;
+    /// For each tile, the number in painting order, from 1, of the last triangle that hides all of it; 0 for none. Of
+    /// this frame and of the last.
     std::vector<int> hiddenBefore;
-    /// Of each triangle that may show, by its number in painting order.
-    std::vector<std::uint64_t> hashes;
-    /// The hashes of the triangles that reach more than one tile in the last frame and in this one, in painting order,
-    /// and where to look on in the last.
-    std::vector<std::uint64_t> lastTriangles;
-    std::vector<std::uint64_t> theseTriangles;
-    std::size_t lastTriangle = 0;
+    std::vector<int> lastHiddenBefore;
+    /// The triangles that may show, in painting order, in the last frame and in this one.
+    std::vector<Placed> lastPlaced;
+    std::vector<Placed> thesePlaced;
+    /// The last frame's corners, where its triangles begin.
+    std::vector<Mesh::Point> lastPoints;
     std::vector<Look> looks;
     /// Of the last frame and of this one, in painting order, and where to look on in the last.
     std::vector<Hider> lastHiders;
@@ -115,6 +125,7 @@ private:
     std::vector<std::vector<Binned>> rowTriangles;
     std::vector<std::vector<Run>> rowRuns;
     std::vector<int> rowsToPaint;
+    std::vector<std::uint8_t> rowIsPainted;
     std::vector<Area> changed;
     /// Of each tile, what its lower triangles alone painted, kept while they stay the same, and which they were.
     Bitmap kept;
