@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 #include <vector>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/backend/FourPixels.h"
 #include "engine/render/backend/Sdl.h"
 #include "engine/render/backend/SoftwarePainter.h"
 
@@ -22,6 +24,37 @@ SDL_Rect ToSdl(const Rect& area) {
 
 bool operator==(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+/// Copies a part of the picture, whose pixels hold red in their lowest byte, to the same size at `to` in the window's
+/// surface. The usual formats of a window are copied here, as SDL's general blitter takes several times as long.
+void Copy(const Bitmap& picture, SDL_Surface& picturesSurface, const SDL_Rect& from, SDL_Surface& surface,
+          SDL_Rect to) {
+    const std::uint32_t format = surface.format->format;
+    const bool isSwapped = format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888;
+    const bool isSame = format == SDL_PIXELFORMAT_XBGR8888 || format == SDL_PIXELFORMAT_ABGR8888;
+    const bool isInside = to.x >= 0 && to.y >= 0 && to.x + from.w <= surface.w && to.y + from.h <= surface.h &&
+                          from.x >= 0 && from.y >= 0 && from.x + from.w <= picture.width &&
+                          from.y + from.h <= picture.height;
+    if ((!isSwapped && !isSame) || !isInside || SDL_MUSTLOCK(&surface)) {
+        SDL_BlitSurface(&picturesSurface, &from, &surface, &to);
+        return;
+    }
+    for (int row = 0; row < from.h; ++row) {
+        const std::uint32_t* source = picture.Row(from.y + row) + from.x;
+        auto* target = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface.pixels) +
+                                                        static_cast<std::ptrdiff_t>(to.y + row) * surface.pitch) +
+                       to.x;
+        if (isSame) {
+            std::memcpy(target, source, static_cast<std::size_t>(from.w) * sizeof(std::uint32_t));
+            continue;
+        }
+        for (int x = 0; x < from.w; x += 4) {
+            const int count = std::min(from.w - x, 4);
+            const FourPixels pixels = LoadPixels(source + x, count);
+            StorePixels(target + x, count, (pixels & 0xff00ff00) | (pixels & 0xff) << 16 | (pixels >> 16 & 0xff));
+        }
+    }
 }
 
 class GpuTexture final : public Texture {
@@ -143,14 +176,13 @@ public:
             const std::array bars{SDL_Rect{0, 0, area.x, height}, SDL_Rect{area.x + area.w, 0, width, height},
                                   SDL_Rect{0, 0, width, area.y}, SDL_Rect{0, area.y + area.h, width, height}};
             SDL_FillRects(&surface, bars.data(), static_cast<int>(bars.size()), 0);
-            SDL_BlitSurface(picture.get(), nullptr, &surface, &area);
+            Copy(software.picture, *picture, {0, 0, area.w, area.h}, surface, area);
             SDL_UpdateWindowSurface(&window);
         } else {
             updates.clear();
             for (const SoftwarePainter::Area& part : software.Changed()) {
-                SDL_Rect from{part.x, part.y, part.width, part.height};
-                SDL_Rect to{area.x + part.x, area.y + part.y, part.width, part.height};
-                SDL_BlitSurface(picture.get(), &from, &surface, &to);
+                Copy(software.picture, *picture, {part.x, part.y, part.width, part.height}, surface,
+                     {area.x + part.x, area.y + part.y, part.width, part.height});
                 updates.push_back({area.x + part.x, area.y + part.y, part.width, part.height});
             }
             SDL_UpdateWindowSurfaceRects(&window, updates.data(), static_cast<int>(updates.size()));
