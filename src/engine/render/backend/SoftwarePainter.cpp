@@ -701,17 +701,38 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
     if (rowsToPaint.empty()) {
         return;
     }
-    std::vector<std::uint8_t>& isPainted = rowIsPainted;
-    isPainted.assign(static_cast<std::size_t>(rows), 0);
+    // For each row that is painted, how many of its tiles are to be painted up to each column.
+    std::vector<int>& toPaintBefore = tilesToPaintBefore;
+    toPaintBefore.assign(static_cast<std::size_t>(rows * (columns + 1)), -1);
     for (const int row : rowsToPaint) {
-        isPainted[static_cast<std::size_t>(row)] = 1;
+        const std::ptrdiff_t start = static_cast<std::ptrdiff_t>(row) * columns;
+        int* counts = toPaintBefore.data() + static_cast<std::ptrdiff_t>(row) * (columns + 1);
+        counts[0] = 0;
+        for (int column = 0; column < columns; ++column) {
+            counts[column + 1] = counts[column] + (wasWhole || dirty[start + column] != 0 ? 1 : 0);
+        }
     }
+    // A row needs each triangle that reaches a tile to be painted in it, from the first tile where it is not hidden to
+    // the last.
     for (const Placed& placed : thesePlaced) {
         for (int row = placed.reach[1]; row <= placed.reach[3]; ++row) {
-            if (isPainted[static_cast<std::size_t>(row)] != 0) {
-                rowTriangles[static_cast<std::size_t>(row)].push_back(
-                    {placed.firstPoint, placed.number, placed.hash, placed.texture, placed.reach[0] * TileSide,
-                     std::min((placed.reach[2] + 1) * TileSide, picture.width)});
+            const int* counts = toPaintBefore.data() + static_cast<std::ptrdiff_t>(row) * (columns + 1);
+            if (counts[0] < 0) {
+                continue;
+            }
+            const int* hidden = hiddenBefore.data() + static_cast<std::ptrdiff_t>(row) * columns;
+            int from = placed.reach[0];
+            int to = placed.reach[2];
+            while (from <= to && placed.number < hidden[from]) {
+                ++from;
+            }
+            while (to >= from && placed.number < hidden[to]) {
+                --to;
+            }
+            if (from <= to && counts[to + 1] > counts[from]) {
+                rowTriangles[static_cast<std::size_t>(row)].push_back({placed.firstPoint, placed.number, placed.hash,
+                                                                       placed.texture, from * TileSide,
+                                                                       std::min((to + 1) * TileSide, picture.width)});
             }
         }
     }

@@ -61,7 +61,7 @@ private:
         int number;
         std::uint64_t hash;
         const Texture* texture;
-        /// The columns of the tiles that its box reaches.
+        /// The columns of the tiles that its box reaches, from the first where it is not hidden to the last.
         int begin;
         int end;
     };
@@ -125,7 +125,7 @@ private:
     std::vector<std::vector<Binned>> rowTriangles;
     std::vector<std::vector<Run>> rowRuns;
     std::vector<int> rowsToPaint;
-    std::vector<std::uint8_t> rowIsPainted;
+    std::vector<int> tilesToPaintBefore;
     std::vector<Area> changed;
     /// Of each tile, what its lower triangles alone painted, kept while they stay the same, and which they were.
     Bitmap kept;
