@@ -632,6 +632,7 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
     // A tile has to be painted again where a triangle that may show there is not the same as in the last frame, in the
     // same order among those that are: one that appeared or changed, or one that moved away or vanished. Triangles that
     // stayed as they were, and in their order, paint the same there as before.
+
     // Marks the tiles that its box reaches where it is not hidden, and where its texels are not all clear.
     const auto mark = [&](const Placed& placed, const Mesh::Point* corners, const std::vector<int>& hidden) {
         auto& texture = *static_cast<MemoryTexture*>(placed.texture);
