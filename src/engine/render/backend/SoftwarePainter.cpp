@@ -503,7 +503,8 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
     }
     thesePlaced.clear();
     hiddenBefore.assign(tiles, 0);
-    dirty.assign(tiles, 0);
+    // A whole frame paints every tile.
+    dirty.assign(tiles, wasWhole ? 1 : 0);
     lastHider = 0;
     if (texturesChanged || shownWidth != picture.width || shownHeight != picture.height) {
         looks.assign(LooksKept, {});
@@ -695,29 +696,27 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
     rowsToPaint.clear();
     for (int row = 0; row < rows; ++row) {
         const auto start = dirty.begin() + static_cast<std::ptrdiff_t>(row) * columns;
-        if (wasWhole || std::find(start, start + columns, 1) != start + columns) {
+        if (std::find(start, start + columns, 1) != start + columns) {
             rowsToPaint.push_back(row);
         }
     }
     if (rowsToPaint.empty()) {
         return;
     }
-    // For each row that is painted, how many of its tiles are to be painted up to each column.
-    std::vector<int>& toPaintBefore = tilesToPaintBefore;
-    toPaintBefore.assign(static_cast<std::size_t>(rows * (columns + 1)), -1);
+    tilesToPaintBefore.assign(static_cast<std::size_t>(rows * (columns + 1)), -1);
     for (const int row : rowsToPaint) {
         const std::ptrdiff_t start = static_cast<std::ptrdiff_t>(row) * columns;
-        int* counts = toPaintBefore.data() + static_cast<std::ptrdiff_t>(row) * (columns + 1);
+        int* counts = tilesToPaintBefore.data() + static_cast<std::ptrdiff_t>(row) * (columns + 1);
         counts[0] = 0;
         for (int column = 0; column < columns; ++column) {
-            counts[column + 1] = counts[column] + (wasWhole || dirty[start + column] != 0 ? 1 : 0);
+            counts[column + 1] = counts[column] + dirty[start + column];
         }
     }
     // A row needs each triangle that reaches a tile to be painted in it, from the first tile where it is not hidden to
     // the last.
     for (const Placed& placed : thesePlaced) {
         for (int row = placed.reach[1]; row <= placed.reach[3]; ++row) {
-            const int* counts = toPaintBefore.data() + static_cast<std::ptrdiff_t>(row) * (columns + 1);
+            const int* counts = tilesToPaintBefore.data() + static_cast<std::ptrdiff_t>(row) * (columns + 1);
             if (counts[0] < 0) {
                 continue;
             }
@@ -785,7 +784,7 @@ void SoftwarePainter::FindChanges() {
         runs.clear();
         const std::size_t start = static_cast<std::size_t>(row * columns);
         for (int column = 0; column < columns; ++column) {
-            if (!wasWhole && dirty[start + static_cast<std::size_t>(column)] == 0) {
+            if (dirty[start + static_cast<std::size_t>(column)] == 0) {
                 continue;
             }
             const int begin = column * TileSide;

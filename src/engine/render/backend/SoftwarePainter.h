@@ -105,7 +105,7 @@ private:
     void FindChanges();
     void PaintRow(int tileRow);
 
-    /// For each tile, whether it is to be painted this frame.
+    /// For each tile, 1 when it is to be painted this frame, 0 when not.
     std::vector<std::uint8_t> dirty;
     /// For each tile, the number in painting order, from 1, of the last triangle that hides all of it; 0 for none. Of
     /// this frame and of the last.
@@ -125,6 +125,8 @@ private:
     std::vector<std::vector<Binned>> rowTriangles;
     std::vector<std::vector<Run>> rowRuns;
     std::vector<int> rowsToPaint;
+    /// For each row that is painted, how many of its tiles are to be painted left of each column, and of the column
+    /// after the last; -1 for a row that is not painted.
     std::vector<int> tilesToPaintBefore;
     std::vector<Area> changed;
     /// Of each tile, what its lower triangles alone painted, kept while they stay the same, and which they were.
