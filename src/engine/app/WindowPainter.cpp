@@ -28,8 +28,7 @@ bool operator==(const SDL_Rect& a, const SDL_Rect& b) {
 
 /// Copies a part of the picture, whose pixels hold red in their lowest byte, to the same size at `to` in the window's
 /// surface. The usual formats of a window are copied here, as SDL's general blitter takes several times as long.
-void Copy(const Bitmap& picture, SDL_Surface& picturesSurface, const SDL_Rect& from, SDL_Surface& surface,
-          SDL_Rect to) {
+void Copy(const Bitmap& picture, const SDL_Rect& from, SDL_Surface& surface, SDL_Rect to) {
     const std::uint32_t format = surface.format->format;
     const bool isSwapped = format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888;
     const bool isSame = format == SDL_PIXELFORMAT_XBGR8888 || format == SDL_PIXELFORMAT_ABGR8888;
@@ -37,7 +36,12 @@ void Copy(const Bitmap& picture, SDL_Surface& picturesSurface, const SDL_Rect& f
                           from.x >= 0 && from.y >= 0 && from.x + from.w <= picture.width &&
                           from.y + from.h <= picture.height;
     if ((!isSwapped && !isSame) || !isInside || SDL_MUSTLOCK(&surface)) {
-        SDL_BlitSurface(&picturesSurface, &from, &surface, &to);
+        // SDL only reads the source of a blit.
+        const auto source =
+            Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(picture.pixels.data()), picture.width,
+                                                   picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_XBGR8888),
+                "make a picture");
+        SDL_BlitSurface(source.get(), &from, &surface, &to);
         return;
     }
     for (int row = 0; row < from.h; ++row) {
@@ -167,21 +171,18 @@ public:
         if (software.Changed().empty()) {
             return;
         }
-        const auto picture = Own(SDL_CreateRGBSurfaceWithFormatFrom(software.picture.pixels.data(), area.w, area.h, 32,
-                                                                    area.w * 4, SDL_PIXELFORMAT_XBGR8888),
-                                 "make a picture");
         if (software.WasWhole()) {
             const int width = surface.w;
             const int height = surface.h;
             const std::array bars{SDL_Rect{0, 0, area.x, height}, SDL_Rect{area.x + area.w, 0, width, height},
                                   SDL_Rect{0, 0, width, area.y}, SDL_Rect{0, area.y + area.h, width, height}};
             SDL_FillRects(&surface, bars.data(), static_cast<int>(bars.size()), 0);
-            Copy(software.picture, *picture, {0, 0, area.w, area.h}, surface, area);
+            Copy(software.picture, {0, 0, area.w, area.h}, surface, area);
             SDL_UpdateWindowSurface(&window);
         } else {
             updates.clear();
             for (const SoftwarePainter::Area& part : software.Changed()) {
-                Copy(software.picture, *picture, {part.x, part.y, part.width, part.height}, surface,
+                Copy(software.picture, {part.x, part.y, part.width, part.height}, surface,
                      {area.x + part.x, area.y + part.y, part.width, part.height});
                 updates.push_back({area.x + part.x, area.y + part.y, part.width, part.height});
             }
