@@ -641,7 +641,9 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
             for (int row = placed.reach[1]; row <= placed.reach[3]; ++row) {
                 const std::ptrdiff_t start = static_cast<std::ptrdiff_t>(row) * columns;
                 for (int column = placed.reach[0]; column <= placed.reach[2]; ++column) {
-                    if (placed.number >= hidden[start + column] && !isClear(column, row)) {
+                    // Looking costs more than the rest, and a tile once marked stays so.
+                    if (dirty[start + column] == 0 && placed.number >= hidden[start + column] &&
+                        !isClear(column, row)) {
                         dirty[start + column] = 1;
                     }
                 }
@@ -885,15 +887,25 @@ void SoftwarePainter::PaintRow(int tileRow) {
         keeps[static_cast<std::size_t>(firstTile + plan.column)] = plan.kept;
         plan.keptAfter = 0;
     };
-    for (const Plan& plan : plans) {
-        if (plan.paintedUpTo > 0) {
-            copyTile(picture, kept, plan.column);
-        } else {
-            const int left = plan.column * TileSide;
-            for (int row = band.begin; row < band.end; ++row) {
-                std::fill_n(picture.Row(row) + left, std::min(TileSide, picture.width - left), 0);
+    // Neighbouring tiles that start alike are started together, a row of pixels at a time.
+    for (std::size_t first = 0; first < plans.size();) {
+        const bool isKept = plans[first].paintedUpTo > 0;
+        std::size_t after = first + 1;
+        while (after < plans.size() && plans[after].column == plans[after - 1].column + 1 &&
+               (plans[after].paintedUpTo > 0) == isKept) {
+            ++after;
+        }
+        const int left = plans[first].column * TileSide;
+        const int width = std::min(plans[after - 1].column * TileSide + TileSide, picture.width) - left;
+        for (int row = band.begin; row < band.end; ++row) {
+            if (isKept) {
+                std::memcpy(picture.Row(row) + left, kept.Row(row) + left,
+                            static_cast<std::size_t>(width) * sizeof(std::uint32_t));
+            } else {
+                std::fill_n(picture.Row(row) + left, width, 0);
             }
         }
+        first = after;
     }
     for (const Binned& triangle : triangles) {
         pieces.clear();
