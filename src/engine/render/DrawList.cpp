@@ -201,30 +201,50 @@ void DrawList::AddPolygon(const TextureRegion& region, std::span<const Vertex> c
     if (region.texture == nullptr) {
         return;
     }
+    // Adds the fan of triangles from the first of `count` points.
+    const auto addFan = [&](std::size_t count, auto pointAt) {
+        for (std::size_t last = 2; last < count; ++last) {
+            if (mesh.batches.empty() || mesh.batches.back().texture != region.texture) {
+                mesh.batches.push_back({region.texture, static_cast<int>(mesh.points.size()), 0});
+            }
+            for (const std::size_t index : {std::size_t{0}, last - 1, last}) {
+                mesh.points.push_back(pointAt(index));
+            }
+            mesh.batches.back().pointCount += 3;
+        }
+    };
+    const auto toPoint = [&](Vec2 place, const Vertex& corner) {
+        return Mesh::Point{worldToTarget.Point(place), Pack(corner.color, state),
+                           region.origin + region.span * corner.uv};
+    };
+    // Most shapes lie wholly inside the clip: each of their corners is then made into a point only once.
+    std::array<Vec2, 4> places{};
+    bool isInside = corners.size() <= places.size();
+    for (std::size_t i = 0; isInside && i < corners.size(); ++i) {
+        places[i] = state.toWorld.Point(corners[i].position);
+        isInside = state.clip.Contains(places[i]);
+    }
+    if (isInside) {
+        std::array<Mesh::Point, 4> points{};
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            points[i] = toPoint(places[i], corners[i]);
+        }
+        addFan(corners.size(), [&](std::size_t index) { return points[index]; });
+        return;
+    }
     Polygon polygon;
-    bool isInside = true;
     for (Vertex corner : corners) {
         corner.position = state.toWorld.Point(corner.position);
-        isInside = isInside && state.clip.Contains(corner.position);
         polygon.Add(corner);
     }
-    if (!isInside) {
-        for (const auto axis : {&Vec2::x, &Vec2::y}) {
-            polygon.Cut(axis, state.clip.min.*axis, -1);
-            polygon.Cut(axis, state.clip.max.*axis, 1);
-        }
+    for (const auto axis : {&Vec2::x, &Vec2::y}) {
+        polygon.Cut(axis, state.clip.min.*axis, -1);
+        polygon.Cut(axis, state.clip.max.*axis, 1);
     }
-    for (std::size_t last = 2; last < polygon.count; ++last) {
-        if (mesh.batches.empty() || mesh.batches.back().texture != region.texture) {
-            mesh.batches.push_back({region.texture, static_cast<int>(mesh.points.size()), 0});
-        }
-        for (const std::size_t index : {std::size_t{0}, last - 1, last}) {
-            const Vertex& corner = polygon.corners[index];
-            mesh.points.push_back({worldToTarget.Point(corner.position), Pack(corner.color, state),
-                                   region.origin + region.span * corner.uv});
-        }
-        mesh.batches.back().pointCount += 3;
-    }
+    addFan(polygon.count, [&](std::size_t index) {
+        const Vertex& corner = polygon.corners[index];
+        return toPoint(corner.position, corner);
+    });
 }
 
 } // namespace purrlark
