@@ -509,8 +509,10 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
     if (texturesChanged || shownWidth != picture.width || shownHeight != picture.height) {
         looks.assign(LooksKept, {});
         lastHiders.clear();
+        lastHiderRuns.clear();
     }
     theseHiders.clear();
+    theseHiderRuns.clear();
     rowTriangles.resize(static_cast<std::size_t>(rows));
     for (auto& row : rowTriangles) {
         row.clear();
@@ -553,15 +555,19 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
     };
     // Hides the tiles that `find` gives, or that it gave last frame for the same hash, under the triangle `number`.
     const auto hide = [&](std::uint64_t hash, int number, auto find) {
-        Hider& hider = theseHiders.emplace_back(Hider{hash, {}, true});
-        Hider* last = FindNear(lastHiders, lastHider, [&](const Hider& seen) { return seen.hash == hider.hash; });
-        if (last != nullptr && last->isKnown) {
-            hider.tiles = std::move(last->tiles);
-            last->isKnown = false;
+        const Hider* last = FindNear(lastHiders, lastHider, [&](const Hider& seen) { return seen.hash == hash; });
+        const std::size_t first = theseHiderRuns.size();
+        if (last != nullptr) {
+            const auto runs = lastHiderRuns.begin() + static_cast<std::ptrdiff_t>(last->firstRun);
+            theseHiderRuns.insert(theseHiderRuns.end(), runs, runs + static_cast<std::ptrdiff_t>(last->runCount));
         } else {
-            find(hider.tiles);
+            foundRuns.clear();
+            find(foundRuns);
+            theseHiderRuns.insert(theseHiderRuns.end(), foundRuns.begin(), foundRuns.end());
         }
-        for (const Run& run : hider.tiles) {
+        theseHiders.push_back({hash, first, theseHiderRuns.size() - first});
+        for (std::size_t i = first; i < theseHiderRuns.size(); ++i) {
+            const Run& run = theseHiderRuns[i];
             std::fill(hiddenBefore.begin() + run.begin, hiddenBefore.begin() + run.end, number);
         }
     };
@@ -629,6 +635,7 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
         });
     });
     std::swap(lastHiders, theseHiders);
+    std::swap(lastHiderRuns, theseHiderRuns);
 
     // A tile has to be painted again where a triangle that may show there is not the same as in the last frame, in the
     // same order among those that are: one that appeared or changed, or one that moved away or vanished. Triangles that

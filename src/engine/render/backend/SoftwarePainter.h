@@ -94,10 +94,9 @@ private:
     /// The tiles that an opaque triangle, or the two of an opaque quad, hide whole, kept from one frame to the next.
     struct Hider {
         std::uint64_t hash;
-        /// From the first tile of each run to the one after its last, as indices of tiles.
-        std::vector<Run> tiles;
-        /// Until its tiles are handed on.
-        bool isKnown;
+        /// Where its runs of tiles begin among the frame's, and how many there are.
+        std::size_t firstRun;
+        std::size_t runCount;
     };
 
     void Bin(const Mesh& mesh);
@@ -121,6 +120,11 @@ private:
     std::vector<Hider> lastHiders;
     std::vector<Hider> theseHiders;
     std::size_t lastHider = 0;
+    /// The hiders' tiles, of the last frame and of this one, each from the first tile of a run to the one after its
+    /// last, as indices of tiles. In one place, they are read faster than each hider's on its own.
+    std::vector<Run> lastHiderRuns;
+    std::vector<Run> theseHiderRuns;
+    std::vector<Run> foundRuns;
     // For each row of tiles, the triangles that reach it, in order, and the runs of pixels to paint in it.
     std::vector<std::vector<Binned>> rowTriangles;
     std::vector<std::vector<Run>> rowRuns;
