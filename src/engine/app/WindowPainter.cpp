@@ -26,16 +26,30 @@ bool operator==(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
 
-/// Copies a part of the picture, whose pixels hold red in their lowest byte, to the same size at `to` in the window's
-/// surface. The usual formats of a window are copied here, as SDL's general blitter takes several times as long.
-void Copy(const Bitmap& picture, const SDL_Rect& from, SDL_Surface& surface, SDL_Rect to) {
+bool HasSwappedFormat(const SDL_Surface& surface) {
     const std::uint32_t format = surface.format->format;
-    const bool isSwapped = format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888;
-    const bool isSame = format == SDL_PIXELFORMAT_XBGR8888 || format == SDL_PIXELFORMAT_ABGR8888;
+    return format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888;
+}
+
+bool HasSameFormat(const SDL_Surface& surface) {
+    const std::uint32_t format = surface.format->format;
+    return format == SDL_PIXELFORMAT_XBGR8888 || format == SDL_PIXELFORMAT_ABGR8888;
+}
+
+/// Whether the surface is one of the usual formats of a window, which are copied here as SDL's general blitter takes
+/// several times as long, and may be written at any time.
+bool IsCopiedDirectly(SDL_Surface& surface) {
+    return (HasSwappedFormat(surface) || HasSameFormat(surface)) && !SDL_MUSTLOCK(&surface);
+}
+
+/// Copies a part of the picture, whose pixels hold red in their lowest byte, to the same size at `to` in the window's
+/// surface.
+void Copy(const Bitmap& picture, const SDL_Rect& from, SDL_Surface& surface, SDL_Rect to) {
+    const bool isSame = HasSameFormat(surface);
     const bool isInside = to.x >= 0 && to.y >= 0 && to.x + from.w <= surface.w && to.y + from.h <= surface.h &&
                           from.x >= 0 && from.y >= 0 && from.x + from.w <= picture.width &&
                           from.y + from.h <= picture.height;
-    if ((!isSwapped && !isSame) || !isInside || SDL_MUSTLOCK(&surface)) {
+    if (!IsCopiedDirectly(surface) || !isInside) {
         // SDL only reads the source of a blit.
         const auto source =
             Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(picture.pixels.data()), picture.width,
@@ -149,7 +163,13 @@ private:
 
 class SurfacePainter final : public WindowPainter {
 public:
-    explicit SurfacePainter(SDL_Window& target) : window(target) {}
+    explicit SurfacePainter(SDL_Window& target) : window(target) {
+        software.onPainted = [this](const SoftwarePainter::Area& part) {
+            if (copiesAsPainted) {
+                CopyToWindow(part);
+            }
+        };
+    }
 
     std::unique_ptr<Texture> MakeTexture(Bitmap bitmap) override { return software.MakeTexture(std::move(bitmap)); }
 
@@ -167,6 +187,9 @@ public:
             shownSurface = &surface;
             shownArea = area;
         }
+        // Where it can, each part goes to the window as soon as it is painted, while it is still in the cache.
+        copiesAsPainted = IsCopiedDirectly(surface) && area.x >= 0 && area.y >= 0 && area.x + area.w <= surface.w &&
+                          area.y + area.h <= surface.h;
         software.Paint(mesh);
         if (software.Changed().empty()) {
             return;
@@ -177,13 +200,16 @@ public:
             const std::array bars{SDL_Rect{0, 0, area.x, height}, SDL_Rect{area.x + area.w, 0, width, height},
                                   SDL_Rect{0, 0, width, area.y}, SDL_Rect{0, area.y + area.h, width, height}};
             SDL_FillRects(&surface, bars.data(), static_cast<int>(bars.size()), 0);
-            Copy(software.picture, {0, 0, area.w, area.h}, surface, area);
+            if (!copiesAsPainted) {
+                Copy(software.picture, {0, 0, area.w, area.h}, surface, area);
+            }
             SDL_UpdateWindowSurface(&window);
         } else {
             updates.clear();
             for (const SoftwarePainter::Area& part : software.Changed()) {
-                Copy(software.picture, {part.x, part.y, part.width, part.height}, surface,
-                     {area.x + part.x, area.y + part.y, part.width, part.height});
+                if (!copiesAsPainted) {
+                    CopyToWindow(part);
+                }
                 updates.push_back({area.x + part.x, area.y + part.y, part.width, part.height});
             }
             SDL_UpdateWindowSurfaceRects(&window, updates.data(), static_cast<int>(updates.size()));
@@ -200,12 +226,20 @@ private:
         return *surface;
     }
 
+    /// To the same place in the window, within the shown area.
+    void CopyToWindow(const SoftwarePainter::Area& part) {
+        Copy(software.picture, {part.x, part.y, part.width, part.height}, *shownSurface,
+             {shownArea.x + part.x, shownArea.y + part.y, part.width, part.height});
+    }
+
     Vec2 OutputSize() const override { return {static_cast<float>(Surface().w), static_cast<float>(Surface().h)}; }
 
     SDL_Window& window;
     SoftwarePainter software{1, 1};
-    const SDL_Surface* shownSurface = nullptr;
+    SDL_Surface* shownSurface = nullptr;
     SDL_Rect shownArea{};
+    /// Whether the painter hands each part to the window as it goes, rather than all once it is done.
+    bool copiesAsPainted = false;
     std::vector<SDL_Rect> updates;
 };
 

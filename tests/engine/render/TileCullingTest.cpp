@@ -145,5 +145,26 @@ TEST_F(TileCullingTest, ASpriteMovingWhereItsTexelsAreClearChangesNothingThere) 
     EXPECT_EQ(FirstChangedColumn(), 16);
 }
 
+// The window is given each part as soon as it is finished. Frame after frame, what it was given must add up to the
+// whole picture, and to what painting it whole shows.
+TEST_F(TileCullingTest, WhatIsHandedOnAsItIsPaintedAddsUpToThePicture) {
+    Bitmap shown(painter.picture.width, painter.picture.height);
+    painter.onPainted = [&](const SoftwarePainter::Area& area) {
+        for (int y = area.y; y < area.y + area.height; ++y) {
+            std::copy_n(painter.picture.Row(y) + area.x, area.width, shown.Row(y) + area.x);
+        }
+    };
+    Texture& ground = Solid(0xff808080);
+    Texture& veil = Solid(0x80104010);
+    for (const float x : {0.0f, 0.0f, 9.5f, 30.0f}) {
+        SCOPED_TRACE(x);
+        // Where nothing opaque lies below, the picture is made opaque only at the very end.
+        Quad(ground, {{0, 0}, {40, 32}});
+        Quad(veil, {{x, 4}, {x + 20, 20}});
+        EXPECT_TRUE(PaintsAsWhole());
+        EXPECT_EQ(shown.pixels, painter.picture.pixels);
+    }
+}
+
 } // namespace
 } // namespace purrlark

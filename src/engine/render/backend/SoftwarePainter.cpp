@@ -944,13 +944,16 @@ void SoftwarePainter::PaintRow(int tileRow) {
             keep(plan);
         }
     }
-    for (int row = band.begin; row < band.end; ++row) {
-        for (const Run& run : runs) {
+    for (const Run& run : runs) {
+        for (int row = band.begin; row < band.end; ++row) {
             std::uint32_t* pixels = picture.Row(row) + run.begin;
             for (int i = 0; i < run.end - run.begin; i += 4) {
                 const int count = std::min(run.end - run.begin - i, 4);
                 StorePixels(pixels + i, count, LoadPixels(pixels + i, count) | Black);
             }
+        }
+        if (onPainted) {
+            onPainted({run.begin, band.begin, run.end - run.begin, band.end - band.begin});
         }
     }
 }

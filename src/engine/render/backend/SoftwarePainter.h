@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -44,6 +45,11 @@ public:
 
     /// Forgets what the picture holds, so that the next frame is painted whole.
     void RepaintAll() { isWhole = true; }
+    /// When set, is given each part of the picture that Paint() changes as soon as that part is finished, while it is
+    /// still in the processor's cache. It may be called from several painting threads at once, for parts that do not
+    /// overlap.
+    std::function<void(const Area&)> onPainted;
+
     /// What the last Paint() changed, top to bottom. Empty when it changed nothing.
     std::span<const Area> Changed() const { return changed; }
     /// Whether the last Paint() painted every pixel.
