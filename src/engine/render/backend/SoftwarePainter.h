@@ -130,6 +130,7 @@ private:
     /// last, as indices of tiles. In one place, they are read faster than each hider's on its own.
     std::vector<Run> lastHiderRuns;
     std::vector<Run> theseHiderRuns;
+    /// Those of one hider that is new, while they are found.
     std::vector<Run> foundRuns;
     // For each row of tiles, the triangles that reach it, in order, and the runs of pixels to paint in it.
     std::vector<std::vector<Binned>> rowTriangles;
