@@ -882,15 +882,12 @@ void SoftwarePainter::PaintRow(int tileRow) {
             last.swap(stack);
         }
     }
-    const auto copyTile = [&](Bitmap& to, const Bitmap& from, int column) {
-        const int left = column * TileSide;
+    const auto keep = [&](Plan& plan) {
+        const int left = plan.column * TileSide;
         const auto width = static_cast<std::size_t>(std::min(TileSide, picture.width - left)) * sizeof(std::uint32_t);
         for (int row = band.begin; row < band.end; ++row) {
-            std::memcpy(to.Row(row) + left, from.Row(row) + left, width);
+            std::memcpy(kept.Row(row) + left, picture.Row(row) + left, width);
         }
-    };
-    const auto keep = [&](Plan& plan) {
-        copyTile(kept, picture, plan.column);
         keeps[static_cast<std::size_t>(firstTile + plan.column)] = plan.kept;
         plan.keptAfter = 0;
     };
