@@ -42,14 +42,6 @@ void FrameDrawer::Visit(const Object& object, Inheritance inherited) {
     if (live.empty() && object.Children().empty()) {
         return;
     }
-    // Between frames the tree goes cold. Asking for all the children and visuals at once lets their reads overlap,
-    // where the walk would otherwise wait for each in turn.
-    for (const Object* child : object.Children()) {
-        __builtin_prefetch(child);
-    }
-    for (const Component* visual : live) {
-        __builtin_prefetch(visual);
-    }
     // Copied, so that nothing the loops below call can change the list under them.
     visuals.clear();
     for (Component* visual : live) {
