@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <ranges>
 #include <span>
@@ -145,6 +146,42 @@ public:
         }
     }
 
+    /// Asks for the lines of texels that the pixels from `left` up to `right` on the rows from `top` up to `bottom`
+    /// will read. A texture is seldom still in the cache from the last frame, and the misses then overlap rather than
+    /// come one after another. A turned triangle asks for more than it reads.
+    void Prefetch(int top, int bottom, int left, int right) const {
+        float lowU = std::numeric_limits<float>::max();
+        float highU = std::numeric_limits<float>::lowest();
+        float lowV = lowU;
+        float highV = highU;
+        for (const float x : {static_cast<float>(left) + 0.5f, static_cast<float>(right) - 0.5f}) {
+            for (const float y : {static_cast<float>(top) + 0.5f, static_cast<float>(bottom) - 0.5f}) {
+                const float atU = u.At({x, y});
+                const float atV = v.At({x, y});
+                lowU = std::min(lowU, atU);
+                highU = std::max(highU, atU);
+                lowV = std::min(lowV, atV);
+                highV = std::max(highV, atV);
+            }
+        }
+        // Filtering reads the texel after each one too.
+        const auto texel = [](float place, int size, int after) {
+            const float most = static_cast<float>(size - 1) * 256;
+            return std::clamp((static_cast<int>(std::clamp(place, 0.0f, std::max(most, 0.0f))) >> 8) + after, 0,
+                              size - 1);
+        };
+        constexpr std::uintptr_t Line = 64;
+        const int firstColumn = texel(lowU, texture.width, 0);
+        const int lastColumn = texel(highU, texture.width, 1);
+        for (int row = texel(lowV, texture.height, 0); row <= texel(highV, texture.height, 1); ++row) {
+            const auto last = reinterpret_cast<std::uintptr_t>(texture.Row(row) + lastColumn);
+            for (auto line = reinterpret_cast<std::uintptr_t>(texture.Row(row) + firstColumn) & ~(Line - 1);
+                 line <= last; line += Line) {
+                __builtin_prefetch(reinterpret_cast<const void*>(line));
+            }
+        }
+    }
+
 private:
     /// In 256ths of a texel from the middle of the first.
     static float ToTexels(float share, int size) { return (share * static_cast<float>(size) - 0.5f) * 256; }
@@ -192,8 +229,14 @@ void PaintTriangle(Bitmap& picture, Triangle corners, const Bitmap& texture, Ban
 
     const auto firstPixel = [](float edge, int limit) { return std::clamp(ToInt(std::ceil(edge - 0.5f)), 0, limit); };
     const Shader shader(corners, texture);
+    const int first = std::max(firstPixel(top.y, band.end), band.begin);
     const int end = firstPixel(bottom.y, band.end);
-    for (int row = std::max(firstPixel(top.y, band.end), band.begin); row < end; ++row) {
+    const int left = std::max({runs.front().begin, begin, ToInt(std::floor(std::min({top.x, middle.x, bottom.x})))});
+    const int right = std::min({runs.back().end, finish, ToInt(std::ceil(std::max({top.x, middle.x, bottom.x}))) + 1});
+    if (first < end && left < right) {
+        shader.Prefetch(first, end, left, right);
+    }
+    for (int row = first; row < end; ++row) {
         const float y = static_cast<float>(row) + 0.5f;
         const auto crossing = [&](Vec2 from, Vec2 to) {
             return firstPixel(Lerp(from.x, to.x, InverseLerp(from.y, to.y, y)), picture.width);
@@ -847,6 +890,12 @@ void SoftwarePainter::PaintRow(int tileRow) {
     thread_local std::vector<int> numbers;
     thread_local std::vector<Run> pieces;
     plans.clear();
+    // Each tile's last stack lies on its own in the heap, and is seldom still in the cache.
+    for (const Run& run : repaintsWhole ? std::span<const Run>() : std::span(runs)) {
+        for (int left = run.begin; left < run.end; left += TileSide) {
+            __builtin_prefetch(tileStacks[static_cast<std::size_t>(firstTile + left / TileSide)].data());
+        }
+    }
     for (const Run& run : runs) {
         for (int left = run.begin; left < run.end; left += TileSide) {
             const int column = left / TileSide;
