@@ -42,6 +42,13 @@ void FrameDrawer::Visit(const Object& object, Inheritance inherited) {
     if (live.empty() && object.Children().empty()) {
         return;
     }
+    // The objects and their visuals lie all over the heap: asking for them all at once lets their misses overlap.
+    for (const Object* child : object.Children()) {
+        __builtin_prefetch(child);
+    }
+    for (const Component* visual : live) {
+        __builtin_prefetch(visual);
+    }
     // Copied, so that nothing the loops below call can change the list under them.
     visuals.clear();
     for (Component* visual : live) {
