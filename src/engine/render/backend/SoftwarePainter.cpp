@@ -167,8 +167,7 @@ public:
         // Filtering reads the texel after each one too.
         const auto texel = [](float place, int size, int after) {
             const float most = static_cast<float>(size - 1) * 256;
-            return std::clamp((static_cast<int>(std::clamp(place, 0.0f, std::max(most, 0.0f))) >> 8) + after, 0,
-                              size - 1);
+            return std::clamp((static_cast<int>(std::clamp(place, 0.0f, most)) >> 8) + after, 0, size - 1);
         };
         constexpr std::uintptr_t Line = 64;
         const int firstColumn = texel(lowU, texture.width, 0);
@@ -891,9 +890,11 @@ void SoftwarePainter::PaintRow(int tileRow) {
     thread_local std::vector<Run> pieces;
     plans.clear();
     // Each tile's last stack lies on its own in the heap, and is seldom still in the cache.
-    for (const Run& run : repaintsWhole ? std::span<const Run>() : std::span(runs)) {
-        for (int left = run.begin; left < run.end; left += TileSide) {
-            __builtin_prefetch(tileStacks[static_cast<std::size_t>(firstTile + left / TileSide)].data());
+    if (!repaintsWhole) {
+        for (const Run& run : runs) {
+            for (int left = run.begin; left < run.end; left += TileSide) {
+                __builtin_prefetch(tileStacks[static_cast<std::size_t>(firstTile + left / TileSide)].data());
+            }
         }
     }
     for (const Run& run : runs) {
