@@ -58,6 +58,18 @@ inline std::pair<FourPixels, FourPixels> LoadPairs(const std::array<const std::u
     return {__builtin_shufflevector(first, second, 0, 2, 4, 6), __builtin_shufflevector(first, second, 1, 3, 5, 7)};
 }
 
+/// The same from grey texels, each its grey in its low byte and its alpha in its high one.
+inline std::pair<FourPixels, FourPixels> LoadPairs(const std::array<const std::uint16_t*, 4>& places, int offset) {
+    const auto pair = [&](std::size_t lane) {
+        std::uint32_t both = 0;
+        std::memcpy(&both, places[lane] + offset, sizeof both);
+        return both;
+    };
+    const FourPixels both{pair(0), pair(1), pair(2), pair(3)};
+    const auto pixel = [](FourPixels grey, FourPixels alpha) { return grey * 0x010101u | alpha << 24; };
+    return {pixel(both & 0xff, both >> 8 & 0xff), pixel(both >> 16 & 0xff, both >> 24)};
+}
+
 /// Four pixels with each channel widened to 16 bits, which leaves it room to be multiplied.
 struct Channels {
     using Lanes = std::uint16_t __attribute__((vector_size(16)));

@@ -37,6 +37,8 @@ struct MemoryTexture final : Texture {
         bitmap.Paste(source, x, y);
         changed = true;
         isMeasured = false;
+        isGreyKnown = false;
+        greys.clear();
     }
 
     /// Measured when first asked for after a change.
@@ -48,14 +50,44 @@ struct MemoryTexture final : Texture {
         return coverage;
     }
 
+    /// Finds, if it is not yet known since the last change, whether every texel is grey, and if so keeps them in two
+    /// bytes each.
+    void LookForGrey() {
+        if (isGreyKnown) {
+            return;
+        }
+        isGreyKnown = true;
+        greys.clear();
+        const auto isGrey = [](std::uint32_t texel) { return (texel & 0xffffff) == (texel & 0xff) * 0x010101u; };
+        if (std::ranges::all_of(bitmap.pixels, isGrey)) {
+            greys.resize(bitmap.pixels.size());
+            std::ranges::transform(bitmap.pixels, greys.begin(), [](std::uint32_t texel) {
+                return static_cast<std::uint16_t>((texel & 0xff) | (texel >> 16 & 0xff00));
+            });
+        }
+    }
+
     Bitmap bitmap;
     TexelCoverage coverage;
     bool isMeasured = false;
+    /// Of a texture that is grey throughout, as glows and rays are, each texel's grey in its low byte and alpha in its
+    /// high one: all there is to read of it, in half the memory. Empty for any other.
+    std::vector<std::uint16_t> greys;
+    bool isGreyKnown = false;
     /// The painter's, which outlives it.
     bool& changed;
 };
 
 using Triangle = std::array<Mesh::Point, 3>;
+
+/// The texels of a texture that is grey throughout, in rows from the top, each its grey and its alpha.
+struct GreyTexels {
+    int width;
+    int height;
+    const std::uint16_t* greys;
+
+    const std::uint16_t* Row(int y) const { return greys + static_cast<std::ptrdiff_t>(y) * width; }
+};
 
 /// A quantity that changes evenly across a triangle.
 struct Plane {
@@ -78,7 +110,8 @@ struct Plane {
 };
 
 /// Filters the texture at four places, each with its texel and the ones to its right and below it.
-FourPixels Filter(const std::array<const std::uint32_t*, 4>& places, int width, FourInts u, Channels::Lanes down) {
+template <class Texel>
+FourPixels Filter(const std::array<const Texel*, 4>& places, int width, FourInts u, Channels::Lanes down) {
     const auto [upperLeft, upperRight] = LoadPairs(places, 0);
     const auto [lowerLeft, lowerRight] = LoadPairs(places, width);
     if (IsZero((upperLeft ^ upperRight) | (lowerLeft ^ lowerRight) | (upperLeft ^ lowerLeft))) {
@@ -91,25 +124,28 @@ FourPixels Filter(const std::array<const std::uint32_t*, 4>& places, int width, 
 }
 
 /// Filters the texture at four places, in 256ths of a texel. Each must have a texel to its right and below it.
-FourPixels Sample(const Bitmap& texture, FourInts u, FourInts v) {
+template <class Texels>
+FourPixels Sample(const Texels& texture, FourInts u, FourInts v) {
     const FourInts column = u >> 8;
     const FourInts row = v >> 8;
     const auto at = [&](int lane) { return texture.Row(row[lane]) + column[lane]; };
-    return Filter({at(0), at(1), at(2), at(3)}, texture.width, u, Channels::Spread(FourPixels(v & 0xff)));
+    return Filter(std::array{at(0), at(1), at(2), at(3)}, texture.width, u, Channels::Spread(FourPixels(v & 0xff)));
 }
 
 /// The same where all four lie on one row of texels, `v` down.
-FourPixels SampleAlong(const Bitmap& texture, FourInts u, int v) {
+template <class Texels>
+FourPixels SampleAlong(const Texels& texture, FourInts u, int v) {
     const FourInts column = u >> 8;
-    const std::uint32_t* row = texture.Row(v >> 8);
-    return Filter({row + column[0], row + column[1], row + column[2], row + column[3]}, texture.width, u,
+    const auto* row = texture.Row(v >> 8);
+    return Filter(std::array{row + column[0], row + column[1], row + column[2], row + column[3]}, texture.width, u,
                   Channels::Spread(FourPixels{} + static_cast<std::uint32_t>(v & 0xff)));
 }
 
-/// Colours the rows of one triangle.
+/// Colours the rows of one triangle from a texture's texels: a bitmap, or grey ones.
+template <class Texels>
 class Shader {
 public:
-    Shader(const Triangle& corners, const Bitmap& source)
+    Shader(const Triangle& corners, const Texels& source)
         : texture(source),
           color(corners[0].color),
           isShaded(color != corners[1].color || color != corners[2].color),
@@ -198,7 +234,7 @@ private:
         return mixed;
     }
 
-    const Bitmap& texture;
+    const Texels& texture;
     std::uint32_t color;
     bool isShaded;
     Plane u;
@@ -214,8 +250,8 @@ struct Band {
 
 /// Covers the pixels whose centres lie inside, within the runs of columns. An edge is always followed downwards, so the
 /// two triangles that share it agree on it exactly, and no pixel is missed or blended twice.
-template <class Runs>
-void PaintTriangle(Bitmap& picture, Triangle corners, const Bitmap& texture, Band band, const Runs& runs, int begin,
+template <class Texels, class Runs>
+void PaintTriangle(Bitmap& picture, Triangle corners, const Texels& texture, Band band, const Runs& runs, int begin,
                    int finish) {
     std::ranges::sort(corners, {}, [](const Mesh::Point& point) { return point.position.y; });
     const Vec2 top = corners[0].position;
@@ -509,6 +545,12 @@ std::unique_ptr<Texture> SoftwarePainter::MakeTexture(Bitmap bitmap) {
 void SoftwarePainter::Paint(const Mesh& mesh) {
     Bin(mesh);
     FindChanges();
+    // Before the painting threads start, which only read the textures.
+    if (readsGreys) {
+        for (const Mesh::Batch& batch : mesh.batches) {
+            static_cast<MemoryTexture*>(batch.texture)->LookForGrey();
+        }
+    }
     painting = &mesh;
     int pixels = 0;
     for (const Area& area : changed) {
@@ -981,9 +1023,14 @@ void SoftwarePainter::PaintRow(int tileRow) {
         }
         if (!pieces.empty()) {
             const Mesh::Point* points = painting->points.data() + triangle.firstPoint;
-            const Bitmap& texture = static_cast<const MemoryTexture*>(triangle.texture)->bitmap;
-            PaintTriangle(picture, {points[0], points[1], points[2]}, texture, band, pieces, triangle.begin,
-                          triangle.end);
+            const Triangle corners{points[0], points[1], points[2]};
+            const auto& texture = *static_cast<const MemoryTexture*>(triangle.texture);
+            if (readsGreys && !texture.greys.empty()) {
+                const GreyTexels greys{texture.bitmap.width, texture.bitmap.height, texture.greys.data()};
+                PaintTriangle(picture, corners, greys, band, pieces, triangle.begin, triangle.end);
+            } else {
+                PaintTriangle(picture, corners, texture.bitmap, band, pieces, triangle.begin, triangle.end);
+            }
         }
     }
     for (Plan& plan : plans) {

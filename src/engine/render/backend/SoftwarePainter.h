@@ -32,6 +32,9 @@ public:
     /// For a test that compares: whether what opaque triangles cover whole in a tile is left out there. The picture is
     /// the same either way.
     bool leavesOutCovered = true;
+    /// For a test that compares: whether a texture that is grey throughout is read from two bytes a texel rather than
+    /// four. The picture is the same either way.
+    bool readsGreys = true;
 
     SoftwarePainter(int width, int height);
     ~SoftwarePainter() override;
