@@ -672,6 +672,17 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
             }
         }
     };
+    // Whether a box may hold a whole tile, as anything that hides one must: the centres of the tile's pixels lie half a
+    // pixel inside its edges. Most of a button's or a panel's pieces are too thin to.
+    const auto mayHoldTile = [&](float left, float top, float right, float bottom) {
+        const auto along = [](float low, float high, int size) {
+            const float from = std::clamp(low, -1.0f, static_cast<float>(size));
+            const int first = std::max(static_cast<int>(std::floor((from - 0.5f) / TileSide)) + 1, 0);
+            return first * TileSide < size &&
+                   static_cast<float>(std::min(first * TileSide + TileSide, size)) - 0.5f < high;
+        };
+        return along(left, right, picture.width) && along(top, bottom, picture.height);
+    };
     // The last triangle that hides a whole tile hides everything painted there before it. So does the first of two
     // that make a convex quad, as a sprite's do, along their diagonal: each pixel inside is painted by one of them.
     // The second's hash, when the first has needed it, and where that one begins.
@@ -684,7 +695,9 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
         if (!leavesOutCovered || corners[0].color >> 24 != 0xff) {
             return;
         }
-        if (reach[2] - reach[0] >= 1 || reach[3] - reach[1] >= 1) {
+        const auto [left, right] = std::minmax({corners[0].position.x, corners[1].position.x, corners[2].position.x});
+        const auto [top, bottom] = std::minmax({corners[0].position.y, corners[1].position.y, corners[2].position.y});
+        if (mayHoldTile(left, top, right, bottom)) {
             hide(hash, number, [&](std::vector<Run>& tiles) {
                 Footprint footprint(corners, texture.bitmap, texture.Coverage());
                 if (footprint.MayHide(LookAt(corners, texture))) {
@@ -698,12 +711,13 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
         if (!quad) {
             return;
         }
-        const auto [left, right] = std::minmax({(*quad)[0].x, (*quad)[1].x, (*quad)[2].x, (*quad)[3].x});
-        const auto [top, bottom] = std::minmax({(*quad)[0].y, (*quad)[1].y, (*quad)[2].y, (*quad)[3].y});
-        const std::array quadReach{tile(left, columns), tile(top, rows), tile(right, columns), tile(bottom, rows)};
-        if (quadReach[2] - quadReach[0] < 1 || quadReach[3] - quadReach[1] < 1) {
+        const auto [quadLeft, quadRight] = std::minmax({(*quad)[0].x, (*quad)[1].x, (*quad)[2].x, (*quad)[3].x});
+        const auto [quadTop, quadBottom] = std::minmax({(*quad)[0].y, (*quad)[1].y, (*quad)[2].y, (*quad)[3].y});
+        if (!mayHoldTile(quadLeft, quadTop, quadRight, quadBottom)) {
             return;
         }
+        const std::array quadReach{tile(quadLeft, columns), tile(quadTop, rows), tile(quadRight, columns),
+                                   tile(quadBottom, rows)};
         nextHash = HashOf(next, &texture);
         nextFirst = first + 3;
         hide(Mixed(Mixed(hash, nextHash), QuadSalt), number, [&](std::vector<Run>& tiles) {
