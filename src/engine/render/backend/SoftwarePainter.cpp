@@ -37,7 +37,8 @@ struct MemoryTexture final : Texture {
         bitmap.Paste(source, x, y);
         changed = true;
         isMeasured = false;
-        isGreyKnown = false;
+        // Looking again after each write would read a whole page of the atlas each time a picture joins it.
+        isGreyKnown = true;
         greys.clear();
     }
 
@@ -50,8 +51,8 @@ struct MemoryTexture final : Texture {
         return coverage;
     }
 
-    /// Finds, if it is not yet known since the last change, whether every texel is grey, and if so keeps them in two
-    /// bytes each.
+    /// Finds, if it is not yet known, whether every texel is grey, and if so keeps them in two bytes each. Only a
+    /// texture that is never written is looked at, as a large picture on its own is.
     void LookForGrey() {
         if (isGreyKnown) {
             return;
