@@ -58,7 +58,6 @@ struct MemoryTexture final : Texture {
             return;
         }
         isGreyKnown = true;
-        greys.clear();
         const auto isGrey = [](std::uint32_t texel) { return (texel & 0xffffff) == (texel & 0xff) * 0x010101u; };
         if (std::ranges::all_of(bitmap.pixels, isGrey)) {
             greys.resize(bitmap.pixels.size());
@@ -71,7 +70,7 @@ struct MemoryTexture final : Texture {
     Bitmap bitmap;
     TexelCoverage coverage;
     bool isMeasured = false;
-    /// Of a texture that is grey throughout, as glows and rays are, each texel's grey in its low byte and alpha in its
+    /// Of a texture that is grey throughout, as the rays are, each texel's grey in its low byte and alpha in its
     /// high one: all there is to read of it, in half the memory. Empty for any other.
     std::vector<std::uint16_t> greys;
     bool isGreyKnown = false;
@@ -613,8 +612,8 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
     const auto tile = [](float place, int count) {
         return std::clamp(static_cast<int>(std::floor(place / TileSide)), 0, count - 1);
     };
-    // Calls `visit` with each triangle that may show, its number in painting order, the tiles that its box reaches and
-    // where its batch ends.
+    // Calls `visit` with each triangle that may show, its number in painting order, its box, the tiles that its box
+    // reaches and where its batch ends.
     const auto forEachTriangle = [&](auto visit) {
         int number = 0;
         for (const Mesh::Batch& batch : mesh.batches) {
@@ -631,7 +630,7 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
                 if (!(right > -1 && left < width + 1 && bottom > -1 && top < height + 1)) {
                     continue;
                 }
-                visit(first, number, texture,
+                visit(first, number, texture, Rect{{left, top}, {right, bottom}},
                       std::array{tile(left - 1, columns), tile(top - 1, rows), tile(right + 1, columns),
                                  tile(bottom + 1, rows)},
                       end);
@@ -675,30 +674,28 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
     };
     // Whether a box may hold a whole tile, as anything that hides one must: the centres of the tile's pixels lie half a
     // pixel inside its edges. Most of a button's or a panel's pieces are too thin to.
-    const auto mayHoldTile = [&](float left, float top, float right, float bottom) {
+    const auto mayHoldTile = [&](const Rect& box) {
         const auto along = [](float low, float high, int size) {
             const float from = std::clamp(low, -1.0f, static_cast<float>(size));
             const int first = std::max(static_cast<int>(std::floor((from - 0.5f) / TileSide)) + 1, 0);
             return first * TileSide < size &&
                    static_cast<float>(std::min(first * TileSide + TileSide, size)) - 0.5f < high;
         };
-        return along(left, right, picture.width) && along(top, bottom, picture.height);
+        return along(box.min.x, box.max.x, picture.width) && along(box.min.y, box.max.y, picture.height);
     };
     // The last triangle that hides a whole tile hides everything painted there before it. So does the first of two
     // that make a convex quad, as a sprite's do, along their diagonal: each pixel inside is painted by one of them.
     // The second's hash, when the first has needed it, and where that one begins.
     std::uint64_t nextHash = 0;
     int nextFirst = -1;
-    forEachTriangle([&](int first, int number, MemoryTexture& texture, std::array<int, 4> reach, int end) {
+    forEachTriangle([&](int first, int number, MemoryTexture& texture, Rect box, std::array<int, 4> reach, int end) {
         const Mesh::Point* corners = mesh.points.data() + first;
         const std::uint64_t hash = first == nextFirst ? nextHash : HashOf(corners, &texture);
         thesePlaced.push_back({hash, first, number, &texture, reach});
         if (!leavesOutCovered || corners[0].color >> 24 != 0xff) {
             return;
         }
-        const auto [left, right] = std::minmax({corners[0].position.x, corners[1].position.x, corners[2].position.x});
-        const auto [top, bottom] = std::minmax({corners[0].position.y, corners[1].position.y, corners[2].position.y});
-        if (mayHoldTile(left, top, right, bottom)) {
+        if (mayHoldTile(box)) {
             hide(hash, number, [&](std::vector<Run>& tiles) {
                 Footprint footprint(corners, texture.bitmap, texture.Coverage());
                 if (footprint.MayHide(LookAt(corners, texture))) {
@@ -712,13 +709,12 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
         if (!quad) {
             return;
         }
-        const auto [quadLeft, quadRight] = std::minmax({(*quad)[0].x, (*quad)[1].x, (*quad)[2].x, (*quad)[3].x});
-        const auto [quadTop, quadBottom] = std::minmax({(*quad)[0].y, (*quad)[1].y, (*quad)[2].y, (*quad)[3].y});
-        if (!mayHoldTile(quadLeft, quadTop, quadRight, quadBottom)) {
+        const auto [left, right] = std::minmax({(*quad)[0].x, (*quad)[1].x, (*quad)[2].x, (*quad)[3].x});
+        const auto [top, bottom] = std::minmax({(*quad)[0].y, (*quad)[1].y, (*quad)[2].y, (*quad)[3].y});
+        if (!mayHoldTile({{left, top}, {right, bottom}})) {
             return;
         }
-        const std::array quadReach{tile(quadLeft, columns), tile(quadTop, rows), tile(quadRight, columns),
-                                   tile(quadBottom, rows)};
+        const std::array quadReach{tile(left, columns), tile(top, rows), tile(right, columns), tile(bottom, rows)};
         nextHash = HashOf(next, &texture);
         nextFirst = first + 3;
         hide(Mixed(Mixed(hash, nextHash), QuadSalt), number, [&](std::vector<Run>& tiles) {
