@@ -130,6 +130,8 @@ struct Affine {
     Vec2 yAxis{0, 1};
     Vec2 origin;
 
+    constexpr bool operator==(const Affine&) const = default;
+
     static Affine From(Vec2 position, float angle, Vec2 scale) {
         const Vec2 turn = angle == 0 ? Vec2{1, 0} : UnitVector(angle);
         return {turn * scale.x, Vec2{-turn.y, turn.x} * scale.y, position};

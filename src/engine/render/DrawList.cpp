@@ -1,6 +1,8 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "engine/render/backend/TextureCache.h"
 
@@ -197,6 +199,23 @@ void DrawList::AddQuad(const TextureRegion& region, const Rect& area, const Rect
 }
 
 // Clipping here rather than with the painter's scissors keeps differently clipped pieces in one batch.
+void DrawList::Repeat(const Mesh& other, int first, int count) {
+    if (count <= 0) {
+        return;
+    }
+    const int end = first + count;
+    const auto batch = std::ranges::upper_bound(other.batches, first, {}, &Mesh::Batch::firstPoint);
+    for (auto from = std::prev(batch); first < end; ++from) {
+        const int until = std::min(end, from->firstPoint + from->pointCount);
+        if (mesh.batches.empty() || mesh.batches.back().texture != from->texture) {
+            mesh.batches.push_back({from->texture, static_cast<int>(mesh.points.size()), 0});
+        }
+        mesh.points.insert(mesh.points.end(), other.points.begin() + first, other.points.begin() + until);
+        mesh.batches.back().pointCount += until - first;
+        first = until;
+    }
+}
+
 void DrawList::AddPolygon(const TextureRegion& region, std::span<const Vertex> corners) {
     if (region.texture == nullptr) {
         return;

@@ -23,6 +23,8 @@ struct DrawState {
     Rect clip = Camera::WorldBounds;
     Blend blend = Blend::Normal;
     bool isGrey = false;
+
+    bool operator==(const DrawState&) const = default;
 };
 
 struct Vertex {
@@ -62,6 +64,9 @@ public:
     void Clip(const Rect& area);
     /// From here on, places are design pixels from the middle of the screen.
     void UseWorldPixels();
+
+    /// Adds again the triangles of another frame's mesh, from its point `first` on, as they were.
+    void Repeat(const Mesh& other, int first, int count);
 
 private:
     /// Pixels of the target per unit drawn.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/render/DrawList.h"
@@ -36,8 +37,28 @@ public:
     /// nothing that play can see.
     virtual void Draw(DrawList& list) = 0;
 
+    /// Takes note of what Draw() has just drawn from, other than the list's state.
+    virtual void RememberLook() {}
+    /// Whether Draw() would add what it added when RememberLook() was last called, given the same state. The drawer
+    /// then copies its triangles from that frame. One that cannot tell says no, and so is drawn every frame; a
+    /// renderer that draws otherwise than the one it derives from must answer for itself.
+    virtual bool LooksAsRemembered() { return false; }
+
 protected:
     Renderer() : Visual(Role::Renderer) {}
+
+private:
+    friend class FrameDrawer;
+
+    /// Where the drawer put its triangles in the frame that it last drew, and from what state.
+    struct Drawn {
+        std::int64_t frame = -1;
+        DrawState state;
+        int firstPoint = 0;
+        int pointCount = 0;
+    };
+
+    Drawn drawn;
 };
 
 /// Changes how its object and everything below it is drawn. An object may have several.

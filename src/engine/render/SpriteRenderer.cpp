@@ -12,4 +12,12 @@ void SpriteRenderer::Draw(DrawList& list) {
     }
 }
 
+void SpriteRenderer::RememberLook() {
+    remembered = {sprite, size, flipX, flipY};
+}
+
+bool SpriteRenderer::LooksAsRemembered() {
+    return remembered == Look{sprite, size, flipX, flipY};
+}
+
 } // namespace purrlark

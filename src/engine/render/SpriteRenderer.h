@@ -16,6 +16,20 @@ public:
     bool flipY = false;
 
     void Draw(DrawList& list) override;
+    void RememberLook() override;
+    bool LooksAsRemembered() override;
+
+private:
+    struct Look {
+        Sprite sprite;
+        std::optional<Vec2> size;
+        bool flipX = false;
+        bool flipY = false;
+
+        bool operator==(const Look&) const = default;
+    };
+
+    Look remembered;
 };
 
 } // namespace purrlark

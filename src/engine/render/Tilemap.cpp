@@ -23,6 +23,7 @@ Tilemap::Cell Tilemap::WorldToCell(Vec2 worldPosition) const {
 }
 
 void Tilemap::SetTile(Cell cell, const RuleTile& tile) {
+    ++settings;
     for (Layer& layer : layers) {
         if (layer.cells.erase(cell) > 0) {
             layer.hasCorners = false;
@@ -72,6 +73,15 @@ void Tilemap::Draw(DrawList& list) {
             }
         }
     }
+}
+
+void Tilemap::RememberLook() {
+    rememberedSettings = settings;
+    rememberedCellSize = cellSize;
+}
+
+bool Tilemap::LooksAsRemembered() {
+    return rememberedSettings == settings && rememberedCellSize == cellSize;
 }
 
 } // namespace purrlark

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <compare>
+#include <cstdint>
 #include <set>
 #include <utility>
 #include <vector>
@@ -44,6 +45,8 @@ public:
     RuleTile GetTile(Cell cell) const;
 
     void Draw(DrawList& list) override;
+    void RememberLook() override;
+    bool LooksAsRemembered() override;
 
 private:
     struct Layer {
@@ -56,6 +59,10 @@ private:
     };
 
     std::vector<Layer> layers;
+    /// Counts the calls that may have changed a cell.
+    std::int64_t settings = 0;
+    std::int64_t rememberedSettings = -1;
+    float rememberedCellSize = 0;
 };
 
 } // namespace purrlark

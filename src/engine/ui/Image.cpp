@@ -41,6 +41,14 @@ void Image::Draw(DrawList& list) {
     }
 }
 
+void Image::RememberLook() {
+    remembered = LookNow();
+}
+
+bool Image::LooksAsRemembered() {
+    return remembered == LookNow();
+}
+
 // One triangle for each eighth of the turn, so that the corners of the picture are always vertices.
 void Image::DrawSector(DrawList& list, const Rect& area) const {
     constexpr float Eighth = 45;

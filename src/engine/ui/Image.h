@@ -27,11 +27,34 @@ public:
     Fill fill = Fill::Horizontal;
 
     void Draw(DrawList& list) override;
+    void RememberLook() override;
+    bool LooksAsRemembered() override;
 
 private:
+    struct Look {
+        Sprite sprite;
+        Rect area;
+        bool flipX = false;
+        bool flipY = false;
+        Type type = Type::Simple;
+        float borderScale = 1;
+        float fillAmount = 1;
+        Fill fill = Fill::Horizontal;
+
+        bool operator==(const Look&) const = default;
+    };
+
+    /// Without a sprite, or with nothing of it filled, it draws nothing whatever the rest.
+    Look LookNow() const {
+        return !sprite || !(fillAmount > 0) ? Look{}
+                                            : Look{sprite, Area(), flipX, flipY, type, borderScale, fillAmount, fill};
+    }
+
     bool IsSliced() const { return sprite.Borders() != Border{}; }
     Rect Area() const;
     void DrawSector(DrawList& list, const Rect& area) const;
+
+    Look remembered;
 };
 
 } // namespace purrlark

@@ -18,11 +18,23 @@ const TextLayout& Text::Layout() {
     const auto box = rect != nullptr ? std::optional(rect->Area()) : std::nullopt;
     if (laidOutText != text || laidOutStyle != style || laidOutBox != box) {
         layout = TextLayout::Of(text, style, box);
+        ++layouts;
         laidOutText = text;
         laidOutStyle = style;
         laidOutBox = box;
     }
     return layout;
+}
+
+void Text::RememberLook() {
+    Layout();
+    rememberedLayout = layouts;
+    rememberedOutline = showsOutline;
+}
+
+bool Text::LooksAsRemembered() {
+    Layout();
+    return rememberedLayout == layouts && rememberedOutline == showsOutline;
 }
 
 void Text::Draw(DrawList& list) {

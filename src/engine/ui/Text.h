@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/render/Renderer.h"
@@ -27,6 +28,8 @@ public:
     bool Fits() { return Layout().fits; }
 
     void Draw(DrawList& list) override;
+    void RememberLook() override;
+    bool LooksAsRemembered() override;
 
 private:
     const TextLayout& Layout();
@@ -36,6 +39,10 @@ private:
     TextStyle laidOutStyle;
     std::optional<Rect> laidOutBox;
     TextLayout layout;
+    /// Counts the layouts made.
+    std::int64_t layouts = 0;
+    std::int64_t rememberedLayout = -1;
+    bool rememberedOutline = false;
 };
 
 } // namespace purrlark

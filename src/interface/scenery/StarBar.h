@@ -19,6 +19,8 @@ public:
     Ref<ScoreManager> scoreManager;
 
     void Draw(DrawList& list) override;
+    /// It glides as it is drawn.
+    bool LooksAsRemembered() override { return false; }
 
 private:
     float EarnedShare() const;

@@ -108,6 +108,25 @@ TEST_F(DrawingTest, ATilemapsCornersFollowItsCells) {
     EXPECT_EQ(DrawnAt({}), 0xffffffff);
 }
 
+// Its picture counts as used while it is copied, so that letting go of what is unused leaves it.
+TEST_F(DrawingTest, AStillRendererIsCopiedFromTheLastFrameUntilItChanges) {
+    SpriteRenderer& square = AddSquare(nullptr, {1, 0, 0}, 0);
+    EXPECT_EQ(DrawnAt({}), Red);
+    EXPECT_EQ(DrawnAt({}), Red);
+    EXPECT_EQ(drawer.Repeated(), 1);
+    Screen::ReleaseUnusedTextures();
+    EXPECT_EQ(DrawnAt({}), Red);
+    EXPECT_EQ(DrawnAt({}), Red);
+    EXPECT_EQ(drawer.Repeated(), 1);
+
+    square.size = Vec2{96, 96};
+    EXPECT_EQ(DrawnAt({0.7f, 0}), Black);
+    EXPECT_EQ(drawer.Repeated(), 0);
+    square.object().SetPosition({0.7f, 0});
+    EXPECT_EQ(DrawnAt({0.7f, 0}), Red);
+    EXPECT_EQ(drawer.Repeated(), 0);
+}
+
 TEST_F(DrawingTest, ATurnedTranslucentQuadHasNoSeamAndSurvivesARelease) {
     SpriteRenderer& square = AddSquare(nullptr, {1, 1, 1, 0.5f}, 0);
     square.object().SetRotation(31);

@@ -47,18 +47,32 @@ public:
 
 class RepaintTest : public GameTest {
 protected:
-    /// Ticks and draws.
+    RepaintTest() { rebuilder.repeatsUnchanged = false; }
+
+    /// Ticks and draws, and draws again whole from triangles that were all made afresh.
     void Film(
         int frames, const std::function<void()>& eachFrame = [] {}) {
         for (; frames > 0; --frames) {
             eachFrame();
             game().Tick();
             drawer.Draw();
+            repeated += drawer.Repeated();
+            rebuilt.RepaintAll();
+            rebuilder.Draw();
+            if (differsFromRebuilt.empty() && rebuilt.picture.pixels != painter.changes.picture.pixels) {
+                differsFromRebuilt = fmt::format("frame {} differs from one whose triangles were all made afresh",
+                                                 painter.frames);
+            }
         }
     }
 
     BothWays painter;
     FrameDrawer drawer{painter};
+    SoftwarePainter rebuilt{518, 922};
+    FrameDrawer rebuilder{rebuilt};
+    /// Renderers whose triangles were copied from the frame before, over all frames.
+    long repeated = 0;
+    std::string differsFromRebuilt;
 };
 
 TEST_F(RepaintTest, AFirstStartLooksTheSameAsWhenPaintedWhole) {
@@ -69,7 +83,9 @@ TEST_F(RepaintTest, AFirstStartLooksTheSameAsWhenPaintedWhole) {
     Run("press TutorNext");
     Film(60);
     EXPECT_EQ(painter.differing, "");
+    EXPECT_EQ(differsFromRebuilt, "");
     EXPECT_GT(painter.partial, 0);
+    EXPECT_GT(repeated, 0);
 }
 
 TEST_F(RepaintTest, TheMapAndALevelLookTheSameAsWhenPaintedWhole) {
@@ -88,7 +104,9 @@ TEST_F(RepaintTest, TheMapAndALevelLookTheSameAsWhenPaintedWhole) {
     Run("click Pause");
     Film(60);
     EXPECT_EQ(painter.differing, "");
+    EXPECT_EQ(differsFromRebuilt, "");
     EXPECT_GT(painter.partial, painter.frames / 2);
+    EXPECT_GT(repeated, 0);
 }
 
 } // namespace

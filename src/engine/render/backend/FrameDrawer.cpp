@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/render/Screen.h"
+#include "engine/render/backend/SoftwarePainter.h"
 #include "engine/scene/Object.h"
 
 namespace purrlark {
@@ -29,10 +31,19 @@ void FrameDrawer::Draw() {
     groups.assign(1, {});
     Visit(Object::Root(), {});
 
+    static std::int64_t framesDrawn = 0;
+    lastFrame = std::exchange(thisFrame, framesDrawn++);
+    // Regions of textures stay good until one is let go, and the places of triangles depend on the target's size.
+    const Setting setting{painter.Size(), Screen::textureLimit, textures.Releases()};
+    mayRepeat = repeatsUnchanged && !SoftwarePainter::repaintsWhole && setting == std::exchange(lastSetting, setting);
+    repeated = 0;
+    repeatedTextures.clear();
+    std::swap(mesh, lastMesh);
     mesh.points.clear();
     mesh.batches.clear();
     DrawList list(textures, mesh, painter.Size());
     DrawGroup(0, list);
+    textures.KeepUsing(repeatedTextures);
     painter.Paint(mesh);
     textures.EndFrame();
 }
@@ -109,20 +120,62 @@ void FrameDrawer::Enlist(Renderer& renderer, const Inheritance& inherited) {
 }
 
 void FrameDrawer::DrawGroup(std::size_t group, DrawList& list) {
-    std::ranges::stable_sort(groups[group], {}, &Item::order);
+    // They are mostly in order already, and sorting them would take a buffer from the heap.
+    if (!std::ranges::is_sorted(groups[group], {}, &Item::order)) {
+        std::ranges::stable_sort(groups[group], {}, &Item::order);
+    }
     for (const Item& item : groups[group]) {
-        const auto drawWithin = [&](const Rect& clip) {
-            list.state = item.state;
-            list.state.clip = clip;
-            Guarded([&] { item.renderer->Draw(list); });
-        };
         if (item.renderer == nullptr) {
             DrawGroup(item.group, list);
-        } else if (item.renderer->isCutByMasks) {
-            std::ranges::for_each(AroundMasks(item.state.clip), drawWithin);
         } else {
-            drawWithin(item.state.clip);
+            DrawRenderer(item, list);
         }
+    }
+}
+
+void FrameDrawer::DrawRenderer(const Item& item, DrawList& list) {
+    Renderer& renderer = *item.renderer;
+    const auto drawWithin = [&](const Rect& clip) {
+        list.state = item.state;
+        list.state.clip = clip;
+        Guarded([&] { renderer.Draw(list); });
+    };
+    if (renderer.isCutByMasks) {
+        std::ranges::for_each(AroundMasks(item.state.clip), drawWithin);
+        return;
+    }
+    if (!repeatsUnchanged) {
+        drawWithin(item.state.clip);
+        return;
+    }
+    Renderer::Drawn& drawn = renderer.drawn;
+    const int first = static_cast<int>(mesh.points.size());
+    bool isSame = false;
+    Guarded([&] {
+        isSame = mayRepeat && drawn.frame == lastFrame && drawn.state == item.state && renderer.LooksAsRemembered();
+    });
+    if (isSame) {
+        list.Repeat(lastMesh, drawn.firstPoint, drawn.pointCount);
+        for (std::size_t i = mesh.batches.size();
+             i-- > 0 && mesh.batches[i].firstPoint + mesh.batches[i].pointCount > first;) {
+            if (std::ranges::find(repeatedTextures, mesh.batches[i].texture) == repeatedTextures.end()) {
+                repeatedTextures.push_back(mesh.batches[i].texture);
+            }
+        }
+        drawn = {thisFrame, item.state, first, drawn.pointCount};
+        ++repeated;
+        return;
+    }
+    drawn.frame = -1;
+    bool isDrawn = false;
+    list.state = item.state;
+    Guarded([&] {
+        renderer.Draw(list);
+        renderer.RememberLook();
+        isDrawn = true;
+    });
+    if (isDrawn) {
+        drawn = {thisFrame, item.state, first, static_cast<int>(mesh.points.size()) - first};
     }
 }
 

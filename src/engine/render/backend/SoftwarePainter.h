@@ -25,8 +25,8 @@ public:
         int height;
     };
 
-    /// For a developer who compares: every frame is painted whole, keeping nothing. The environment's
-    /// PURRLARK_FULL_REPAINT=1 sets it.
+    /// For a developer who compares: every frame is painted whole, keeping nothing, and the drawer makes all its
+    /// triangles afresh. The environment's PURRLARK_FULL_REPAINT=1 sets it.
     static bool repaintsWhole;
 
     /// For a test that compares: whether what opaque triangles cover whole in a tile is left out there. The picture is

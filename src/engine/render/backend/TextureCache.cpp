@@ -95,6 +95,14 @@ void TextureCache::EndFrame() {
     ++frame;
 }
 
+void TextureCache::KeepUsing(std::span<const Texture* const> used) {
+    for (Page& page : pages) {
+        if (std::ranges::find(used, page.texture.get()) != used.end()) {
+            page.lastFrame = frame;
+        }
+    }
+}
+
 void TextureCache::Load(Sprite sprite, int halvings, bool isGrey) {
     Bitmap bitmap = sprite ? Bitmap::Load(Content::Locate("art/" + sprite.Name() + ".png")) : Bitmap(1, 1, 0xffffffff);
     if (isGrey) {
@@ -164,6 +172,7 @@ const TextureCache::Slot& TextureCache::Use(const Slot& slot) const {
 }
 
 void TextureCache::Release(const Page& page) {
+    ++releases;
     lastSlot = nullptr;
     const auto isOnPage = [&](const auto& entry) { return entry.second.page == &page; };
     std::erase_if(sprites, isOnPage);

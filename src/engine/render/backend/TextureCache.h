@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <span>
 #include <tuple>
 #include <unordered_map>
 
@@ -18,7 +19,8 @@ struct TextureRegion {
 };
 
 /// Loads pictures as they are first drawn. Small ones share atlas pages, each in a few sizes so that it stays smooth
-/// when shrunk; large ones have a texture each. A region is good until the next EndFrame().
+/// when shrunk; large ones have a texture each. A region is good until the next EndFrame(), and after that for as long as
+/// Releases() stays the same.
 class TextureCache {
 public:
     struct Glyph {
@@ -34,6 +36,11 @@ public:
 
     /// Frees what has been unused for longest while there is too much, or all that is unused when Screen asks.
     void EndFrame();
+
+    /// Counts the textures let go. Until it moves on, a region once found stays good.
+    std::int64_t Releases() const { return releases; }
+    /// Counts the textures as used in this frame, for triangles that found them in an earlier one.
+    void KeepUsing(std::span<const Texture* const> used);
 
 private:
     struct Page {
@@ -85,6 +92,7 @@ private:
     std::int64_t frame = 0;
     int releasesDone = 0;
     int repacksDone = 0;
+    std::int64_t releases = 0;
 };
 
 } // namespace purrlark
