@@ -19,8 +19,8 @@ struct TextureRegion {
 };
 
 /// Loads pictures as they are first drawn. Small ones share atlas pages, each in a few sizes so that it stays smooth
-/// when shrunk; large ones have a texture each. A region is good until the next EndFrame(), and after that for as long as
-/// Releases() stays the same.
+/// when shrunk; large ones have a texture each. A region is good until the next EndFrame(), and after that for as long
+/// as Releases() stays the same.
 class TextureCache {
 public:
     struct Glyph {
