@@ -60,8 +60,8 @@ protected:
             rebuilt.RepaintAll();
             rebuilder.Draw();
             if (differsFromRebuilt.empty() && rebuilt.picture.pixels != painter.changes.picture.pixels) {
-                differsFromRebuilt = fmt::format("frame {} differs from one whose triangles were all made afresh",
-                                                 painter.frames);
+                differsFromRebuilt =
+                    fmt::format("frame {} differs from one whose triangles were all made afresh", painter.frames);
             }
         }
     }
