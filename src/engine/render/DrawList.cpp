@@ -198,7 +198,6 @@ void DrawList::AddQuad(const TextureRegion& region, const Rect& area, const Rect
     AddPolygon(region, corners);
 }
 
-// Clipping here rather than with the painter's scissors keeps differently clipped pieces in one batch.
 void DrawList::Repeat(const Mesh& other, int first, int count) {
     if (count <= 0) {
         return;
@@ -216,6 +215,7 @@ void DrawList::Repeat(const Mesh& other, int first, int count) {
     }
 }
 
+// Clipping here rather than with the painter's scissors keeps differently clipped pieces in one batch.
 void DrawList::AddPolygon(const TextureRegion& region, std::span<const Vertex> corners) {
     if (region.texture == nullptr) {
         return;
