@@ -8,13 +8,12 @@
 namespace purrlark {
 namespace {
 
-/// A glow's texels: grey, and each less opaque than its grey would need, as halving leaves them. Its top half is
-/// clear, as the gaps between rays are, and the painter passes over it.
+/// A glow's texels: grey, and each less opaque than its grey would need, as halving leaves them.
 Bitmap Glow() {
     Bitmap bitmap(24, 24);
     for (int y = 0; y < bitmap.height; ++y) {
         for (int x = 0; x < bitmap.width; ++x) {
-            const auto alpha = y < 12 ? 0 : static_cast<std::uint32_t>((x * 11 + y * 7) % 256);
+            const auto alpha = static_cast<std::uint32_t>((x * 11 + y * 7) % 256);
             const std::uint32_t grey = alpha * (x % 3 + 1) / 3;
             bitmap.Row(y)[x] = alpha << 24 | grey * 0x010101u;
         }
@@ -46,8 +45,8 @@ Bitmap Paint(SoftwarePainter& painter, Texture& texture, Texture& ground) {
     return painter.picture;
 }
 
-// A grey texture is read from fewer bytes than a coloured one, and where it is clear not read at all, and it paints
-// exactly as if it were not; and once a coloured picture is written into it, the colours show.
+// A grey texture is read from fewer bytes than a coloured one, and paints exactly as if it were not; and once a
+// coloured picture is written into it, the colours show.
 TEST(GreyTexels, PaintAsTheirWholeTexelsDo) {
     SoftwarePainter greys(48, 48);
     SoftwarePainter whole(48, 48);

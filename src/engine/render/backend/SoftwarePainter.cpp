@@ -141,14 +141,12 @@ FourPixels SampleAlong(const Texels& texture, FourInts u, int v) {
                   Channels::Spread(FourPixels{} + static_cast<std::uint32_t>(v & 0xff)));
 }
 
-/// Colours the rows of one triangle from a texture's texels: a bitmap, or grey ones. Given where they are clear, it
-/// passes over the stretches of a row whose texels are all clear.
+/// Colours the rows of one triangle from a texture's texels: a bitmap, or grey ones.
 template <class Texels>
 class Shader {
 public:
-    Shader(const Triangle& corners, const Texels& source, const TexelCoverage* clearSquares)
+    Shader(const Triangle& corners, const Texels& source)
         : texture(source),
-          coverage(clearSquares),
           color(corners[0].color),
           isShaded(color != corners[1].color || color != corners[2].color),
           u(corners, [&](const Mesh::Point& p) { return ToTexels(p.uv.x, source.width); }),
@@ -167,28 +165,7 @@ public:
         const auto lastU = static_cast<float>((texture.width - 1) * 256 - 1);
         const auto lastV = static_cast<float>((texture.height - 1) * 256 - 1);
         FourFloats steps = FourFloats{0, 1, 2, 3} + static_cast<float>(from - origin);
-        // Of the pixels from `first` steps along to `last`, whether every texel that filtering reads is clear. Worked
-        // out as the pixels' own places are, so it takes in all they read: a stretch that adds nothing is passed over.
-        const auto addsNothing = [&](float first, float last) {
-            const FourFloats ends{first, last, first, last};
-            const FourInts columns = Within(startU + ends * u.slope.x, lastU) >> 8;
-            const FourInts rows = v.slope.x == 0 ? FourInts{} + (Within(FourFloats{} + startV, lastV)[0] >> 8)
-                                                 : Within(startV + ends * v.slope.x, lastV) >> 8;
-            const auto [left, right] = std::minmax(columns[0], columns[1]);
-            const auto [top, bottom] = std::minmax(rows[0], rows[1]);
-            return coverage->AreClear(left, top, right + 1, bottom + 1);
-        };
-        constexpr int Stretch = 16;
         for (int x = from; x < to; x += 4, steps += 4) {
-            if (coverage != nullptr && (x - from) % Stretch == 0) {
-                const int end = std::min(x + Stretch, to);
-                if (addsNothing(steps[0], steps[0] + static_cast<float>(end - 1 - x))) {
-                    const int passed = (end - x + 3) / 4 * 4 - 4;
-                    x += passed;
-                    steps += static_cast<float>(passed);
-                    continue;
-                }
-            }
             const int count = std::min(to - x, 4);
             const FourInts columns = Within(startU + steps * u.slope.x, lastU);
             // Upright, the texels of a span come from one row.
@@ -258,7 +235,6 @@ private:
     }
 
     const Texels& texture;
-    const TexelCoverage* coverage;
     std::uint32_t color;
     bool isShaded;
     Plane u;
@@ -276,7 +252,7 @@ struct Band {
 /// two triangles that share it agree on it exactly, and no pixel is missed or blended twice.
 template <class Texels, class Runs>
 void PaintTriangle(Bitmap& picture, Triangle corners, const Texels& texture, Band band, const Runs& runs, int begin,
-                   int finish, const TexelCoverage* clearSquares = nullptr) {
+                   int finish) {
     std::ranges::sort(corners, {}, [](const Mesh::Point& point) { return point.position.y; });
     const Vec2 top = corners[0].position;
     const Vec2 middle = corners[1].position;
@@ -287,7 +263,7 @@ void PaintTriangle(Bitmap& picture, Triangle corners, const Texels& texture, Ban
     }
 
     const auto firstPixel = [](float edge, int limit) { return std::clamp(ToInt(std::ceil(edge - 0.5f)), 0, limit); };
-    const Shader shader(corners, texture, clearSquares);
+    const Shader shader(corners, texture);
     const int first = std::max(firstPixel(top.y, band.end), band.begin);
     const int end = firstPixel(bottom.y, band.end);
     const int left = std::max({runs.front().begin, begin, ToInt(std::floor(std::min({top.x, middle.x, bottom.x})))});
@@ -572,12 +548,7 @@ void SoftwarePainter::Paint(const Mesh& mesh) {
     // Before the painting threads start, which only read the textures.
     if (readsGreys) {
         for (const Mesh::Batch& batch : mesh.batches) {
-            auto& texture = *static_cast<MemoryTexture*>(batch.texture);
-            texture.LookForGrey();
-            // Painting a grey texture passes over where it is clear.
-            if (!texture.greys.empty()) {
-                texture.Coverage();
-            }
+            static_cast<MemoryTexture*>(batch.texture)->LookForGrey();
         }
     }
     painting = &mesh;
@@ -1067,7 +1038,7 @@ void SoftwarePainter::PaintRow(int tileRow) {
             const auto& texture = *static_cast<const MemoryTexture*>(triangle.texture);
             if (readsGreys && !texture.greys.empty()) {
                 const GreyTexels greys{texture.bitmap.width, texture.bitmap.height, texture.greys.data()};
-                PaintTriangle(picture, corners, greys, band, pieces, triangle.begin, triangle.end, &texture.coverage);
+                PaintTriangle(picture, corners, greys, band, pieces, triangle.begin, triangle.end);
             } else {
                 PaintTriangle(picture, corners, texture.bitmap, band, pieces, triangle.begin, triangle.end);
             }
