@@ -26,8 +26,8 @@ const TextLayout& Text::Layout() {
     return layout;
 }
 
+// Draw() has just laid it out.
 void Text::RememberLook() {
-    Layout();
     rememberedLayout = layouts;
     rememberedOutline = showsOutline;
 }

@@ -37,13 +37,12 @@ void FrameDrawer::Draw() {
     const Setting setting{painter.Size(), Screen::textureLimit, textures.Releases()};
     mayRepeat = repeatsUnchanged && !SoftwarePainter::repaintsWhole && setting == std::exchange(lastSetting, setting);
     repeated = 0;
-    repeatedTextures.clear();
     std::swap(mesh, lastMesh);
     mesh.points.clear();
     mesh.batches.clear();
     DrawList list(textures, mesh, painter.Size());
     DrawGroup(0, list);
-    textures.KeepUsing(repeatedTextures);
+    textures.KeepUsing(mesh);
     painter.Paint(mesh);
     textures.EndFrame();
 }
@@ -156,12 +155,6 @@ void FrameDrawer::DrawRenderer(const Item& item, DrawList& list) {
     });
     if (isSame) {
         list.Repeat(lastMesh, drawn.firstPoint, drawn.pointCount);
-        for (std::size_t i = mesh.batches.size();
-             i-- > 0 && mesh.batches[i].firstPoint + mesh.batches[i].pointCount > first;) {
-            if (std::ranges::find(repeatedTextures, mesh.batches[i].texture) == repeatedTextures.end()) {
-                repeatedTextures.push_back(mesh.batches[i].texture);
-            }
-        }
         drawn = {thisFrame, item.state, first, drawn.pointCount};
         ++repeated;
         return;

@@ -68,8 +68,6 @@ private:
     std::int64_t lastFrame = -1;
     bool mayRepeat = false;
     int repeated = 0;
-    /// Those of the triangles copied in this frame.
-    std::vector<const Texture*> repeatedTextures;
 
     // These last for one frame. The first group is the top level.
     Animator::Poses poses;

@@ -95,9 +95,10 @@ void TextureCache::EndFrame() {
     ++frame;
 }
 
-void TextureCache::KeepUsing(std::span<const Texture* const> used) {
+void TextureCache::KeepUsing(const Mesh& mesh) {
     for (Page& page : pages) {
-        if (std::ranges::find(used, page.texture.get()) != used.end()) {
+        if (std::ranges::any_of(mesh.batches,
+                                [&](const Mesh::Batch& batch) { return batch.texture == page.texture.get(); })) {
             page.lastFrame = frame;
         }
     }

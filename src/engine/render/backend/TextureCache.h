@@ -1,7 +1,6 @@
 #pragma once
 
 #include <list>
-#include <span>
 #include <tuple>
 #include <unordered_map>
 
@@ -39,8 +38,9 @@ public:
 
     /// Counts the textures let go. Until it moves on, a region once found stays good.
     std::int64_t Releases() const { return releases; }
-    /// Counts the textures as used in this frame, for triangles that found them in an earlier one.
-    void KeepUsing(std::span<const Texture* const> used);
+    /// Counts the textures of the mesh's triangles as used in this frame, also those of triangles copied from an
+    /// earlier frame, which found them then.
+    void KeepUsing(const Mesh& mesh);
 
 private:
     struct Page {
