@@ -123,6 +123,36 @@ FourPixels Filter(const std::array<const Texel*, 4>& places, int width, FourInts
     return Mix(upper, lower, down).Pixels();
 }
 
+/// The same from grey texels. Red, green and blue would each be mixed from the same greys with the same shares, so
+/// the grey is mixed once, beside the alpha, in half the lanes, and comes out as they would.
+FourPixels Filter(const std::array<const std::uint16_t*, 4>& places, int width, FourInts u, Channels::Lanes down) {
+    const auto load = [&](int offset) {
+        const auto pair = [&](std::size_t lane) {
+            std::uint32_t both = 0;
+            std::memcpy(&both, places[lane] + offset, sizeof both);
+            return both;
+        };
+        return FourPixels{pair(0), pair(1), pair(2), pair(3)};
+    };
+    const FourPixels upper = load(0);
+    const FourPixels lower = load(width);
+    // Each lane holds a texel and the one to its right, each its grey in its low byte and its alpha in its high one.
+    const auto leftOf = [](FourPixels both) { return Channels::Lanes((both & 0xff) | (both & 0xff00) << 8); };
+    const auto rightOf = [](FourPixels both) { return Channels::Lanes((both >> 16 & 0xff) | (both >> 24) << 16); };
+    const auto pixels = [](Channels::Lanes greyAlpha) {
+        const auto both = FourPixels(greyAlpha);
+        return (both & 0xff) * 0x010101u | (both >> 16) << 24;
+    };
+    if (IsZero((upper ^ (upper >> 16 | upper << 16)) | (upper ^ lower))) {
+        return pixels(leftOf(upper));
+    }
+    const auto mix = [](Channels::Lanes from, Channels::Lanes to, Channels::Lanes share) {
+        return ((from << 8) + (to - from) * share) >> 8;
+    };
+    const Channels::Lanes across = Channels::Spread(FourPixels(u & 0xff));
+    return pixels(mix(mix(leftOf(upper), rightOf(upper), across), mix(leftOf(lower), rightOf(lower), across), down));
+}
+
 /// Filters the texture at four places, in 256ths of a texel. Each must have a texel to its right and below it.
 template <class Texels>
 FourPixels Sample(const Texels& texture, FourInts u, FourInts v) {
