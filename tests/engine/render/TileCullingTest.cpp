@@ -118,6 +118,27 @@ TEST_F(TileCullingTest, ASpriteUnderAWholeOpaqueCoverChangesNothing) {
     }
 }
 
+// A quad whose first triangle stays as it was hides only what it still covers once its second one moves.
+TEST_F(TileCullingTest, ACoverThatMovesOneOfItsTrianglesHidesOnlyWhatItStillCovers) {
+    Texture& ground = Solid(0xff808080);
+    Texture& cover = Solid(Opaque);
+    for (const float corner : {32.0f, 32.0f, 16.0f, 16.0f, 32.0f}) {
+        SCOPED_TRACE(corner);
+        Quad(ground, {{0, 0}, {64, 32}});
+        const int first = static_cast<int>(mesh.points.size());
+        for (const auto& [x, y, u, v] : {std::array{-8.0f, -8.0f, 0.0f, 0.0f},
+                                         {32, -8, 1, 0},
+                                         {-8, 40, 0, 1},
+                                         {32, -8, 1, 0},
+                                         {corner, 40, 1, 1},
+                                         {-8, 40, 0, 1}}) {
+            mesh.points.push_back({{x, y}, 0xffffffff, {u, v}});
+        }
+        mesh.batches.push_back({&cover, first, 6});
+        EXPECT_TRUE(PaintsAsWhole());
+    }
+}
+
 // Nothing in either moves or changes, only which of them is painted last.
 TEST_F(TileCullingTest, TwoSpritesThatSwapPlacesInOrderArePaintedAgainWhereTheyOverlap) {
     Texture& ground = Solid(0xff808080);

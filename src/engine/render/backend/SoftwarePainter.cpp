@@ -623,6 +623,7 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
     if (texturesChanged || shownWidth != picture.width || shownHeight != picture.height) {
         looks.assign(LooksKept, {});
         lastHiders.clear();
+        lastSeen.clear();
         lastHiderRuns.clear();
     }
     theseHiders.clear();
@@ -667,9 +668,14 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
             }
         }
     };
-    // Hides the tiles that `find` gives, or that it gave last frame for the same hash, under the triangle `number`.
-    const auto hide = [&](std::uint64_t hash, int number, auto find) {
-        const Hider* last = FindNear(lastHiders, lastHider, [&](const Hider& seen) { return seen.hash == hash; });
+    // Hides the tiles that `find` gives, or that it gave last frame for the same hash, or that `last` hid, under the
+    // triangle `number`.
+    const auto hide = [&](std::uint64_t hash, int number, const Hider* last, auto find) {
+        if (last != nullptr) {
+            lastHider = static_cast<std::size_t>(last - lastHiders.data()) + 1;
+        } else {
+            last = FindNear(lastHiders, lastHider, [&](const Hider& seen) { return seen.hash == hash; });
+        }
         const std::size_t first = theseHiderRuns.size();
         if (last != nullptr) {
             const auto runs = lastHiderRuns.begin() + static_cast<std::ptrdiff_t>(last->firstRun);
@@ -713,6 +719,26 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
         };
         return along(box.min.x, box.max.x, picture.width) && along(box.min.y, box.max.y, picture.height);
     };
+    // A triangle just like one of the last frame's, of the same texture, has the same hash and hides the same tiles,
+    // and so do two such that make a quad. Most are where they were, or as far on as the last one found.
+    const bool keepsSeen = !repaintsWhole && std::ranges::all_of(mesh.batches, [](const Mesh::Batch& batch) {
+        return batch.firstPoint % 3 == 0 && batch.pointCount % 3 == 0;
+    });
+    const bool mayReuse = keepsSeen && !lastSeen.empty();
+    theseSeen.assign(keepsSeen ? mesh.points.size() / 3 : 0, {});
+    int shift = 0;
+    std::size_t lastPlacedNext = 0;
+    const auto isAsBefore = [&](const Mesh::Point* corners, int lastFirst) {
+        return std::memcmp(corners, lastPoints.data() + lastFirst, 3 * sizeof(Mesh::Point)) == 0;
+    };
+    const auto seenAt = [&](const Mesh::Point* corners, const Texture& texture, int lastFirst) -> const Seen* {
+        if (lastFirst < 0 || static_cast<std::size_t>(lastFirst) + 3 > lastPoints.size()) {
+            return nullptr;
+        }
+        const Seen& seen = lastSeen[static_cast<std::size_t>(lastFirst / 3)];
+        return seen.texture == &texture && isAsBefore(corners, lastFirst) ? &seen : nullptr;
+    };
+    const auto lastHiderAt = [&](int index) { return &lastHiders[static_cast<std::size_t>(index)]; };
     // The last triangle that hides a whole tile hides everything painted there before it. So does the first of two
     // that make a convex quad, as a sprite's do, along their diagonal: each pixel inside is painted by one of them.
     // The second's hash, when the first has needed it, and where that one begins.
@@ -720,13 +746,57 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
     int nextFirst = -1;
     forEachTriangle([&](int first, int number, MemoryTexture& texture, Rect box, std::array<int, 4> reach, int end) {
         const Mesh::Point* corners = mesh.points.data() + first;
-        const std::uint64_t hash = first == nextFirst ? nextHash : HashOf(corners, &texture);
+        const Seen* seen = mayReuse ? seenAt(corners, texture, first + shift) : nullptr;
+        const std::uint64_t hash = seen != nullptr      ? seen->hash
+                                   : first == nextFirst ? nextHash
+                                                        : HashOf(corners, &texture);
+        if (mayReuse && seen == nullptr) {
+            // Something before it came or went, or it changed.
+            constexpr std::size_t Behind = 4;
+            constexpr std::size_t Ahead = 64;
+            const std::size_t until = std::min(lastPlaced.size(), lastPlacedNext + Ahead);
+            for (std::size_t i = lastPlacedNext > Behind ? lastPlacedNext - Behind : 0; i < until; ++i) {
+                if (lastPlaced[i].hash == hash) {
+                    if ((seen = seenAt(corners, texture, lastPlaced[i].firstPoint)) != nullptr) {
+                        shift = lastPlaced[i].firstPoint - first;
+                    }
+                    break;
+                }
+            }
+        }
+        if (seen != nullptr) {
+            lastPlacedNext = seen->placed + 1;
+        }
+        Seen* now = keepsSeen ? &theseSeen[static_cast<std::size_t>(first / 3)] : nullptr;
+        if (now != nullptr) {
+            *now = {hash, &texture, thesePlaced.size(), -1, -1, first + 6 <= end};
+        }
+        // Where the next hider goes among this frame's.
+        const auto noteHider = [&](int Seen::*of) {
+            if (now != nullptr) {
+                now->*of = static_cast<int>(theseHiders.size());
+            }
+        };
         thesePlaced.push_back({hash, first, number, &texture, reach});
         if (!leavesOutCovered || corners[0].color >> 24 != 0xff) {
             return;
         }
-        if (mayHoldTile(box)) {
-            hide(hash, number, [&](std::vector<Run>& tiles) {
+        if (seen != nullptr) {
+            if (seen->hider >= 0) {
+                noteHider(&Seen::hider);
+                hide(hash, number, lastHiderAt(seen->hider), [](std::vector<Run>&) {});
+            }
+            if (first + 6 <= end && seen->nextInBatch && isAsBefore(corners + 3, first + shift + 3)) {
+                if (seen->quadHider >= 0) {
+                    const Hider* last = lastHiderAt(seen->quadHider);
+                    noteHider(&Seen::quadHider);
+                    hide(last->hash, number, last, [](std::vector<Run>&) {});
+                }
+                return;
+            }
+        } else if (mayHoldTile(box)) {
+            noteHider(&Seen::hider);
+            hide(hash, number, nullptr, [&](std::vector<Run>& tiles) {
                 Footprint footprint(corners, texture.bitmap, texture.Coverage());
                 if (footprint.MayHide(LookAt(corners, texture))) {
                     findInside(footprint.Edges(), reach, tiles,
@@ -747,7 +817,8 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
         const std::array quadReach{tile(left, columns), tile(top, rows), tile(right, columns), tile(bottom, rows)};
         nextHash = HashOf(next, &texture);
         nextFirst = first + 3;
-        hide(Mixed(Mixed(hash, nextHash), QuadSalt), number, [&](std::vector<Run>& tiles) {
+        noteHider(&Seen::quadHider);
+        hide(Mixed(Mixed(hash, nextHash), QuadSalt), number, nullptr, [&](std::vector<Run>& tiles) {
             Footprint one(corners, texture.bitmap, texture.Coverage());
             Footprint other(next, texture.bitmap, texture.Coverage());
             if (one.MayHide(LookAt(corners, texture)) && other.MayHide(LookAt(next, texture))) {
@@ -759,6 +830,7 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
             }
         });
     });
+    std::swap(lastSeen, theseSeen);
     std::swap(lastHiders, theseHiders);
     std::swap(lastHiderRuns, theseHiderRuns);
 

@@ -108,6 +108,20 @@ private:
         std::size_t runCount;
     };
 
+    /// What binning made of a triangle, kept by where it begins.
+    struct Seen {
+        std::uint64_t hash = 0;
+        /// None for one that cannot show.
+        const Texture* texture = nullptr;
+        /// Where it lies among the frame's that may show.
+        std::size_t placed = 0;
+        /// Its own hider and that of the quad that it begins, among the frame's; -1 for none.
+        int hider = -1;
+        int quadHider = -1;
+        /// Whether the triangle after it is of the same batch.
+        bool nextInBatch = false;
+    };
+
     void Bin(const Mesh& mesh);
     std::uint8_t LookAt(const Mesh::Point* corners, Texture& texture);
     void FindChanges();
@@ -124,6 +138,10 @@ private:
     std::vector<Placed> thesePlaced;
     /// The last frame's corners, where its triangles begin.
     std::vector<Mesh::Point> lastPoints;
+    /// Of the last frame and of this one, for each triangle by its first corner over three. Empty for a frame whose
+    /// batches do not all hold whole triangles.
+    std::vector<Seen> lastSeen;
+    std::vector<Seen> theseSeen;
     std::vector<Look> looks;
     /// Of the last frame and of this one, in painting order, and where to look on in the last.
     std::vector<Hider> lastHiders;
