@@ -58,16 +58,15 @@ inline std::pair<FourPixels, FourPixels> LoadPairs(const std::array<const std::u
     return {__builtin_shufflevector(first, second, 0, 2, 4, 6), __builtin_shufflevector(first, second, 1, 3, 5, 7)};
 }
 
-/// The same from grey texels, each its grey in its low byte and its alpha in its high one.
-inline std::pair<FourPixels, FourPixels> LoadPairs(const std::array<const std::uint16_t*, 4>& places, int offset) {
+/// At each of four places, a grey texel and its right-hand neighbour, each its grey in its low byte and its alpha in
+/// its high one, the first in the low half of the lane.
+inline FourPixels LoadGreyPairs(const std::array<const std::uint16_t*, 4>& places, int offset) {
     const auto pair = [&](std::size_t lane) {
         std::uint32_t both = 0;
         std::memcpy(&both, places[lane] + offset, sizeof both);
         return both;
     };
-    const FourPixels both{pair(0), pair(1), pair(2), pair(3)};
-    const auto pixel = [](FourPixels grey, FourPixels alpha) { return grey * 0x010101u | alpha << 24; };
-    return {pixel(both & 0xff, both >> 8 & 0xff), pixel(both >> 16 & 0xff, both >> 24)};
+    return FourPixels{pair(0), pair(1), pair(2), pair(3)};
 }
 
 /// Four pixels with each channel widened to 16 bits, which leaves it room to be multiplied.
@@ -86,12 +85,13 @@ struct Channels {
     Lanes greenAlpha;
 };
 
-/// `share` of 256 comes from the second.
+/// Lane by lane, `share` of 256 comes from the second.
+inline Channels::Lanes Mix(Channels::Lanes from, Channels::Lanes to, Channels::Lanes share) {
+    return ((from << 8) + (to - from) * share) >> 8;
+}
+
 inline Channels Mix(Channels a, Channels b, Channels::Lanes share) {
-    const auto mix = [share](Channels::Lanes from, Channels::Lanes to) {
-        return ((from << 8) + (to - from) * share) >> 8;
-    };
-    return {mix(a.redBlue, b.redBlue), mix(a.greenAlpha, b.greenAlpha)};
+    return {Mix(a.redBlue, b.redBlue, share), Mix(a.greenAlpha, b.greenAlpha, share)};
 }
 
 inline FourPixels Tint(FourPixels pixels, FourPixels colors) {

@@ -126,17 +126,8 @@ FourPixels Filter(const std::array<const Texel*, 4>& places, int width, FourInts
 /// The same from grey texels. Red, green and blue would each be mixed from the same greys with the same shares, so
 /// the grey is mixed once, beside the alpha, in half the lanes, and comes out as they would.
 FourPixels Filter(const std::array<const std::uint16_t*, 4>& places, int width, FourInts u, Channels::Lanes down) {
-    const auto load = [&](int offset) {
-        const auto pair = [&](std::size_t lane) {
-            std::uint32_t both = 0;
-            std::memcpy(&both, places[lane] + offset, sizeof both);
-            return both;
-        };
-        return FourPixels{pair(0), pair(1), pair(2), pair(3)};
-    };
-    const FourPixels upper = load(0);
-    const FourPixels lower = load(width);
-    // Each lane holds a texel and the one to its right, each its grey in its low byte and its alpha in its high one.
+    const FourPixels upper = LoadGreyPairs(places, 0);
+    const FourPixels lower = LoadGreyPairs(places, width);
     const auto leftOf = [](FourPixels both) { return Channels::Lanes((both & 0xff) | (both & 0xff00) << 8); };
     const auto rightOf = [](FourPixels both) { return Channels::Lanes((both >> 16 & 0xff) | (both >> 24) << 16); };
     const auto pixels = [](Channels::Lanes greyAlpha) {
@@ -146,11 +137,8 @@ FourPixels Filter(const std::array<const std::uint16_t*, 4>& places, int width, 
     if (IsZero((upper ^ (upper >> 16 | upper << 16)) | (upper ^ lower))) {
         return pixels(leftOf(upper));
     }
-    const auto mix = [](Channels::Lanes from, Channels::Lanes to, Channels::Lanes share) {
-        return ((from << 8) + (to - from) * share) >> 8;
-    };
     const Channels::Lanes across = Channels::Spread(FourPixels(u & 0xff));
-    return pixels(mix(mix(leftOf(upper), rightOf(upper), across), mix(leftOf(lower), rightOf(lower), across), down));
+    return pixels(Mix(Mix(leftOf(upper), rightOf(upper), across), Mix(leftOf(lower), rightOf(lower), across), down));
 }
 
 /// Filters the texture at four places, in 256ths of a texel. Each must have a texel to its right and below it.
@@ -319,12 +307,12 @@ void PaintTriangle(Bitmap& picture, Triangle corners, const Texels& texture, Ban
     }
 }
 
-/// Finds what `matches` among the few around `next` in the last frame's, which is in painting order, so that a frame
-/// like the last finds each at once. One that is not found is treated as new, and as having taken the place of one.
-template <class T, class Match>
+/// Finds what `matches` among the few around `next` in the last frame's, up to `Ahead` on, which is in painting order,
+/// so that a frame like the last finds each at once. One that is not found is treated as new, and as having taken the
+/// place of one.
+template <std::size_t Ahead = 8, class T, class Match>
 T* FindNear(std::vector<T>& last, std::size_t& next, Match matches) {
     constexpr std::size_t Behind = 4;
-    constexpr std::size_t Ahead = 8;
     for (std::size_t i = next > Behind ? next - Behind : 0; i < std::min(last.size(), next + Ahead); ++i) {
         if (matches(last[i])) {
             next = i + 1;
@@ -752,16 +740,10 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
                                                         : HashOf(corners, &texture);
         if (mayReuse && seen == nullptr) {
             // Something before it came or went, or it changed.
-            constexpr std::size_t Behind = 4;
-            constexpr std::size_t Ahead = 64;
-            const std::size_t until = std::min(lastPlaced.size(), lastPlacedNext + Ahead);
-            for (std::size_t i = lastPlacedNext > Behind ? lastPlacedNext - Behind : 0; i < until; ++i) {
-                if (lastPlaced[i].hash == hash) {
-                    if ((seen = seenAt(corners, texture, lastPlaced[i].firstPoint)) != nullptr) {
-                        shift = lastPlaced[i].firstPoint - first;
-                    }
-                    break;
-                }
+            const Placed* placed =
+                FindNear<64>(lastPlaced, lastPlacedNext, [&](const Placed& last) { return last.hash == hash; });
+            if (placed != nullptr && (seen = seenAt(corners, texture, placed->firstPoint)) != nullptr) {
+                shift = placed->firstPoint - first;
             }
         }
         if (seen != nullptr) {
