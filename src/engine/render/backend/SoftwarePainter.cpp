@@ -1078,26 +1078,39 @@ void SoftwarePainter::PaintRow(int tileRow) {
         keeps[static_cast<std::size_t>(firstTile + plan.column)] = plan.kept;
         plan.keptAfter = 0;
     };
-    // Neighbouring tiles that start alike are started together, a row of pixels at a time.
-    for (std::size_t first = 0; first < plans.size();) {
-        const bool isKept = plans[first].paintedUpTo > 0;
-        std::size_t after = first + 1;
-        while (after < plans.size() && plans[after].column == plans[after - 1].column + 1 &&
-               (plans[after].paintedUpTo > 0) == isKept) {
-            ++after;
+    // The triangle, or the quad, that hides a tile whole is the first painted there, or lies under what was kept of
+    // it, and paints every pixel of it opaque. Such a tile need not be cleared before, nor made opaque after.
+    const auto isCovered = [&](const Plan& plan) {
+        return hiddenBefore[static_cast<std::size_t>(firstTile + plan.column)] > 0;
+    };
+    // Neighbouring tiles of the same `kind` are dealt with together, a row of pixels at a time.
+    const auto forEachAlike = [&](auto kind, auto act) {
+        for (std::size_t first = 0; first < plans.size();) {
+            const auto of = kind(plans[first]);
+            std::size_t after = first + 1;
+            while (after < plans.size() && plans[after].column == plans[after - 1].column + 1 &&
+                   kind(plans[after]) == of) {
+                ++after;
+            }
+            const int left = plans[first].column * TileSide;
+            act(of, left, std::min(plans[after - 1].column * TileSide + TileSide, picture.width) - left);
+            first = after;
         }
-        const int left = plans[first].column * TileSide;
-        const int width = std::min(plans[after - 1].column * TileSide + TileSide, picture.width) - left;
-        for (int row = band.begin; row < band.end; ++row) {
-            if (isKept) {
+    };
+    enum class Start { FromKept, Clear, AsPainted };
+    const auto startOf = [&](const Plan& plan) {
+        return plan.paintedUpTo > 0 ? Start::FromKept : isCovered(plan) ? Start::AsPainted : Start::Clear;
+    };
+    forEachAlike(startOf, [&](Start start, int left, int width) {
+        for (int row = band.begin; row < band.end && start != Start::AsPainted; ++row) {
+            if (start == Start::FromKept) {
                 std::memcpy(picture.Row(row) + left, kept.Row(row) + left,
                             static_cast<std::size_t>(width) * sizeof(std::uint32_t));
             } else {
                 std::fill_n(picture.Row(row) + left, width, 0);
             }
         }
-        first = after;
-    }
+    });
     for (const Binned& triangle : triangles) {
         pieces.clear();
         for (Plan& plan : plans) {
@@ -1133,14 +1146,16 @@ void SoftwarePainter::PaintRow(int tileRow) {
             keep(plan);
         }
     }
-    for (const Run& run : runs) {
-        for (int row = band.begin; row < band.end; ++row) {
-            std::uint32_t* pixels = picture.Row(row) + run.begin;
-            for (int i = 0; i < run.end - run.begin; i += 4) {
-                const int count = std::min(run.end - run.begin - i, 4);
+    forEachAlike(isCovered, [&](bool covered, int left, int width) {
+        for (int row = band.begin; row < band.end && !covered; ++row) {
+            std::uint32_t* pixels = picture.Row(row) + left;
+            for (int i = 0; i < width; i += 4) {
+                const int count = std::min(width - i, 4);
                 StorePixels(pixels + i, count, LoadPixels(pixels + i, count) | Black);
             }
         }
+    });
+    for (const Run& run : runs) {
         if (onPainted) {
             onPainted({run.begin, band.begin, run.end - run.begin, band.end - band.begin});
         }
