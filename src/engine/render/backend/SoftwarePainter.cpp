@@ -150,13 +150,11 @@ FourPixels Sample(const Texels& texture, FourInts u, FourInts v) {
     return Filter(std::array{at(0), at(1), at(2), at(3)}, texture.width, u, Channels::Spread(FourPixels(v & 0xff)));
 }
 
-/// The same where all four lie on one row of texels, `v` down.
-template <class Texels>
-FourPixels SampleAlong(const Texels& texture, FourInts u, int v) {
+/// The same where all four lie on `row`, with `down` of 256 from the row below it.
+template <class Texel>
+FourPixels SampleAlong(const Texel* row, int width, FourInts u, Channels::Lanes down) {
     const FourInts column = u >> 8;
-    const auto* row = texture.Row(v >> 8);
-    return Filter(std::array{row + column[0], row + column[1], row + column[2], row + column[3]}, texture.width, u,
-                  Channels::Spread(FourPixels{} + static_cast<std::uint32_t>(v & 0xff)));
+    return Filter(std::array{row + column[0], row + column[1], row + column[2], row + column[3]}, width, u, down);
 }
 
 /// Colours the rows of one triangle from a texture's texels: a bitmap, or grey ones.
@@ -182,21 +180,19 @@ public:
         const float startV = v.At(start);
         const auto lastU = static_cast<float>((texture.width - 1) * 256 - 1);
         const auto lastV = static_cast<float>((texture.height - 1) * 256 - 1);
-        FourFloats steps = FourFloats{0, 1, 2, 3} + static_cast<float>(from - origin);
-        for (int x = from; x < to; x += 4, steps += 4) {
-            const int count = std::min(to - x, 4);
-            const FourInts columns = Within(startU + steps * u.slope.x, lastU);
+        const FourFloats steps = FourFloats{0, 1, 2, 3} + static_cast<float>(from - origin);
+        const auto columnsAt = [&](FourFloats along) { return Within(startU + along * u.slope.x, lastU); };
+        if (v.slope.x == 0) {
             // Upright, the texels of a span come from one row.
-            FourPixels pixels = v.slope.x == 0 ? SampleAlong(texture, columns, Within(FourFloats{} + startV, lastV)[0])
-                                               : Sample(texture, columns, Within(startV + steps * v.slope.x, lastV));
-            if (IsZero(pixels)) {
-                continue;
-            }
-            if (isShaded || color != White) {
-                pixels = Tint(pixels, isShaded ? ColorsFrom(x, y) : FourPixels{} + color);
-            }
-            // What is opaque covers the row's pixels exactly, so they need not be read.
-            StorePixels(row + x, count, IsZero(~pixels & Black) ? pixels : Behind(LoadPixels(row + x, count), pixels));
+            const int atV = Within(FourFloats{} + startV, lastV)[0];
+            const auto* texels = texture.Row(atV >> 8);
+            const Channels::Lanes down = Channels::Spread(FourPixels{} + static_cast<std::uint32_t>(atV & 0xff));
+            PaintEach(row, from, to, y, steps,
+                      [&](FourFloats along) { return SampleAlong(texels, texture.width, columnsAt(along), down); });
+        } else {
+            PaintEach(row, from, to, y, steps, [&](FourFloats along) {
+                return Sample(texture, columnsAt(along), Within(startV + along * v.slope.x, lastV));
+            });
         }
     }
 
@@ -236,6 +232,24 @@ public:
     }
 
 private:
+    /// Paints four pixels at a time from `from` up to `to` with what `sample` gives for the steps along the span.
+    template <class Sampler>
+    [[gnu::always_inline]] void PaintEach(std::uint32_t* __restrict row, int from, int to, float y, FourFloats steps,
+                                          Sampler sample) const {
+        for (int x = from; x < to; x += 4, steps += 4) {
+            const int count = std::min(to - x, 4);
+            FourPixels pixels = sample(steps);
+            if (IsZero(pixels)) {
+                continue;
+            }
+            if (isShaded || color != White) {
+                pixels = Tint(pixels, isShaded ? ColorsFrom(x, y) : FourPixels{} + color);
+            }
+            // What is opaque covers the row's pixels exactly, so they need not be read.
+            StorePixels(row + x, count, IsZero(~pixels & Black) ? pixels : Behind(LoadPixels(row + x, count), pixels));
+        }
+    }
+
     /// In 256ths of a texel from the middle of the first.
     static float ToTexels(float share, int size) { return (share * static_cast<float>(size) - 0.5f) * 256; }
 
