@@ -1116,7 +1116,10 @@ void SoftwarePainter::PaintRow(int tileRow) {
         return plan.paintedUpTo > 0 ? Start::FromKept : isCovered(plan) ? Start::AsPainted : Start::Clear;
     };
     forEachAlike(startOf, [&](Start start, int left, int width) {
-        for (int row = band.begin; row < band.end && start != Start::AsPainted; ++row) {
+        if (start == Start::AsPainted) {
+            return;
+        }
+        for (int row = band.begin; row < band.end; ++row) {
             if (start == Start::FromKept) {
                 std::memcpy(picture.Row(row) + left, kept.Row(row) + left,
                             static_cast<std::size_t>(width) * sizeof(std::uint32_t));
@@ -1161,7 +1164,10 @@ void SoftwarePainter::PaintRow(int tileRow) {
         }
     }
     forEachAlike(isCovered, [&](bool covered, int left, int width) {
-        for (int row = band.begin; row < band.end && !covered; ++row) {
+        if (covered) {
+            return;
+        }
+        for (int row = band.begin; row < band.end; ++row) {
             std::uint32_t* pixels = picture.Row(row) + left;
             for (int i = 0; i < width; i += 4) {
                 const int count = std::min(width - i, 4);
