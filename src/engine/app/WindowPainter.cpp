@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/app/PixelCopy.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/render/backend/FourPixels.h"
 #include "engine/render/backend/Sdl.h"
 #include "engine/render/backend/SoftwarePainter.h"
 
@@ -65,12 +65,8 @@ void Copy(const Bitmap& picture, const SDL_Rect& from, SDL_Surface& surface, SDL
                        to.x;
         if (isSame) {
             std::memcpy(target, source, static_cast<std::size_t>(from.w) * sizeof(std::uint32_t));
-            continue;
-        }
-        for (int x = 0; x < from.w; x += 4) {
-            const int count = std::min(from.w - x, 4);
-            const FourPixels pixels = LoadPixels(source + x, count);
-            StorePixels(target + x, count, (pixels & 0xff00ff00) | (pixels & 0xff) << 16 | (pixels >> 16 & 0xff));
+        } else {
+            CopySwappingRedAndBlue(source, target, from.w);
         }
     }
 }
@@ -203,6 +199,7 @@ public:
             if (!copiesAsPainted) {
                 Copy(software.picture, {0, 0, area.w, area.h}, surface, area);
             }
+            FinishCopies();
             SDL_UpdateWindowSurface(&window);
         } else {
             updates.clear();
@@ -212,6 +209,7 @@ public:
                 }
                 updates.push_back({area.x + part.x, area.y + part.y, part.width, part.height});
             }
+            FinishCopies();
             SDL_UpdateWindowSurfaceRects(&window, updates.data(), static_cast<int>(updates.size()));
         }
         ++Screen::framesShown;
