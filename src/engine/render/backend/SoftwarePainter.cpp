@@ -642,8 +642,9 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
         const Vec2 half{(std::min(left + TileSide, width) - left) / 2, (std::min(top + TileSide, height) - top) / 2};
         return std::pair{Vec2{left, top} + half, half};
     };
+    // Clamped first, a place is never below 0, where dropping the fraction gives the floor, and costs far less.
     const auto tile = [](float place, int count) {
-        return std::clamp(static_cast<int>(std::floor(place / TileSide)), 0, count - 1);
+        return static_cast<int>(std::clamp(place, 0.0f, static_cast<float>(count * TileSide - 1)) / TileSide);
     };
     // Calls `visit` with each triangle that may show, its number in painting order, its box, the tiles that its box
     // reaches and where its batch ends.
