@@ -166,6 +166,28 @@ TEST_F(TileCullingTest, ASpriteMovingWhereItsTexelsAreClearChangesNothingThere) 
     EXPECT_EQ(FirstChangedColumn(), 16);
 }
 
+// Only where the sprite was or is, within the tiles it reaches, is painted again: beside it, under a veil and on a
+// ground that stay as they were, every pixel must still be what painting it whole shows. Its edges fall on pixels'
+// centres as well as between them, and it leaves a tile for another and comes back.
+TEST_F(TileCullingTest, ASpriteMovingWithinItsTilesChangesOnlyWhereItWasOrIs) {
+    Texture& ground = Solid(0xff808080);
+    Texture& sprite = Solid(0xff20e040);
+    Texture& veil = Solid(0x60401010);
+    for (const auto& [x, y] : {std::pair{3.0f, 2.0f},
+                               {3.5f, 2.5f},
+                               {4.0f, 2.0f},
+                               {4.25f, 9.5f},
+                               {37.5f, 17.0f},
+                               {3.0f, 2.0f},
+                               {3.0f, 2.0f}}) {
+        SCOPED_TRACE(testing::Message() << x << ", " << y);
+        Quad(ground, {{0, 0}, {64, 32}});
+        Quad(sprite, {{x, y}, {x + 5.5f, y + 4}});
+        Quad(veil, {{1.5f, 1}, {60, 30.5f}});
+        EXPECT_TRUE(PaintsAsWhole());
+    }
+}
+
 // The window is given each part as soon as it is finished. Frame after frame, what it was given must add up to the
 // whole picture, and to what painting it whole shows.
 TEST_F(TileCullingTest, WhatIsHandedOnAsItIsPaintedAddsUpToThePicture) {

@@ -296,8 +296,14 @@ void PaintTriangle(Bitmap& picture, Triangle corners, const Texels& texture, Ban
 
     const auto firstPixel = [](float edge, int limit) { return std::clamp(ToInt(std::ceil(edge - 0.5f)), 0, limit); };
     const Shader shader(corners, texture);
-    const int first = std::max(firstPixel(top.y, band.end), band.begin);
-    const int end = firstPixel(bottom.y, band.end);
+    int highest = band.end;
+    int lowest = band.begin;
+    for (const auto& run : runs) {
+        highest = std::min(highest, run.top);
+        lowest = std::max(lowest, run.bottom);
+    }
+    const int first = std::max({firstPixel(top.y, band.end), band.begin, highest});
+    const int end = std::min(firstPixel(bottom.y, band.end), lowest);
     const int left = std::max({runs.front().begin, begin, ToInt(std::floor(std::min({top.x, middle.x, bottom.x})))});
     const int right = std::min({runs.back().end, finish, ToInt(std::ceil(std::max({top.x, middle.x, bottom.x}))) + 1});
     if (first < end && left < right) {
@@ -313,6 +319,9 @@ void PaintTriangle(Bitmap& picture, Triangle corners, const Texels& texture, Ban
         const int origin = std::min(a, b);
         const int last = std::max(a, b);
         for (const auto& run : runs) {
+            if (row < run.top || row >= run.bottom) {
+                continue;
+            }
             const int from = std::max({origin, run.begin, begin});
             if (const int to = std::min({last, run.end, finish}); from < to) {
                 shader.PaintSpan(picture.Row(row), origin, from, to, y);
@@ -621,6 +630,7 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
     hiddenBefore.assign(tiles, 0);
     // A whole frame paints every tile.
     dirty.assign(tiles, wasWhole ? 1 : 0);
+    parts.assign(tiles, wasWhole ? Part::Everywhere() : Part{});
     lastHider = 0;
     if (texturesChanged || shownWidth != picture.width || shownHeight != picture.height) {
         looks.assign(LooksKept, {});
@@ -641,6 +651,15 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
         const float top = static_cast<float>(row * TileSide);
         const Vec2 half{(std::min(left + TileSide, width) - left) / 2, (std::min(top + TileSide, height) - top) / 2};
         return std::pair{Vec2{left, top} + half, half};
+    };
+    // The pixels whose centres a box may hold, with one more all round for rounding.
+    const auto pixelsOf = [](const Rect& box) {
+        const auto at = [](float place) {
+            constexpr float Most = 1 << 20;
+            return static_cast<int>(std::clamp(place, -Most, Most));
+        };
+        return Part{at(std::floor(box.min.x)) - 1, at(std::floor(box.min.y)) - 1, at(std::ceil(box.max.x)) + 1,
+                    at(std::ceil(box.max.y)) + 1};
     };
     // Clamped first, a place is never below 0, where dropping the fraction gives the floor, and costs far less.
     const auto tile = [](float place, int count) {
@@ -774,7 +793,7 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
                 now->*of = static_cast<int>(theseHiders.size());
             }
         };
-        thesePlaced.push_back({hash, first, number, &texture, reach});
+        thesePlaced.push_back({hash, first, number, &texture, reach, pixelsOf(box)});
         if (!leavesOutCovered || corners[0].color >> 24 != 0xff) {
             return;
         }
@@ -842,11 +861,18 @@ void SoftwarePainter::Bin(const Mesh& mesh) {
             for (int row = placed.reach[1]; row <= placed.reach[3]; ++row) {
                 const std::ptrdiff_t start = static_cast<std::ptrdiff_t>(row) * columns;
                 for (int column = placed.reach[0]; column <= placed.reach[2]; ++column) {
-                    // Looking costs more than the rest, and a tile once marked stays so.
-                    if (dirty[start + column] == 0 && placed.number >= hidden[start + column] &&
-                        !isClear(column, row)) {
-                        dirty[start + column] = 1;
+                    const std::ptrdiff_t at = start + column;
+                    if (placed.number < hidden[at]) {
+                        continue;
                     }
+                    // Looking costs more than the rest, and a tile once marked stays so.
+                    if (dirty[at] == 0) {
+                        if (isClear(column, row)) {
+                            continue;
+                        }
+                        dirty[at] = 1;
+                    }
+                    parts[static_cast<std::size_t>(at)].Widen(placed.pixels);
                 }
             }
         };
@@ -1029,17 +1055,19 @@ void SoftwarePainter::PaintRow(int tileRow) {
                triangle.number >= hiddenBefore[static_cast<std::size_t>(firstTile + column)];
     };
 
-    /// A tile to paint: the number of the last triangle already in it, and the one after which it is kept.
+    /// A tile to paint: the number of the last triangle already in it, the one after which it is kept, and the part of
+    /// it to paint.
     struct Plan {
         int column;
         int paintedUpTo = 0;
         int keptAfter = 0;
         Kept kept;
+        Part part;
     };
     thread_local std::vector<Plan> plans;
     thread_local std::vector<std::uint64_t> stack;
     thread_local std::vector<int> numbers;
-    thread_local std::vector<Run> pieces;
+    thread_local std::vector<Piece> pieces;
     plans.clear();
     // Each tile's last stack lies on its own in the heap, and is seldom still in the cache.
     if (!repaintsWhole) {
@@ -1054,6 +1082,10 @@ void SoftwarePainter::PaintRow(int tileRow) {
             const int column = left / TileSide;
             const auto tile = static_cast<std::size_t>(firstTile + column);
             Plan& plan = plans.emplace_back(Plan{column});
+            const Part& part = parts[tile];
+            plan.part = {std::max(part.left, left), std::max(part.top, band.begin),
+                         std::min(part.right, std::min(left + TileSide, picture.width)),
+                         std::min(part.bottom, band.end)};
             if (repaintsWhole) {
                 continue;
             }
@@ -1080,6 +1112,8 @@ void SoftwarePainter::PaintRow(int tileRow) {
             if (same > kept.count) {
                 plan.keptAfter = numbers[same - 1];
                 plan.kept = {same, stack[same - 1]};
+                // What is kept is of the whole tile.
+                plan.part = {left, band.begin, std::min(left + TileSide, picture.width), band.end};
             }
             last.swap(stack);
         }
@@ -1098,37 +1132,22 @@ void SoftwarePainter::PaintRow(int tileRow) {
     const auto isCovered = [&](const Plan& plan) {
         return hiddenBefore[static_cast<std::size_t>(firstTile + plan.column)] > 0;
     };
-    // Neighbouring tiles of the same `kind` are dealt with together, a row of pixels at a time.
-    const auto forEachAlike = [&](auto kind, auto act) {
-        for (std::size_t first = 0; first < plans.size();) {
-            const auto of = kind(plans[first]);
-            std::size_t after = first + 1;
-            while (after < plans.size() && plans[after].column == plans[after - 1].column + 1 &&
-                   kind(plans[after]) == of) {
-                ++after;
-            }
-            const int left = plans[first].column * TileSide;
-            act(of, left, std::min(plans[after - 1].column * TileSide + TileSide, picture.width) - left);
-            first = after;
+    // Of a tile, only the part to paint starts again.
+    for (const Plan& plan : plans) {
+        const Part& part = plan.part;
+        const int width = part.right - part.left;
+        if (width <= 0 || (plan.paintedUpTo == 0 && isCovered(plan))) {
+            continue;
         }
-    };
-    enum class Start { FromKept, Clear, AsPainted };
-    const auto startOf = [&](const Plan& plan) {
-        return plan.paintedUpTo > 0 ? Start::FromKept : isCovered(plan) ? Start::AsPainted : Start::Clear;
-    };
-    forEachAlike(startOf, [&](Start start, int left, int width) {
-        if (start == Start::AsPainted) {
-            return;
-        }
-        for (int row = band.begin; row < band.end; ++row) {
-            if (start == Start::FromKept) {
-                std::memcpy(picture.Row(row) + left, kept.Row(row) + left,
+        for (int row = part.top; row < part.bottom; ++row) {
+            if (plan.paintedUpTo > 0) {
+                std::memcpy(picture.Row(row) + part.left, kept.Row(row) + part.left,
                             static_cast<std::size_t>(width) * sizeof(std::uint32_t));
             } else {
-                std::fill_n(picture.Row(row) + left, width, 0);
+                std::fill_n(picture.Row(row) + part.left, width, 0);
             }
         }
-    });
+    }
     for (const Binned& triangle : triangles) {
         pieces.clear();
         for (Plan& plan : plans) {
@@ -1138,13 +1157,17 @@ void SoftwarePainter::PaintRow(int tileRow) {
             if (triangle.number <= plan.paintedUpTo || !mayShow(triangle, plan.column)) {
                 continue;
             }
-            const int left = plan.column * TileSide;
-            const int begin = std::max(left, triangle.begin);
-            const int end = std::min({left + TileSide, triangle.end, picture.width});
-            if (!pieces.empty() && pieces.back().end == begin) {
+            const Part& part = plan.part;
+            const int begin = std::max(part.left, triangle.begin);
+            const int end = std::min(part.right, triangle.end);
+            if (begin >= end || part.top >= part.bottom) {
+                continue;
+            }
+            if (!pieces.empty() && pieces.back().end == begin && pieces.back().top == part.top &&
+                pieces.back().bottom == part.bottom) {
                 pieces.back().end = end;
             } else {
-                pieces.push_back({begin, end});
+                pieces.push_back({begin, end, part.top, part.bottom});
             }
         }
         if (!pieces.empty()) {
@@ -1164,18 +1187,20 @@ void SoftwarePainter::PaintRow(int tileRow) {
             keep(plan);
         }
     }
-    forEachAlike(isCovered, [&](bool covered, int left, int width) {
-        if (covered) {
-            return;
+    for (const Plan& plan : plans) {
+        const Part& part = plan.part;
+        const int width = part.right - part.left;
+        if (width <= 0 || isCovered(plan)) {
+            continue;
         }
-        for (int row = band.begin; row < band.end; ++row) {
-            std::uint32_t* pixels = picture.Row(row) + left;
+        for (int row = part.top; row < part.bottom; ++row) {
+            std::uint32_t* pixels = picture.Row(row) + part.left;
             for (int i = 0; i < width; i += 4) {
                 const int count = std::min(width - i, 4);
                 StorePixels(pixels + i, count, LoadPixels(pixels + i, count) | Black);
             }
         }
-    });
+    }
     for (const Run& run : runs) {
         if (onPainted) {
             onPainted({run.begin, band.begin, run.end - run.begin, band.end - band.begin});

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <span>
 #include <vector>
@@ -13,8 +15,9 @@ namespace purrlark {
 class PaintingCrew;
 
 /// Paints into memory with bilinear filtering, which SDL's own software renderer does not give to triangles. Only the
-/// tiles whose triangles differ from the last frame's are painted again; the rest of the picture is kept. A tile that
-/// is painted again starts from a copy of what its lower triangles painted, for as long as they stay the same.
+/// tiles whose triangles differ from the last frame's are painted again, and in each only the part that the triangles
+/// that came, went or moved may reach; the rest of the picture is kept. A tile that is painted again starts from a copy
+/// of what its lower triangles painted, for as long as they stay the same.
 class SoftwarePainter final : public Painter {
 public:
     /// A rectangle of the picture, in whole pixels from its top left.
@@ -64,6 +67,35 @@ private:
         int end;
     };
 
+    /// Where in the picture something may change, in pixels: from the left and top ones to the ones after the
+    /// right and bottom ones.
+    struct Part {
+        int left = std::numeric_limits<int>::max();
+        int top = std::numeric_limits<int>::max();
+        int right = std::numeric_limits<int>::min();
+        int bottom = std::numeric_limits<int>::min();
+
+        static Part Everywhere() {
+            return {std::numeric_limits<int>::min(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                    std::numeric_limits<int>::max()};
+        }
+        void Widen(const Part& other) {
+            left = std::min(left, other.left);
+            top = std::min(top, other.top);
+            right = std::max(right, other.right);
+            bottom = std::max(bottom, other.bottom);
+        }
+    };
+
+    /// Of a row of pixels in one band of tiles, the columns from `begin` up to `end`, on the rows from `top` up to
+    /// `bottom`.
+    struct Piece {
+        int begin;
+        int end;
+        int top;
+        int bottom;
+    };
+
     struct Binned {
         int firstPoint;
         /// In painting order, from 1.
@@ -83,6 +115,8 @@ private:
         int number;
         Texture* texture;
         std::array<int, 4> reach;
+        /// Where it may paint.
+        Part pixels;
     };
 
     /// What a triangle's texels hold, as flags; kept for the places of textures that are painted often.
@@ -129,6 +163,9 @@ private:
 
     /// For each tile, 1 when it is to be painted this frame, 0 when not.
     std::vector<std::uint8_t> dirty;
+    /// For each tile to be painted, where the triangles that came, went or moved there may paint. Only that part of
+    /// it changes, and only that is painted, unless the tile is kept anew.
+    std::vector<Part> parts;
     /// For each tile, the number in painting order, from 1, of the last triangle that hides all of it; 0 for none. Of
     /// this frame and of the last.
     std::vector<int> hiddenBefore;
