@@ -1007,10 +1007,13 @@ void SoftwarePainter::FindChanges() {
     shownHeight = picture.height;
     texturesChanged = false;
     rowRuns.resize(rowTriangles.size());
+    rowChanges.resize(rowTriangles.size());
     changed.clear();
     for (const int row : rowsToPaint) {
         std::vector<Run>& runs = rowRuns[static_cast<std::size_t>(row)];
+        std::vector<Area>& changes = rowChanges[static_cast<std::size_t>(row)];
         runs.clear();
+        changes.clear();
         const std::size_t start = static_cast<std::size_t>(row * columns);
         for (int column = 0; column < columns; ++column) {
             if (dirty[start + static_cast<std::size_t>(column)] == 0) {
@@ -1024,16 +1027,28 @@ void SoftwarePainter::FindChanges() {
             }
         }
         const int top = row * TileSide;
-        const int rowHeight = std::min(TileSide, picture.height - top);
+        const int bottom = std::min(top + TileSide, picture.height);
         for (const Run& run : runs) {
-            // A run under one just like it in the row above makes that one taller.
-            const auto above = std::ranges::find_if(changed, [&](const Area& area) {
-                return area.y + area.height == top && area.x == run.begin && area.width == run.end - run.begin;
+            // What may change in the run's tiles.
+            Part part;
+            for (int left = run.begin; left < run.end; left += TileSide) {
+                part.Widen(parts[start + static_cast<std::size_t>(left / TileSide)]);
+            }
+            const Area area{std::max(part.left, run.begin), std::max(part.top, top),
+                            std::min(part.right, run.end) - std::max(part.left, run.begin),
+                            std::min(part.bottom, bottom) - std::max(part.top, top)};
+            if (area.width <= 0 || area.height <= 0) {
+                continue;
+            }
+            changes.push_back(area);
+            // One under one just like it in the row above makes that one taller.
+            const auto above = std::ranges::find_if(changed, [&](const Area& other) {
+                return other.y + other.height == area.y && other.x == area.x && other.width == area.width;
             });
             if (above != changed.end()) {
-                above->height += rowHeight;
+                above->height += area.height;
             } else {
-                changed.push_back({run.begin, top, run.end - run.begin, rowHeight});
+                changed.push_back(area);
             }
         }
     }
@@ -1201,9 +1216,9 @@ void SoftwarePainter::PaintRow(int tileRow) {
             }
         }
     }
-    for (const Run& run : runs) {
-        if (onPainted) {
-            onPainted({run.begin, band.begin, run.end - run.begin, band.end - band.begin});
+    if (onPainted) {
+        for (const Area& area : rowChanges[static_cast<std::size_t>(tileRow)]) {
+            onPainted(area);
         }
     }
 }

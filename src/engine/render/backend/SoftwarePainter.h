@@ -193,6 +193,8 @@ private:
     // For each row of tiles, the triangles that reach it, in order, and the runs of pixels to paint in it.
     std::vector<std::vector<Binned>> rowTriangles;
     std::vector<std::vector<Run>> rowRuns;
+    /// For each row that is painted, the parts of it that may change, one for each run of its tiles that has any.
+    std::vector<std::vector<Area>> rowChanges;
     std::vector<int> rowsToPaint;
     /// For each row that is painted, how many of its tiles are to be painted left of each column, and of the column
     /// after the last; -1 for a row that is not painted.
