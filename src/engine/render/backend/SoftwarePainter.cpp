@@ -991,9 +991,11 @@ std::uint8_t SoftwarePainter::LookAt(const Mesh::Point* corners, Texture& textur
 void SoftwarePainter::FindChanges() {
     const int columns = (picture.width + TileSide - 1) / TileSide;
     // What was kept was painted with the textures as they were, and at the tiles as they were.
-    const bool isResized = kept.width != picture.width || kept.height != picture.height;
+    const bool isResized = keptWidth != picture.width || keptHeight != picture.height;
     if (isResized) {
-        kept = Bitmap(picture.width, picture.height);
+        kept = Bitmap(TileSide * TileSide, static_cast<int>(dirty.size()));
+        keptWidth = picture.width;
+        keptHeight = picture.height;
     }
     if (isResized || texturesChanged || repaintsWhole) {
         keeps.assign(dirty.size(), {});
@@ -1137,7 +1139,8 @@ void SoftwarePainter::PaintRow(int tileRow) {
         const int left = plan.column * TileSide;
         const auto width = static_cast<std::size_t>(std::min(TileSide, picture.width - left)) * sizeof(std::uint32_t);
         for (int row = band.begin; row < band.end; ++row) {
-            std::memcpy(kept.Row(row) + left, picture.Row(row) + left, width);
+            std::memcpy(kept.Row(static_cast<int>(firstTile) + plan.column) + (row - band.begin) * TileSide,
+                        picture.Row(row) + left, width);
         }
         keeps[static_cast<std::size_t>(firstTile + plan.column)] = plan.kept;
         plan.keptAfter = 0;
@@ -1156,7 +1159,9 @@ void SoftwarePainter::PaintRow(int tileRow) {
         }
         for (int row = part.top; row < part.bottom; ++row) {
             if (plan.paintedUpTo > 0) {
-                std::memcpy(picture.Row(row) + part.left, kept.Row(row) + part.left,
+                std::memcpy(picture.Row(row) + part.left,
+                            kept.Row(static_cast<int>(firstTile) + plan.column) + (row - band.begin) * TileSide +
+                                (part.left - plan.column * TileSide),
                             static_cast<std::size_t>(width) * sizeof(std::uint32_t));
             } else {
                 std::fill_n(picture.Row(row) + part.left, width, 0);

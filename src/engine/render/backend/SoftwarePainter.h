@@ -200,8 +200,12 @@ private:
     /// after the last; -1 for a row that is not painted.
     std::vector<int> tilesToPaintBefore;
     std::vector<Area> changed;
-    /// Of each tile, what its lower triangles alone painted, kept while they stay the same, and which they were.
+    /// Of each tile, what its lower triangles alone painted, kept while they stay the same, and which they were. Each
+    /// tile's pixels lie together, a row of the bitmap for each, which reads faster than rows of the whole picture.
     Bitmap kept;
+    /// The size of picture that it is kept for.
+    int keptWidth = 0;
+    int keptHeight = 0;
     std::vector<Kept> keeps;
     /// Of each tile, the hashes of the triangles that may show in it, each of it and those below it, when it was last
     /// painted.
