@@ -1150,24 +1150,48 @@ void SoftwarePainter::PaintRow(int tileRow) {
     const auto isCovered = [&](const Plan& plan) {
         return hiddenBefore[static_cast<std::size_t>(firstTile + plan.column)] > 0;
     };
-    // Of a tile, only the part to paint starts again.
-    for (const Plan& plan : plans) {
-        const Part& part = plan.part;
-        const int width = part.right - part.left;
-        if (width <= 0 || (plan.paintedUpTo == 0 && isCovered(plan))) {
-            continue;
+    // Calls `act` with each run of neighbouring tiles' parts that meet on the same rows and are of the same `kind`,
+    // and the part that they make together, so that it deals with them a row of pixels at a time.
+    const auto forEachAlike = [&](auto kind, auto act) {
+        for (std::size_t first = 0; first < plans.size();) {
+            const auto of = kind(plans[first]);
+            Part together = plans[first].part;
+            std::size_t after = first + 1;
+            for (; after < plans.size() && kind(plans[after]) == of; ++after) {
+                const Part& next = plans[after].part;
+                if (next.left != together.right || next.top != together.top || next.bottom != together.bottom) {
+                    break;
+                }
+                together.right = next.right;
+            }
+            if (together.left < together.right && together.top < together.bottom) {
+                act(of, together);
+            }
+            first = after;
         }
-        for (int row = part.top; row < part.bottom; ++row) {
-            if (plan.paintedUpTo > 0) {
-                std::memcpy(picture.Row(row) + part.left,
-                            kept.Row(static_cast<int>(firstTile) + plan.column) + (row - band.begin) * TileSide +
-                                (part.left - plan.column * TileSide),
-                            static_cast<std::size_t>(width) * sizeof(std::uint32_t));
-            } else {
+    };
+    // Of a tile, only the part to paint starts again. What was kept lies apart for each tile.
+    enum class Start { FromKept, Clear, AsPainted };
+    forEachAlike(
+        [&](const Plan& plan) {
+            return plan.paintedUpTo > 0 ? Start::FromKept : isCovered(plan) ? Start::AsPainted : Start::Clear;
+        },
+        [&](Start start, const Part& part) {
+            const int width = part.right - part.left;
+            for (int row = part.top; row < part.bottom && start == Start::Clear; ++row) {
                 std::fill_n(picture.Row(row) + part.left, width, 0);
             }
-        }
-    }
+            for (int left = part.left; left < part.right && start == Start::FromKept;) {
+                const int column = left / TileSide;
+                const int right = std::min(part.right, column * TileSide + TileSide);
+                const std::uint32_t* from = kept.Row(static_cast<int>(firstTile) + column) + (left - column * TileSide);
+                for (int row = part.top; row < part.bottom; ++row) {
+                    std::memcpy(picture.Row(row) + left, from + (row - band.begin) * TileSide,
+                                static_cast<std::size_t>(right - left) * sizeof(std::uint32_t));
+                }
+                left = right;
+            }
+        });
     for (const Binned& triangle : triangles) {
         pieces.clear();
         for (Plan& plan : plans) {
@@ -1207,12 +1231,11 @@ void SoftwarePainter::PaintRow(int tileRow) {
             keep(plan);
         }
     }
-    for (const Plan& plan : plans) {
-        const Part& part = plan.part;
-        const int width = part.right - part.left;
-        if (width <= 0 || isCovered(plan)) {
-            continue;
+    forEachAlike(isCovered, [&](bool covered, const Part& part) {
+        if (covered) {
+            return;
         }
+        const int width = part.right - part.left;
         for (int row = part.top; row < part.bottom; ++row) {
             std::uint32_t* pixels = picture.Row(row) + part.left;
             for (int i = 0; i < width; i += 4) {
@@ -1220,7 +1243,7 @@ void SoftwarePainter::PaintRow(int tileRow) {
                 StorePixels(pixels + i, count, LoadPixels(pixels + i, count) | Black);
             }
         }
-    }
+    });
     if (onPainted) {
         for (const Area& area : rowChanges[static_cast<std::size_t>(tileRow)]) {
             onPainted(area);
