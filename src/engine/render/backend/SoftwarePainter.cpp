@@ -991,11 +991,9 @@ std::uint8_t SoftwarePainter::LookAt(const Mesh::Point* corners, Texture& textur
 void SoftwarePainter::FindChanges() {
     const int columns = (picture.width + TileSide - 1) / TileSide;
     // What was kept was painted with the textures as they were, and at the tiles as they were.
-    const bool isResized = keptWidth != picture.width || keptHeight != picture.height;
+    const bool isResized = shownWidth != picture.width || shownHeight != picture.height;
     if (isResized) {
         kept = Bitmap(TileSide * TileSide, static_cast<int>(dirty.size()));
-        keptWidth = picture.width;
-        keptHeight = picture.height;
     }
     if (isResized || texturesChanged || repaintsWhole) {
         keeps.assign(dirty.size(), {});
@@ -1036,12 +1034,11 @@ void SoftwarePainter::FindChanges() {
             for (int left = run.begin; left < run.end; left += TileSide) {
                 part.Widen(parts[start + static_cast<std::size_t>(left / TileSide)]);
             }
-            const Area area{std::max(part.left, run.begin), std::max(part.top, top),
-                            std::min(part.right, run.end) - std::max(part.left, run.begin),
-                            std::min(part.bottom, bottom) - std::max(part.top, top)};
-            if (area.width <= 0 || area.height <= 0) {
+            part = part.Within({run.begin, top, run.end, bottom});
+            if (part.IsEmpty()) {
                 continue;
             }
+            const Area area{part.left, part.top, part.right - part.left, part.bottom - part.top};
             changes.push_back(area);
             // One under one just like it in the row above makes that one taller.
             const auto above = std::ranges::find_if(changed, [&](const Area& other) {
@@ -1099,10 +1096,8 @@ void SoftwarePainter::PaintRow(int tileRow) {
             const int column = left / TileSide;
             const auto tile = static_cast<std::size_t>(firstTile + column);
             Plan& plan = plans.emplace_back(Plan{column});
-            const Part& part = parts[tile];
-            plan.part = {std::max(part.left, left), std::max(part.top, band.begin),
-                         std::min(part.right, std::min(left + TileSide, picture.width)),
-                         std::min(part.bottom, band.end)};
+            const Part whole{left, band.begin, std::min(left + TileSide, picture.width), band.end};
+            plan.part = parts[tile].Within(whole);
             if (repaintsWhole) {
                 continue;
             }
@@ -1130,17 +1125,20 @@ void SoftwarePainter::PaintRow(int tileRow) {
                 plan.keptAfter = numbers[same - 1];
                 plan.kept = {same, stack[same - 1]};
                 // What is kept is of the whole tile.
-                plan.part = {left, band.begin, std::min(left + TileSide, picture.width), band.end};
+                plan.part = whole;
             }
             last.swap(stack);
         }
     }
+    // Where a row of the picture lies in what is kept of the tile in `column`.
+    const auto keptRow = [&](int column, int row) {
+        return kept.Row(static_cast<int>(firstTile) + column) + (row - band.begin) * TileSide;
+    };
     const auto keep = [&](Plan& plan) {
         const int left = plan.column * TileSide;
         const auto width = static_cast<std::size_t>(std::min(TileSide, picture.width - left)) * sizeof(std::uint32_t);
         for (int row = band.begin; row < band.end; ++row) {
-            std::memcpy(kept.Row(static_cast<int>(firstTile) + plan.column) + (row - band.begin) * TileSide,
-                        picture.Row(row) + left, width);
+            std::memcpy(keptRow(plan.column, row), picture.Row(row) + left, width);
         }
         keeps[static_cast<std::size_t>(firstTile + plan.column)] = plan.kept;
         plan.keptAfter = 0;
@@ -1164,7 +1162,7 @@ void SoftwarePainter::PaintRow(int tileRow) {
                 }
                 together.right = next.right;
             }
-            if (together.left < together.right && together.top < together.bottom) {
+            if (!together.IsEmpty()) {
                 act(of, together);
             }
             first = after;
@@ -1177,19 +1175,20 @@ void SoftwarePainter::PaintRow(int tileRow) {
             return plan.paintedUpTo > 0 ? Start::FromKept : isCovered(plan) ? Start::AsPainted : Start::Clear;
         },
         [&](Start start, const Part& part) {
-            const int width = part.right - part.left;
-            for (int row = part.top; row < part.bottom && start == Start::Clear; ++row) {
-                std::fill_n(picture.Row(row) + part.left, width, 0);
-            }
-            for (int left = part.left; left < part.right && start == Start::FromKept;) {
-                const int column = left / TileSide;
-                const int right = std::min(part.right, column * TileSide + TileSide);
-                const std::uint32_t* from = kept.Row(static_cast<int>(firstTile) + column) + (left - column * TileSide);
+            if (start == Start::Clear) {
                 for (int row = part.top; row < part.bottom; ++row) {
-                    std::memcpy(picture.Row(row) + left, from + (row - band.begin) * TileSide,
-                                static_cast<std::size_t>(right - left) * sizeof(std::uint32_t));
+                    std::fill_n(picture.Row(row) + part.left, part.right - part.left, 0);
                 }
-                left = right;
+            } else if (start == Start::FromKept) {
+                for (int left = part.left; left < part.right;) {
+                    const int column = left / TileSide;
+                    const int right = std::min(part.right, column * TileSide + TileSide);
+                    for (int row = part.top; row < part.bottom; ++row) {
+                        std::memcpy(picture.Row(row) + left, keptRow(column, row) + (left - column * TileSide),
+                                    static_cast<std::size_t>(right - left) * sizeof(std::uint32_t));
+                    }
+                    left = right;
+                }
             }
         });
     for (const Binned& triangle : triangles) {
@@ -1204,7 +1203,7 @@ void SoftwarePainter::PaintRow(int tileRow) {
             const Part& part = plan.part;
             const int begin = std::max(part.left, triangle.begin);
             const int end = std::min(part.right, triangle.end);
-            if (begin >= end || part.top >= part.bottom) {
+            if (begin >= end || part.IsEmpty()) {
                 continue;
             }
             if (!pieces.empty() && pieces.back().end == begin && pieces.back().top == part.top &&

@@ -85,6 +85,12 @@ private:
             right = std::max(right, other.right);
             bottom = std::max(bottom, other.bottom);
         }
+        /// What of it lies within `bounds`.
+        Part Within(const Part& bounds) const {
+            return {std::max(left, bounds.left), std::max(top, bounds.top), std::min(right, bounds.right),
+                    std::min(bottom, bounds.bottom)};
+        }
+        bool IsEmpty() const { return left >= right || top >= bottom; }
     };
 
     /// Of a row of pixels in one band of tiles, the columns from `begin` up to `end`, on the rows from `top` up to
@@ -203,9 +209,6 @@ private:
     /// Of each tile, what its lower triangles alone painted, kept while they stay the same, and which they were. Each
     /// tile's pixels lie together, a row of the bitmap for each, which reads faster than rows of the whole picture.
     Bitmap kept;
-    /// The size of picture that it is kept for.
-    int keptWidth = 0;
-    int keptHeight = 0;
     std::vector<Kept> keeps;
     /// Of each tile, the hashes of the triangles that may show in it, each of it and those below it, when it was last
     /// painted.
