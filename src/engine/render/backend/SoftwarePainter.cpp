@@ -294,7 +294,20 @@ void PaintTriangle(Bitmap& picture, Triangle corners, const Texels& texture, Ban
         return;
     }
 
-    const auto firstPixel = [](float edge, int limit) { return std::clamp(ToInt(std::ceil(edge - 0.5f)), 0, limit); };
+    // The first pixel whose centre is not before `edge`, from 0 to `limit`. Found for two edges on every row, so
+    // without a call to ceil: between the bounds, what is cut towards zero, raised by one where a fraction was cut, is
+    // the ceiling.
+    const auto firstPixel = [](float edge, int limit) {
+        const float place = edge - 0.5f;
+        if (!(place > -1)) {
+            return 0;
+        }
+        if (place >= static_cast<float>(limit)) {
+            return limit;
+        }
+        const int cut = static_cast<int>(place);
+        return static_cast<float>(cut) < place ? cut + 1 : cut;
+    };
     const Shader shader(corners, texture);
     int highest = band.end;
     int lowest = band.begin;
