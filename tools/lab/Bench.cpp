@@ -201,6 +201,9 @@ public:
     /// moments of its animations.
     Json Rest(double seconds) {
         constexpr double Slice = 0.5;
+        // The first frame after a switch to tiles paints every tile, and the next ones keep their lower layers anew:
+        // what that costs is the switch's, not the screen's, so neither way is measured over it.
+        constexpr double Switch = 0.1;
         const bool wasWhole = SoftwarePainter::repaintsWhole;
         Play(1);
         std::array<double, 2> used{};
@@ -209,6 +212,7 @@ public:
         for (int slice = 0; slice * Slice < 2 * seconds; ++slice) {
             const bool isWhole = slice % 2 == 1;
             SoftwarePainter::repaintsWhole = isWhole;
+            Play(Switch);
             const long shownBefore = Screen::framesShown;
             const double start = ProcessorSeconds();
             spent.at(isWhole) += Play(Slice);
