@@ -280,10 +280,10 @@ struct Band {
     int end;
 };
 
-/// Covers the pixels whose centres lie inside, within the runs of columns. An edge is always followed downwards, so the
-/// two triangles that share it agree on it exactly, and no pixel is missed or blended twice.
-template <class Texels, class Runs>
-void PaintTriangle(Bitmap& picture, Triangle corners, const Texels& texture, Band band, const Runs& runs, int begin,
+/// Covers the pixels whose centres lie inside, within the pieces, from left to right. An edge is always followed
+/// downwards, so the two triangles that share it agree on it exactly, and no pixel is missed or blended twice.
+template <class Texels, class Pieces>
+void PaintTriangle(Bitmap& picture, Triangle corners, const Texels& texture, Band band, const Pieces& pieces, int begin,
                    int finish) {
     std::ranges::sort(corners, {}, [](const Mesh::Point& point) { return point.position.y; });
     const Vec2 top = corners[0].position;
@@ -311,14 +311,15 @@ void PaintTriangle(Bitmap& picture, Triangle corners, const Texels& texture, Ban
     const Shader shader(corners, texture);
     int highest = band.end;
     int lowest = band.begin;
-    for (const auto& run : runs) {
-        highest = std::min(highest, run.top);
-        lowest = std::max(lowest, run.bottom);
+    for (const auto& piece : pieces) {
+        highest = std::min(highest, piece.top);
+        lowest = std::max(lowest, piece.bottom);
     }
     const int first = std::max({firstPixel(top.y, band.end), band.begin, highest});
     const int end = std::min(firstPixel(bottom.y, band.end), lowest);
-    const int left = std::max({runs.front().begin, begin, ToInt(std::floor(std::min({top.x, middle.x, bottom.x})))});
-    const int right = std::min({runs.back().end, finish, ToInt(std::ceil(std::max({top.x, middle.x, bottom.x}))) + 1});
+    const int left = std::max({pieces.front().left, begin, ToInt(std::floor(std::min({top.x, middle.x, bottom.x})))});
+    const int right =
+        std::min({pieces.back().right, finish, ToInt(std::ceil(std::max({top.x, middle.x, bottom.x}))) + 1});
     if (first < end && left < right) {
         shader.Prefetch(first, end, left, right);
     }
@@ -331,12 +332,12 @@ void PaintTriangle(Bitmap& picture, Triangle corners, const Texels& texture, Ban
         const int b = y < middle.y ? crossing(top, middle) : crossing(middle, bottom);
         const int origin = std::min(a, b);
         const int last = std::max(a, b);
-        for (const auto& run : runs) {
-            if (row < run.top || row >= run.bottom) {
+        for (const auto& piece : pieces) {
+            if (row < piece.top || row >= piece.bottom) {
                 continue;
             }
-            const int from = std::max({origin, run.begin, begin});
-            if (const int to = std::min({last, run.end, finish}); from < to) {
+            const int from = std::max({origin, piece.left, begin});
+            if (const int to = std::min({last, piece.right, finish}); from < to) {
                 shader.PaintSpan(picture.Row(row), origin, from, to, y);
             }
         }
@@ -1094,7 +1095,7 @@ void SoftwarePainter::PaintRow(int tileRow) {
     thread_local std::vector<Plan> plans;
     thread_local std::vector<std::uint64_t> stack;
     thread_local std::vector<int> numbers;
-    thread_local std::vector<Piece> pieces;
+    thread_local std::vector<Part> pieces;
     plans.clear();
     // Each tile's last stack lies on its own in the heap, and is seldom still in the cache.
     if (!repaintsWhole) {
@@ -1170,7 +1171,7 @@ void SoftwarePainter::PaintRow(int tileRow) {
             std::size_t after = first + 1;
             for (; after < plans.size() && kind(plans[after]) == of; ++after) {
                 const Part& next = plans[after].part;
-                if (next.left != together.right || next.top != together.top || next.bottom != together.bottom) {
+                if (!together.Meets(next)) {
                     break;
                 }
                 together.right = next.right;
@@ -1214,16 +1215,15 @@ void SoftwarePainter::PaintRow(int tileRow) {
                 continue;
             }
             const Part& part = plan.part;
-            const int begin = std::max(part.left, triangle.begin);
-            const int end = std::min(part.right, triangle.end);
-            if (begin >= end || part.IsEmpty()) {
+            const Part piece{std::max(part.left, triangle.begin), part.top, std::min(part.right, triangle.end),
+                             part.bottom};
+            if (piece.IsEmpty()) {
                 continue;
             }
-            if (!pieces.empty() && pieces.back().end == begin && pieces.back().top == part.top &&
-                pieces.back().bottom == part.bottom) {
-                pieces.back().end = end;
+            if (!pieces.empty() && pieces.back().Meets(piece)) {
+                pieces.back().right = piece.right;
             } else {
-                pieces.push_back({begin, end, part.top, part.bottom});
+                pieces.push_back(piece);
             }
         }
         if (!pieces.empty()) {

@@ -91,15 +91,8 @@ private:
                     std::min(bottom, bounds.bottom)};
         }
         bool IsEmpty() const { return left >= right || top >= bottom; }
-    };
-
-    /// Of a row of pixels in one band of tiles, the columns from `begin` up to `end`, on the rows from `top` up to
-    /// `bottom`.
-    struct Piece {
-        int begin;
-        int end;
-        int top;
-        int bottom;
+        /// Whether `next` begins where it ends, on the same rows, so that the two make one.
+        bool Meets(const Part& next) const { return next.left == right && next.top == top && next.bottom == bottom; }
     };
 
     struct Binned {
