@@ -127,6 +127,17 @@ TEST_F(DrawingTest, AStillRendererIsCopiedFromTheLastFrameUntilItChanges) {
     EXPECT_EQ(drawer.Repeated(), 0);
 }
 
+// A request made before the drawer existed was for another's textures, as a level's loading asks of the window's.
+TEST_F(DrawingTest, ADrawerMadeAfterARequestToLetGoOfTexturesKeepsItsOwn) {
+    Screen::ReleaseUnusedTextures();
+    Screen::RepackTextures();
+    FrameDrawer later{painter};
+    AddSquare(nullptr, {1, 0, 0}, 0);
+    later.Draw();
+    later.Draw();
+    EXPECT_EQ(later.Repeated(), 1);
+}
+
 TEST_F(DrawingTest, ATurnedTranslucentQuadHasNoSeamAndSurvivesARelease) {
     SpriteRenderer& square = AddSquare(nullptr, {1, 1, 1, 0.5f}, 0);
     square.object().SetRotation(31);

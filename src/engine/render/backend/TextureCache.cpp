@@ -30,6 +30,9 @@ bool IsLarge(Sprite sprite) {
 
 } // namespace
 
+TextureCache::TextureCache(Painter& owner)
+    : painter(owner), releasesDone(Screen::releaseRequests), repacksDone(Screen::repackRequests) {}
+
 TextureRegion TextureCache::Find(Sprite sprite, float magnification, bool isGrey) {
     const float pixelsPerTexel = magnification / sprite.Density();
     int halvings = sprite ? HalvingsFor(pixelsPerTexel * SmoothShrinkage) : 0;

@@ -27,7 +27,8 @@ public:
         Rect bounds;
     };
 
-    explicit TextureCache(Painter& owner) : painter(owner) {}
+    /// Screen's requests from before it was made are for textures that it never held.
+    explicit TextureCache(Painter& owner);
 
     /// `magnification` is the target's pixels per design pixel of the sprite. No sprite gives plain white.
     TextureRegion Find(Sprite sprite, float magnification, bool isGrey);
