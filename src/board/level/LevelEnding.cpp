@@ -77,8 +77,10 @@ void Level::BeginFinalMode() {
     }
 }
 
-/// Moves may be left on a quiet board: a give can find no piece to carry its specials. A decided defeat is finished
-/// too, so the orders are asked again: nothing that comes later may turn it into a victory.
+/// Moves may be left on a quiet board: a give can find no piece to carry its specials. Only a won level gets here, so
+/// no path reaches the question of the orders with one left: a decided defeat is finished too, but the end check that
+/// decides it ends the checking loop, and HasEnded() lets no other start. The question stays, so that a change to that
+/// cannot turn a defeat into a victory.
 void Level::AdvanceFinalMode() {
     needRechecking = StepManager::HasStepsOrSeconds() || CheckCombinations();
     if (!needRechecking && bar->isCompleted()) {
