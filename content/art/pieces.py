@@ -4,7 +4,7 @@ what covers them."""
 from parts import food, props
 from parts.finish import GOLD, RED, WHITE, around, centred, halo, oval, radial, slab, solid, text
 from parts.picture import Picture
-from parts.specials import in_bomb, with_rays
+from parts.specials import arrowheads, in_bomb, with_rays
 from parts.style import OUTLINE, circle, cord, darker, group, lighter, line, mirrored, path, rect, shine, sparkle
 
 JUICE = {
@@ -110,6 +110,8 @@ def pictures():
     yield piece("ice", ice())
     yield piece("bubble", bubble())
     yield piece("chain", chain())
+    for special, rays in RAYS.items():
+        yield piece(f"arrows_{special}", arrowheads(rays))
     yield piece("sub_yogurt", puddle(("#ffe1ec", "#ffb3cd")))
     yield piece("sub_honey", puddle(food.HONEY))
     yield piece("sub_waffle", food.waffle(49.5, 2.5))

@@ -24,8 +24,8 @@ def ray(turn, shaft, head, colours, doubled):
     return behind, front
 
 
-def with_rays(drawing, rays):
-    """The food, and through it a ray for each (degrees from up, is wide) direction: each fires both ways along it."""
+def rays_of(rays):
+    """What goes behind the food and what goes before it, for a ray in each (degrees from up, is wide) direction."""
     behind = front = ""
     for turn, wide in rays:
         kind = "wide" if wide else "crowded" if len(rays) > 2 else "slim"
@@ -33,7 +33,18 @@ def with_rays(drawing, rays):
         back, ahead = ray(turn, shaft, head, GOLD if wide else (WHITE, "#e3ebf7"), wide)
         behind += back
         front += ahead
+    return behind, front
+
+
+def with_rays(drawing, rays):
+    """The food, and through it a ray for each direction: each fires both ways along it."""
+    behind, front = rays_of(rays)
     return behind + drawing + front
+
+
+def arrowheads(rays):
+    """The heads alone, as they stand over the food: a chain would hide them, so they are drawn again over it."""
+    return rays_of(rays)[1]
 
 
 def fuse(x, y, size=1.0):

@@ -24,6 +24,7 @@ void SimpleMark::Initialize(MarkCollection& collection, ObjectsPool& subMarks, O
 
     countRenderer = object().FindChild("numberSprite")->Get<SpriteRenderer>();
     chainSpriteRenderer = object().FindChild("chainSprite")->Get<SpriteRenderer>();
+    chainArrowsRenderer = object().FindChild("chainArrows")->Get<SpriteRenderer>();
     joltAnimator = spriteRenderer->object().Get<Animator>();
 
     const CommonSettings& settings = DataManager::instance->commonSettings;

@@ -348,6 +348,8 @@ private:
     Ref<Animator> joltAnimator;
     Ref<SpriteRenderer> countRenderer;
     Ref<SpriteRenderer> chainSpriteRenderer;
+    /// A line special's arrowheads, again, over its chain: they tell what it will do once it is free.
+    Ref<SpriteRenderer> chainArrowsRenderer;
     Ref<Object> selfPlaceHolder;
     std::size_t lastSpawnIndex = 0;
     int movingCounter = 0;

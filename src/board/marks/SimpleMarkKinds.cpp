@@ -48,6 +48,7 @@ bool SimpleMark::StartGrowing(SimpleMark& otherMark) {
 
 void SimpleMark::CheckIsChained() {
     chainSpriteRenderer->SetEnabled(isChained);
+    chainArrowsRenderer->sprite = isChained ? SpritesManager::ArrowsOverChain(extraType) : Sprite();
 }
 
 void SimpleMark::Unchain() {

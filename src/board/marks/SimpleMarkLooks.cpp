@@ -68,11 +68,13 @@ void SimpleMark::ShowExtraType(bool changeSprite) {
         joltAnimator->SetTrigger("Pop");
     }
     ResetSortingOrder();
+    CheckIsChained();
 }
 
 void SimpleMark::ResetSortingOrder() {
     spriteRenderer->order = extraType == ExtraMarkType::None ? 0 : SpecialOrder;
     chainSpriteRenderer->order = spriteRenderer->order + 1;
+    chainArrowsRenderer->order = spriteRenderer->order + 2;
 }
 
 void SimpleMark::SetExtraLivesCount(int value) {

@@ -60,6 +60,17 @@ std::vector<std::vector<Sprite>> SpecialsCovered(std::string_view covering) {
     return sprites;
 }
 
+std::vector<Sprite> ArrowsAlone() {
+    using enum ExtraMarkType;
+    std::vector<Sprite> sprites;
+    for (std::size_t special = 0; special < SpecialSuffixes.size(); ++special) {
+        const auto type = static_cast<ExtraMarkType>(special);
+        const bool hasArrows = type != None && type != Bomb && type != Purrlark && type != SuperBomb;
+        sprites.push_back(hasArrows ? Sprite(fmt::format("pieces/arrows{}", SpecialSuffixes[special])) : Sprite());
+    }
+    return sprites;
+}
+
 std::vector<Sprite> EveryKind(std::string_view suffix) {
     std::vector<Sprite> sprites;
     for (const Kind& kind : Kinds) {
@@ -96,6 +107,7 @@ SpritesContainer MakeShipped() {
         .spriteYogurt = WithSpecials(SimpleMarkType::Yogurt),
         .specialsInIce = SpecialsCovered("_ice"),
         .specialsInBubble = SpecialsCovered("_bubble"),
+        .arrowsOverChain = ArrowsAlone(),
         .spritesInIce = EveryKind("_ice"),
         .spritesInBubble = EveryKind("_bubble"),
         .orderSprites = EveryKind(""),

@@ -29,6 +29,8 @@ struct SpritesContainer {
     // By SimpleMarkType, then ExtraMarkType: the specials under ice and in a bubble. Empty for what has no specials.
     std::vector<std::vector<Sprite>> specialsInIce;
     std::vector<std::vector<Sprite>> specialsInBubble;
+    /// By ExtraMarkType: the heads of a line special's arrows alone, which go over its chain. Empty for the rest.
+    std::vector<Sprite> arrowsOverChain;
 
     // By SimpleMarkType.
     std::vector<Sprite> spritesInIce;

@@ -15,6 +15,10 @@ Sprite SpritesManager::SpriteFromType(SimpleMarkType type, ExtraMarkType extraTy
     return spritesContainer().SpriteFromType(type, extraType, isSubMark, variation, isIce, isBubble);
 }
 
+Sprite SpritesManager::ArrowsOverChain(ExtraMarkType extraType) {
+    return SpritesContainer::At(spritesContainer().arrowsOverChain, ToIndex(extraType));
+}
+
 Sprite SpritesManager::OrderSpriteFromType(SimpleMarkType type) {
     return SpritesContainer::At(spritesContainer().orderSprites, ToIndex(type));
 }

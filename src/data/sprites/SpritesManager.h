@@ -25,6 +25,7 @@ public:
 
     static Sprite SpriteFromType(SimpleMarkType type, ExtraMarkType extraType = ExtraMarkType::None,
                                  bool isSubMark = false, int variation = 0, bool isIce = false, bool isBubble = false);
+    static Sprite ArrowsOverChain(ExtraMarkType extraType);
     static Sprite OrderSpriteFromType(SimpleMarkType type);
     static Sprite dropSpriteFromType(SimpleMarkType type);
     static Sprite TextEffectSpriteeFromType(TextEffectType textEffectType);

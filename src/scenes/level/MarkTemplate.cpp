@@ -92,6 +92,7 @@ void BuildMark(Object& object) {
     picture.Add<SpriteRenderer>();
     picture.Add<Animator>(Jolts);
     picture.AddChild("chainSprite").Add<SpriteRenderer>(Sprite("pieces/chain"), 1).SetEnabled(false);
+    picture.AddChild("chainArrows").Add<SpriteRenderer>(Sprite(), 2);
     picture.AddChild("numberSprite").Add<SpriteRenderer>(Sprite(), 4);
 }
 

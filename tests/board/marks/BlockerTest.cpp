@@ -93,6 +93,32 @@ TEST_F(BlockerTest, ASpecialKeepsItsSignUnderIceAndInABubble) {
     }
 }
 
+// The chain is drawn over the whole piece, and would hide the heads of the arrows.
+TEST_F(BlockerTest, AChainedLineSpecialShowsItsArrowsOverTheChainUntilItIsFree) {
+    Open("f|# c-# m+# y*# b#", {4, 0});
+    const auto renderer = [](int col, std::string_view name) {
+        return PieceAt({4, col}).object().FindChild(name)->Get<SpriteRenderer>();
+    };
+    const struct {
+        int col;
+        const char* arrows;
+    } pieces[] = {
+        {0, "pieces/arrows_vertical"}, {1, "pieces/arrows_horizontal"}, {2, "pieces/arrows_both"}, {3, ""}, {4, ""}};
+    for (const auto& piece : pieces) {
+        SCOPED_TRACE(piece.col);
+        const SpriteRenderer* chain = renderer(piece.col, "chainSprite");
+        const SpriteRenderer* arrows = renderer(piece.col, "chainArrows");
+        EXPECT_TRUE(chain->IsEnabled());
+        EXPECT_EQ(arrows->sprite, *piece.arrows ? Sprite(piece.arrows) : Sprite());
+        EXPECT_TRUE(!*piece.arrows || Sprite::Exists(piece.arrows)) << piece.arrows;
+        EXPECT_GT(arrows->order, chain->order);
+    }
+    Hit({4, 0});
+    EXPECT_FALSE(PieceAt({4, 0}).isChained);
+    EXPECT_FALSE(renderer(0, "chainSprite")->IsEnabled());
+    EXPECT_FALSE(renderer(0, "chainArrows")->sprite);
+}
+
 TEST_F(BlockerTest, ABubbleRisesThroughFreedCellsAndPopsAtTheTop) {
     Open("fo", {2, 0});
     const SimpleMark& bubble = PieceAt({2, 0});
