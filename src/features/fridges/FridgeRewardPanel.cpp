@@ -14,6 +14,7 @@ constexpr RealSeconds BeforeFridge{0.3f};
 
 void FridgeRewardPanel::Initialize(std::vector<DailyReward> rewards, std::function<void()> onTake) {
     onTakeAction = std::move(onTake);
+    contents->SetActive(false);
     takeButton->SetActive(false);
     fridge->SetActive(false);
     OpenPanel(object());
@@ -27,7 +28,7 @@ Routine FridgeRewardPanel::Open(std::vector<DailyReward> rewards) {
     co_await RealSeconds(OpeningSeconds);
 
     fridge->SetActive(false);
-    takeButton->SetActive(true);
+    contents->SetActive(true);
     currentRewards = rewards;
     for (std::size_t index = 0; index < SlotCount; ++index) {
         Object& slot = Object::Instantiate(rewardImagePrefab, "Slot", placeForRewards);
@@ -35,6 +36,8 @@ Routine FridgeRewardPanel::Open(std::vector<DailyReward> rewards) {
             slot.Get<FridgeRewardImage>()->Initialize(rewards[index], rewards[index].count);
         }
     }
+    co_await RealSeconds(SettlingSeconds);
+    takeButton->SetActive(true);
 }
 
 void FridgeRewardPanel::OnTakeButton() {

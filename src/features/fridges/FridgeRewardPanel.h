@@ -15,11 +15,15 @@ public:
     static constexpr int SlotCount = 6;
     /// How long the fridge is seen before its contents take its place.
     static constexpr float OpeningSeconds = 1.92f;
+    /// How long the goods take to settle on the shelves. Only then does the take button come.
+    static constexpr float SettlingSeconds = 1.1f;
 
     /// Has a FridgeRewardImage.
     Template rewardImagePrefab;
     Ref<Object> placeForRewards;
     Ref<Object> fridge;
+    /// The shelves, which hold the place for rewards.
+    Ref<Object> contents;
     Ref<Object> takeButton;
 
     void Initialize(std::vector<DailyReward> rewards, std::function<void()> onTake);

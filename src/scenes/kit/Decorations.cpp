@@ -96,7 +96,7 @@ void Bob(Object& object, float height, float seconds) {
 }
 
 void PopIn(Object& object, float delay) {
-    const float length = delay + 0.35f;
+    const float length = delay + PopInSeconds;
     Animate(object, Clip("PopIn", length).Scale({{delay / length, 0}, {1, 1, Ease::OutBack}}));
 }
 

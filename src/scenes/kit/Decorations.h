@@ -24,7 +24,8 @@ Object& AddConfetti(Object& parent);
 /// For the button that the player is meant to press.
 void Pulse(Object& object);
 void Bob(Object& object, float height = 10, float seconds = 2.2f);
-/// Springs up from nothing each time it becomes active.
+/// Springs up from nothing each time it becomes active, and is whole this long after the delay.
+constexpr float PopInSeconds = 0.35f;
 void PopIn(Object& object, float delay = 0);
 
 } // namespace purrlark

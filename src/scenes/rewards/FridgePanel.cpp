@@ -14,11 +14,17 @@ namespace {
 /// Two rows of slots, 310 apart as the picture's shelves are; each slot's foot is on its shelf.
 constexpr Vec2 SlotSize{236, 270};
 constexpr float ShelfRise = 18;
+/// The goods of each slot come a little after those of the one before, and the last are in place before they can be
+/// taken.
+constexpr float FirstGoods = 0.3f;
+constexpr float NextGoods = 0.09f;
+static_assert(FirstGoods + NextGoods * (FridgeRewardPanel::SlotCount - 1) + PopInSeconds <=
+              FridgeRewardPanel::SettlingSeconds);
 
 void BuildSlot(Object& slot) {
     slot.Add<UiRect>(SlotSize);
     Object& goods = slot.AddChild("Goods");
-    PopIn(goods, 0.3f + 0.09f * static_cast<float>(slot.SiblingIndex()));
+    PopIn(goods, FirstGoods + NextGoods * static_cast<float>(slot.SiblingIndex()));
 
     auto& view = slot.Add<FridgeRewardImage>();
     // The count stands on the shelf under its goods, never across the glass.
@@ -74,7 +80,7 @@ void SetUpFridges(FridgeSystem& system) {
     panel.controler.muteSound = true;
     auto& view = panel.root.Add<FridgeRewardPanel>();
 
-    // The glow and the heading are there from the first frame; the shelves come and go with the button.
+    // The glow and the heading are there from the first frame; the shelves come once the fridge has opened.
     AddRays(panel.body, {0, 60}, 1500, Palette::Gold.WithAlpha(0.5f));
     // They take the place of the swollen fridge at its size, and settle.
     Object& contents = AddBox(panel.body, "Contents");
@@ -84,12 +90,15 @@ void SetUpFridges(FridgeSystem& system) {
     // Each row of slots stands on a glass shelf of the picture.
     view.placeForRewards = AddGrid(contents, "Shelves", {0, 60 + ShelfRise}, 3, SlotSize, {8, 40});
     AddSparkles(contents, {0, 60}, {760, 600});
-    Button& take = AddButton(contents, "TakeFridge", "common.take", {0, -490});
+    Object& takeBox = AddBox(contents, "Take", {0, -490});
+    PopIn(takeBox);
+    Button& take = AddButton(takeBox, "TakeFridge", "common.take", {});
     Pulse(take.object());
     take.onClick.Wire(view, &FridgeRewardPanel::OnTakeButton);
     Closes(take, panel.root);
 
-    view.takeButton = contents;
+    view.contents = contents;
+    view.takeButton = takeBox;
     view.fridge = AddOpeningFridge(panel.body);
     AddRibbon(panel.body, "fridge.heading", {0, 500}, 800, Ribbon::Gold);
     view.rewardImagePrefab = BuildSlot;

@@ -68,6 +68,15 @@ TEST_F(FridgeTest, FridgesOpenInTurnAndEachPaysOnce) {
     EXPECT_EQ(balancesAtAction, std::vector{0});
 }
 
+TEST_F(FridgeTest, TheGoodsCanBeTakenOnlyOnceTheyHaveSettledOnTheShelves) {
+    OpenMapAt(14);
+    DailyRewardGiver::GiveReward(fridge, true);
+    // The shelves come with the goldfish that the fridge held.
+    Run("until text 70\nlacks /buttons \"TakeFridge\"");
+    Run(fmt::format("wait {}\nlacks /buttons \"TakeFridge\"", FridgeRewardPanel::SettlingSeconds - 0.05f));
+    Run("wait 0.1\ncontains /buttons \"TakeFridge\"");
+}
+
 TEST_F(FridgeTest, QuittingLosesNoFridgeAndRepeatsNone) {
     OpenMapAt(14);
     DailyRewardGiver::GiveReward(fridge, true);
