@@ -57,13 +57,24 @@ TEST_F(WidgetsTest, GreyingTwiceStillRestoresTheFirstColours) {
     EXPECT_TRUE(button.interactable);
 }
 
-TEST_F(WidgetsTest, TheAutomaticScrollTurnsAtBothEnds) {
-    ScrollView& view = AddScrollList(*canvas, "List", {}, {400, 400});
-    AddBox(view.content->object(), "Long", {}, {300, 2000});
-    view.object().Add<AutoScrollViewMoving>().speed = 1;
-    for (const float expected : {0.5f, 0.0f, 0.5f, 1.0f, 0.5f}) {
-        game().Wait(0.5);
-        EXPECT_NEAR(view.VerticalPosition(), expected, 0.1);
+TEST_F(WidgetsTest, TheAutomaticScrollTurnsAtBothEndsAfterItsRest) {
+    const struct {
+        float rest;
+        std::vector<float> everyHalfSecond;
+    } rolls[] = {{0, {0.75f, 0.25f, 0.25f, 0.75f, 0.75f}}, {0.5f, {1, 0.75f, 0.25f, 0, 0.25f, 0.75f, 1}}};
+    for (const auto& roll : rolls) {
+        SCOPED_TRACE(roll.rest);
+        ScrollView& view = AddScrollList(*canvas, "List", {}, {400, 400});
+        AddBox(view.content->object(), "Long", {}, {300, 2000});
+        auto& scroll = view.object().Add<AutoScrollViewMoving>();
+        scroll.speed = 1;
+        scroll.restSeconds = roll.rest;
+        game().Wait(0.25);
+        for (const float expected : roll.everyHalfSecond) {
+            EXPECT_NEAR(view.VerticalPosition(), expected, 0.1);
+            game().Wait(0.5);
+        }
+        view.object().DestroyNow();
     }
 }
 

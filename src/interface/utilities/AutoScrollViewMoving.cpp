@@ -28,7 +28,12 @@ Routine AutoScrollViewMoving::Scroll() {
         co_await NextFrame();
         const float position = scrollRect->VerticalPosition() + direction * Time::Delta() * speed;
         scrollRect->SetVerticalPosition(position);
-        direction = position >= 1 ? -1 : position <= 0 ? 1 : direction;
+        if (position >= 1 || position <= 0) {
+            direction = position >= 1 ? -1 : 1;
+            if (restSeconds > 0) {
+                co_await Seconds(restSeconds);
+            }
+        }
     }
 }
 

@@ -11,6 +11,8 @@ class AutoScrollViewMoving : public Component {
 public:
     /// Whole ways a second of game time.
     float speed = 0.1f;
+    /// How long it stands still at either end before it turns, so that the first lines can be read before they go.
+    float restSeconds = 0;
 
     void SetActiveAutoScroll(bool value);
 

@@ -84,7 +84,9 @@ void FillAdsPage(Object& page) {
 
 void FillTeamPage(Object& page) {
     ScrollView& list = AddScrollList(page, "Credits", {}, {760, 800});
-    list.object().Add<AutoScrollViewMoving>().speed = 0.07f;
+    auto& roll = list.object().Add<AutoScrollViewMoving>();
+    roll.speed = 0.07f;
+    roll.restSeconds = 3;
     Object& items = list.content->object();
     AddLabel(items, "team.intro", {}, {660, 170});
     for (const std::string cat : {"purrlark", "frank", "william", "michael", "hoshi", "emma", "leo", "helga"}) {
