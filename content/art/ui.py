@@ -4,7 +4,7 @@ from parts import props
 from parts.finish import (BLUE, CREAM, GOLD, GREEN, GREY, ORANGE, PURPLE, RED, WHITE, around, centred, halo, oval,
                           radial, solid, spikes)
 from parts.picture import Picture
-from parts.style import OUTLINE, circle, cord, darker, group, lighter, line, path, rect, shine
+from parts.style import OUTLINE, circle, clipped, cord, darker, group, lighter, line, path, rect, shine
 
 BUTTONS = {"green": GREEN, "orange": ORANGE, "blue": BLUE, "red": RED, "grey": GREY}
 PLUM = ("#3f2140", "#63395f")
@@ -46,10 +46,21 @@ def panels():
     yield sliced("input", 128, 96, 36, hollow(128, 96, 26, ("#fff3e0", WHITE), OUTLINE))
     yield sliced("pill", 160, 80, (40, 38, 40, 38), plaque(160, 80, 34, CREAM, drop=4))
     yield sliced("pill_dark", 160, 80, (40, 38, 40, 38), plaque(160, 80, 34, PLUM, drop=4))
-    for name, colours in (("tab_on", CREAM), ("tab_off", ("#e8b877", "#cf924e"))):
-        yield sliced(name, 160, 100, (48, 48, 48, 12), rect(4, 4, 152, 140, 36, colours, 5),
-                     shine("M17 38Q18 20 36 17"))
+    yield from tabs()
     yield sliced("divider", 128, 12, (12, 0, 12, 0), line("M6 8H122", 4, WHITE), line("M6 5H122", 4, "#e0b884"))
+
+
+def tabs():
+    """A tab's foot reaches past the panel's dividing line, whose top is at line_top. The chosen one is taller and
+    opens into the page: its sides stop at the line, and below them it covers the line in the page's own cream. The
+    others end where the line begins."""
+    line_top, page = 86, "#fff4df"
+    chosen = rect(4, 4, 152, 140, 36, ("#fffaf0", page), 5)
+    yield sliced("tab_on", 160, 100, (48, 48, 48, 16), clipped(rect(0, 0, 160, line_top + 2), chosen),
+                 rect(1, line_top + 1, 158, 20, 0, page), shine("M17 38Q18 20 36 17"))
+    behind = rect(4, 16, 152, 140, 36, ("#e8b877", "#cf924e"), 5)
+    yield sliced("tab_off", 160, 100, (48, 48, 48, 16), clipped(rect(0, 0, 160, line_top), behind),
+                 shine("M17 50Q18 32 36 29"))
 
 
 def ribbon(name, colours):

@@ -38,8 +38,8 @@ Button& AddLanguageLink(Object& column) {
 void AddTab(Object& tabs, SettingsPanel& settings, std::string name, std::string_view icon,
             void (SettingsPanel::*openPage)()) {
     const float x = (static_cast<float>(settings.tabButtons.size()) - 1) * 236;
-    Button& tab = AddPictureButton(tabs, std::move(name), "ui/tab_off", {x, 0}, {246, 124});
-    AddIcon(tab.object(), icon, {0, -4}, 84);
+    Button& tab = AddPictureButton(tabs, std::move(name), "ui/tab_off", {x, 0}, {246, 136});
+    AddIcon(tab.object(), icon, {0, 2}, 84);
     auto& changer = tab.object().Add<SpriteChanger>();
     changer.imageToChange = tab.object().Get<Image>();
     changer.sprites = {Sprite("ui/tab_off"), Sprite("ui/tab_on")};
@@ -141,11 +141,12 @@ Object& AddSettingsPanel(Object& canvas) {
     settings.shareBodyLocalizationID = "settings.share_body";
     settings.notAuthorizedText = Localize("settings.not_signed_in");
 
-    Object& tabs = AddBox(panel.body, "Tabs", {0, 440});
+    // The chosen tab covers the line under it, and so opens into the page.
+    AddPicture(panel.body, "ui/divider", {0, 378}, {790, 12}).color = Palette::Ink;
+    Object& tabs = AddBox(panel.body, "Tabs", {0, 434});
     AddTab(tabs, settings, "SettingsTab", "icons/settings", &SettingsPanel::OpenSettingsPage);
     AddTab(tabs, settings, "SocialTab", "icons/heart", &SettingsPanel::OpenSocialPage);
     AddTab(tabs, settings, "AdsTab", "icons/video", &SettingsPanel::OpenAdsPage);
-    AddPicture(panel.body, "ui/divider", {0, 378}, {790, 12}).color = Palette::Ink;
 
     const auto addPage = [&](std::string name) -> Object& { return AddBox(panel.body, std::move(name), {0, -60}); };
     FillSettingsPage(*(settings.settingsPage = addPage("SettingsPage")), settings);
