@@ -26,6 +26,8 @@ public:
     Rect Bounds() { return Layout().bounds; }
     /// False when it spills out of its rectangle even at its smallest size.
     bool Fits() { return Layout().fits; }
+    /// The share of the style's size at which it is set, to fit its rectangle.
+    float Scale() { return Layout().scale; }
 
     void Draw(DrawList& list) override;
     void RememberLook() override;

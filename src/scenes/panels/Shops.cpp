@@ -1,5 +1,6 @@
 #include "scenes/panels/Shops.h"
 
+#include "engine/ui/SharedTextSize.h"
 #include "interface/buttons/HideableButton.h"
 #include "interface/counters/UpperPanel.h"
 #include "interface/shops/BigShopPanel.h"
@@ -33,7 +34,8 @@ Object& AddTab(BigShopPanel& shop, Object& body, const std::string& name, std::s
     Button& tab = AddBareButton(body, name + "Tab", {x, 440}, {196, 184});
     AddPicture(tab.object(), "ui/card_gold", {}, {196, 184}).object().name = "Sprite";
     AddIcon(tab.object(), icon, {0, 26}, 96);
-    AddLabel(tab.object(), std::move(key), {0, -44}, {160, 44}, TextStyles::Title.Sized(31));
+    Text& label = AddLabel(tab.object(), std::move(key), {0, -44}, {180, 44}, TextStyles::Title.Sized(31));
+    shop.object().Get<SharedTextSize>()->texts.emplace_back(label);
     shop.tabButtons.emplace_back(tab.object().Add<HideableButton>());
     shop.object().Get<ButtonsChoicer>()->buttons.emplace_back(tab);
     return *shop.shops.emplace_back(AddBox(body, name, {0, -130}));
@@ -51,6 +53,8 @@ MapShop AddMapShop(Object& canvas, const TopBar& bar) {
     tabs.notChosenColor = Color::Hex(0xe6cdb8, 0.45f);
     tabs.chosenSizeMultipler = 1.08f;
     shop.onShopChosen.Add(&tabs, &ButtonsChoicer::ChooseButton);
+    // A label that had to shrink alone would look smaller than its neighbours.
+    panel.root.Add<SharedTextSize>();
 
     Button& videoButton = FillGoldfishPage(AddTab(shop, panel.body, "FishShop", "icons/goldfish", "shop.goldfish"));
     Object& boosters = AddTab(shop, panel.body, "BonusShop", "icons/bomb", "shop.boosters");
