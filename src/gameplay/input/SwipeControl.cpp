@@ -18,12 +18,11 @@
 namespace purrlark {
 namespace {
 
-/// A touch on a panel, even one that is closing, is not for the pieces beneath it. The second half of a double tap
-/// on a button that closes its panel would otherwise land on the board.
-bool BeganOnAPanel() {
+/// The panel that the present touch went down on, open or closing; null for one that went down on the board.
+const PanelControler* PanelUnderTouch() {
     const TouchTarget* target = TouchRouter::Selected();
-    return TouchRouter::TouchBeganOnInterface() && target != nullptr &&
-           target->object().GetInParents<PanelControler>() != nullptr;
+    return TouchRouter::TouchBeganOnInterface() && target != nullptr ? target->object().GetInParents<PanelControler>()
+                                                                     : nullptr;
 }
 
 } // namespace
@@ -74,8 +73,13 @@ void SwipeControl::TouchBegan(Vec2 point) {
         return;
     }
     if (AcceptsMoves()) {
+        // A touch on an open panel is not for the pieces beneath it. One on a panel that is closing may swipe them, as
+        // a player does who goes on playing as soon as the panel is answered; but its tap is not the board's, for it is
+        // as likely the second half of a double tap on the button that closed the panel.
+        const PanelControler* panel = PanelUnderTouch();
         touchStartInWorld = point;
-        heldMark = BeganOnAPanel() ? nullptr : SimpleMark::At(point);
+        heldMark = panel != nullptr && panel->IsOpen() ? nullptr : SimpleMark::At(point);
+        heldMarkTaps = panel == nullptr;
         if (heldMark != nullptr) {
             lastSwappedMark = heldMark;
         } else {
@@ -109,7 +113,7 @@ void SwipeControl::TouchMoved(Vec2 point) {
 
 void SwipeControl::TouchEnded(Vec2 point) {
     SimpleMark* mark = std::exchange(heldMark, nullptr);
-    if (mark != nullptr && AcceptsMoves() && SwipeDirectionTo(point) == Direction::None) {
+    if (mark != nullptr && heldMarkTaps && AcceptsMoves() && SwipeDirectionTo(point) == Direction::None) {
         Tap(*mark);
     }
 }

@@ -166,6 +166,8 @@ private:
 
     /// The piece under the start of the present touch, until that touch has made its swipe.
     SimpleMark* heldMark = nullptr;
+    /// Whether the present touch may end as a tap on the held piece, or only swipe it.
+    bool heldMarkTaps = true;
     SimpleMark* lastSwappedMark = nullptr;
     SimpleMark* tapPlayModeFirstMark = nullptr;
     Vec2 touchStartInWorld;

@@ -6,6 +6,7 @@
 #include "gameplay/bot/AutoPlayer.h"
 #include "gameplay/hint/Prompter.h"
 #include "lab/BoardView.h"
+#include "services/economy/CoinsManager.h"
 #include "support/SketchedLevelTest.h"
 
 namespace purrlark {
@@ -210,6 +211,34 @@ TEST_F(SwipeControlTest, AbilitiesChooseRowsAndExchangePieces) {
     EXPECT_EQ(box.extraType, ExtraMarkType::None);
     ExpectSoundBoard();
     EXPECT_EQ(MovesSpent(), 1);
+}
+
+TEST_F(SwipeControlTest, ATouchOnAClosingPanelMaySwipeButNotTap) {
+    // Moves bought, the player plays on while the offer fades. A tap then is more likely the second half of a double
+    // tap on the offer's button, and spends no armed booster; once the offer has gone, a tap does.
+    settings.DefaultNumSteps = 1;
+    for (const double gap : {0.0, 0.1, 0.3}) {
+        for (const bool swipes : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} {} s after the button", swipes ? "a swipe" : "a tap", gap));
+            Open("f f . f");
+            CoinsManager::Add(100);
+            BonusManager::Add(BonusType::Paw, 1);
+            const int paws = BonusManager::GetBonusCount(BonusType::Paw);
+            Move(SpareMove);
+            Run(fmt::format("until panel ContinuePanel\npress BuyContinuation\nwait {}", gap));
+            if (!swipes) {
+                BonusManager::SetBonusMode(BonusType::Paw);
+            }
+            Move(swipes ? "swipe 0 3 0 2" : "tap 0 3");
+            Run("wait 0.5\nexpect /panels []");
+            EXPECT_EQ(MovesSpent(), swipes ? 2 : 1);
+            EXPECT_EQ(BonusManager::GetBonusCount(BonusType::Paw), paws);
+            if (!swipes) {
+                Move("tap 0 3");
+                EXPECT_EQ(BonusManager::GetBonusCount(BonusType::Paw), paws - 1);
+            }
+        }
+    }
 }
 
 TEST_F(SwipeControlTest, TheHintComesToAnIdlePlayerAndGoesWithAnAction) {
