@@ -31,6 +31,11 @@ void SyncPanel::Begin(Routine operation) {
 
 Routine SyncPanel::RunBusy(Routine operation) {
     loadngImage->SetActive(true);
+    // The answer to a warning opens where the warning's buttons were. Until the warning has gone, the second half of a
+    // double tap on its yes would press the answer's button before it could be read.
+    while (syncWarningPanel->object().IsActive()) {
+        co_await NextFrame();
+    }
     co_await operation;
     loadngImage->SetActive(false);
 }

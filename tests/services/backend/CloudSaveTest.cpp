@@ -160,6 +160,28 @@ TEST_P(EitherCloudTest, TheLongerPlayedSaveWinsUnlessThePlayerInsists) {
     EXPECT_THAT(Events("D2D", "OverloadFullProgress"), SizeIs(3));
 }
 
+TEST_P(EitherCloudTest, TheSecondHalfOfADoubleTapOnYesPressesNothing) {
+    BootWithPanel();
+    for (const auto& [button, cloudSeconds, answer] :
+         {std::tuple{"SaveToCloud", 120, "sync.saved"}, {"LoadFromCloud", 60, "sync.loaded"}}) {
+        for (const double gap : {0.0, 0.1, 0.25}) {
+            SCOPED_TRACE(fmt::format("{}, {} s apart", button, gap));
+            Arrange(cloudSeconds, 90);
+            ASSERT_THAT(Operate(button), StartsWith("warning"));
+            const Vec2 yes = Driver::ToScreen(CentreOf(*PressableButton("YesSyncWarning")));
+            game().Touch(yes);
+            game().Wait(gap);
+            game().Touch(yes);
+            game().Until([] { return !Shows("sync.busy"); }, "the operation to end");
+            // The answer waits to be read, and its button, which after a load leaves for the map, was not pressed.
+            game().Wait(1);
+            ASSERT_TRUE(Shows(answer));
+            EXPECT_NE(Transfer(), "none");
+            Object::Find("SyncNoticePanel")->SetActive(false);
+        }
+    }
+}
+
 TEST_P(EitherCloudTest, ASecondComputerLoadsTheSaveAndKeepsIt) {
     BootWithPanel();
     PrepareSave(ProgressFile::MainLevelCount);
