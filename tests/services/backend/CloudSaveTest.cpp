@@ -162,8 +162,8 @@ TEST_P(EitherCloudTest, TheLongerPlayedSaveWinsUnlessThePlayerInsists) {
 
 TEST_P(EitherCloudTest, TheSecondHalfOfADoubleTapOnYesPressesNothing) {
     BootWithPanel();
-    for (const auto& [button, cloudSeconds, answer] :
-         {std::tuple{"SaveToCloud", 120, "sync.saved"}, {"LoadFromCloud", 60, "sync.loaded"}}) {
+    for (const auto& [button, cloudSeconds, answer, transfer] :
+         {std::tuple{"SaveToCloud", 120, "sync.saved", "up"}, {"LoadFromCloud", 60, "sync.loaded", "down"}}) {
         for (const double gap : {0.0, 0.1, 0.25}) {
             SCOPED_TRACE(fmt::format("{}, {} s apart", button, gap));
             Arrange(cloudSeconds, 90);
@@ -176,10 +176,13 @@ TEST_P(EitherCloudTest, TheSecondHalfOfADoubleTapOnYesPressesNothing) {
             // The answer waits to be read, and its button, which after a load leaves for the map, was not pressed.
             game().Wait(1);
             ASSERT_TRUE(Shows(answer));
-            EXPECT_NE(Transfer(), "none");
+            EXPECT_EQ(Transfer(), transfer);
             Object::Find("SyncNoticePanel")->SetActive(false);
         }
     }
+    // Each yes is carried out once.
+    EXPECT_THAT(Events("D2D", "OverwriteFullProgress"), SizeIs(3));
+    EXPECT_THAT(Events("D2D", "OverloadFullProgress"), SizeIs(3));
 }
 
 TEST_P(EitherCloudTest, ASecondComputerLoadsTheSaveAndKeepsIt) {
