@@ -31,11 +31,10 @@ void SyncPanel::Begin(Routine operation) {
 
 Routine SyncPanel::RunBusy(Routine operation) {
     loadngImage->SetActive(true);
-    // The answer to a warning opens where the warning's buttons were. Until the warning has gone, the second half of a
-    // double tap on its yes would press the answer's button before it could be read.
-    while (syncWarningPanel->object().IsActive()) {
-        co_await NextFrame();
-    }
+    // The answer opens over the button that asked for it, a load's or a warning's yes. It comes no sooner than a panel
+    // takes to close, so that the second half of a double tap meets the busy veil or the closing warning, and not the
+    // answer's button before it could be read.
+    co_await RealSeconds(PanelControler::DisappearSeconds);
     co_await operation;
     loadngImage->SetActive(false);
 }

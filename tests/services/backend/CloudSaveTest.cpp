@@ -160,23 +160,34 @@ TEST_P(EitherCloudTest, TheLongerPlayedSaveWinsUnlessThePlayerInsists) {
     EXPECT_THAT(Events("D2D", "OverloadFullProgress"), SizeIs(3));
 }
 
-TEST_P(EitherCloudTest, TheSecondHalfOfADoubleTapOnYesPressesNothing) {
+TEST_P(EitherCloudTest, TheSecondHalfOfADoubleTapPressesNothing) {
+    const struct {
+        const char* warnedBy;
+        const char* button;
+        int cloudSeconds;
+        const char* answer;
+        const char* transfer;
+    } taps[] = {{"SaveToCloud", "YesSyncWarning", 120, "sync.saved", "up"},
+                {"LoadFromCloud", "YesSyncWarning", 60, "sync.loaded", "down"},
+                {nullptr, "LoadFromCloud", 120, "sync.loaded", "down"}};
     BootWithPanel();
-    for (const auto& [button, cloudSeconds, answer, transfer] :
-         {std::tuple{"SaveToCloud", 120, "sync.saved", "up"}, {"LoadFromCloud", 60, "sync.loaded", "down"}}) {
+    for (const auto& tap : taps) {
         for (const double gap : {0.0, 0.1, 0.25}) {
-            SCOPED_TRACE(fmt::format("{}, {} s apart", button, gap));
-            Arrange(cloudSeconds, 90);
-            ASSERT_THAT(Operate(button), StartsWith("warning"));
-            const Vec2 yes = Driver::ToScreen(CentreOf(*PressableButton("YesSyncWarning")));
-            game().Touch(yes);
+            SCOPED_TRACE(
+                fmt::format("{} after {}, {} s apart", tap.button, tap.warnedBy ? tap.warnedBy : "nothing", gap));
+            Arrange(tap.cloudSeconds, 90);
+            if (tap.warnedBy != nullptr) {
+                ASSERT_THAT(Operate(tap.warnedBy), StartsWith("warning"));
+            }
+            const Vec2 point = Driver::ToScreen(CentreOf(*PressableButton(tap.button)));
+            game().Touch(point);
             game().Wait(gap);
-            game().Touch(yes);
+            game().Touch(point);
             game().Until([] { return !Shows("sync.busy"); }, "the operation to end");
             // The answer waits to be read, and its button, which after a load leaves for the map, was not pressed.
             game().Wait(1);
-            ASSERT_TRUE(Shows(answer));
-            EXPECT_EQ(Transfer(), transfer);
+            ASSERT_TRUE(Shows(tap.answer));
+            EXPECT_EQ(Transfer(), tap.transfer);
             Object::Find("SyncNoticePanel")->SetActive(false);
         }
     }
@@ -318,8 +329,9 @@ TEST_F(CloudSaveTest, ClosingABusyPanelLeavesItUsable) {
     BootWithPanel();
     Arrange(60, 90);
     server.SetFault(Fault::Hang);
-    Run("click SaveToCloud");
+    Run("click SaveToCloud\nwait 1");
     EXPECT_TRUE(Shows("sync.busy"));
+    EXPECT_THAT(server.Requests(), Not(IsEmpty()));
     Run("click CloseSyncPanel\nwait 0.5");
     server.SetFault(Fault::None);
     OpenPanel(*syncPanel);
