@@ -6,6 +6,7 @@
 #include "data/settings/CommonSettings.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Json.h"
 #include "engine/storage/Settings.h"
 #include "features/promo/PromoHistory.h"
 #include "features/rewards/DailyRewardHistory.h"
@@ -30,7 +31,7 @@ std::optional<Record> Load() {
 /// Files from before there were cities lack their list.
 struct StoredProgress {
     ProgressFile progress;
-    std::optional<std::vector<int>> openCitiesIndexes;
+    std::optional<Json> openCitiesIndexes;
 
     void Fields(Archive& archive) {
         progress.Fields(archive);
@@ -52,11 +53,22 @@ CommonSettings Configurations::GetCommonSettings() {
     return Content::Load<CommonSettings>(SettingsPath("CommonSettings"));
 }
 
+/// What can be read is kept, and only a file that is no object at all is moved aside.
 ProgressFile Configurations::GetProgressFile() {
-    auto stored = DataFolder::Load<StoredProgress>(ProgressFile::FileName).value_or(StoredProgress{});
-    const std::vector<std::string> repairs = stored.progress.Repair();
-    for (const std::string& repair : repairs) {
-        Log::Warning("{}: {}", ProgressFile::FileName, repair);
+    constexpr std::string_view Name = ProgressFile::FileName;
+    StoredProgress stored;
+    std::vector<std::string> repairs;
+    DataFolder::Read(Name, [&](const std::string& text) {
+        std::vector<std::string> leftOut;
+        stored = FromJson<StoredProgress>(text, Name, UnknownKeys::Ignore, &leftOut);
+        repairs = std::move(leftOut);
+    });
+    for (const std::string& repair : stored.progress.Repair()) {
+        repairs.push_back(fmt::format("{}: {}", Name, repair));
+    }
+    WarnOfRepairs(repairs);
+    if (!repairs.empty()) {
+        DataFolder::KeepCopy(Name);
     }
     if (!stored.openCitiesIndexes || !repairs.empty()) {
         stored.progress.SaveToJSON();

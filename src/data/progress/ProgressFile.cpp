@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "data/utilities/ListExtensions.h"
+#include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "services/achievements/AchievementsSystem.h"
@@ -42,11 +43,26 @@ void InsertInOrder(std::vector<int>& values, int value) {
     values.insert(std::ranges::find_if(values, [=](int each) { return each > value; }), value);
 }
 
+/// A result that no play gives, or a second one for the same level.
+std::size_t KeepFirstPossible(std::vector<LevelHistory>& history) {
+    std::vector<LevelHistory> kept;
+    for (const LevelHistory& entry : history) {
+        const bool isPossible = IsLevel(entry.index) && entry.score >= 0 && entry.stars >= 0 &&
+                                entry.stars <= AllStars && entry.defeatCount >= 0;
+        if (isPossible && FindBy(kept, entry.index, &LevelHistory::index) == nullptr) {
+            kept.push_back(entry);
+        }
+    }
+    const std::size_t dropped = history.size() - kept.size();
+    history = std::move(kept);
+    return dropped;
+}
+
 std::string Sentence(std::string_view field, std::size_t dropped, std::string_view what,
-                     const std::vector<int>& opened) {
+                     const std::vector<int>& opened = {}) {
     std::vector<std::string> parts;
     if (dropped > 0) {
-        parts.push_back(fmt::format("dropped {} that were no {} or repeated", dropped, what));
+        parts.push_back(fmt::format("dropped {} that were {} or repeated", dropped, what));
     }
     if (!opened.empty()) {
         parts.push_back(fmt::format("opened {}", fmt::join(opened, ", ")));
@@ -65,6 +81,8 @@ std::vector<std::string> ProgressFile::Repair() {
     }
 
     const std::size_t droppedLevels = KeepFirstValid(openLevelIndexes, IsLevel);
+    const std::size_t droppedStars = KeepFirstValid(threeStarIndexes, IsLevel);
+    const std::size_t droppedResults = KeepFirstPossible(levelsHistory);
     std::vector<int> due{1};
     for (const LevelHistory& entry : levelsHistory) {
         if (entry.score > 0 && IsLevel(entry.index) && IsLevel(entry.index + 1)) {
@@ -80,13 +98,25 @@ std::vector<std::string> ProgressFile::Repair() {
     }
 
     std::vector<std::string> changes;
-    for (std::string sentence : {Sentence("openCitiesIndexes", droppedCities, "city", openedCities),
-                                 Sentence("openLevelIndexes", droppedLevels, "level", openedLevels)}) {
+    for (std::string sentence : {Sentence("openCitiesIndexes", droppedCities, "no city", openedCities),
+                                 Sentence("openLevelIndexes", droppedLevels, "no level", openedLevels),
+                                 Sentence("threeStarIndexes", droppedStars, "no level"),
+                                 Sentence("levelsHistory", droppedResults, "impossible")}) {
         if (!sentence.empty()) {
             changes.push_back(std::move(sentence));
         }
     }
     return changes;
+}
+
+void WarnOfRepairs(const std::vector<std::string>& repairs) {
+    constexpr std::size_t Told = 5;
+    for (std::size_t i = 0; i < std::min(repairs.size(), Told); ++i) {
+        Log::Warning("{}", repairs[i]);
+    }
+    if (repairs.size() > Told) {
+        Log::Warning("… and {} more like these", repairs.size() - Told);
+    }
 }
 
 bool ProgressFile::AddNextCity() {

@@ -65,8 +65,9 @@ struct ProgressFile {
     void AddDefeat(const LevelHistory& levelHistory);
 
     /// Puts right what no play can produce, as a damaged file may hold: what is no city goes, and so do duplicates and
-    /// what is no level; the first city, the first level and the level after each one won are open. All that is
-    /// valid stays, in its order. Returns a sentence for each field that it changed.
+    /// what is no level, and results that are no level's or cannot be had; the first city, the first level and the
+    /// level after each one won are open. All that is valid stays, in its order. Returns a sentence for each field
+    /// that it changed.
     std::vector<std::string> Repair();
     /// Closes Russia and Berlin, and writes the file if either was open.
     void CheckForLockedCities();
@@ -75,7 +76,17 @@ struct ProgressFile {
 
     bool SaveToJSON() const;
 
-    PURRLARK_RECORD(openLevelIndexes, openCitiesIndexes, threeStarIndexes, levelsHistory)
+    /// A reader that asks to be told (Archive::Read) keeps what can be read of a damaged file: each list keeps the
+    /// entries that have the right type.
+    void Fields(Archive& archive) {
+        archive.Salvage("openLevelIndexes", openLevelIndexes);
+        archive.Salvage("openCitiesIndexes", openCitiesIndexes);
+        archive.Salvage("threeStarIndexes", threeStarIndexes);
+        archive.Salvage("levelsHistory", levelsHistory);
+    }
 };
+
+/// Logs each line of what was left out of a damaged save or changed in it, or only the first few of a long list.
+void WarnOfRepairs(const std::vector<std::string>& repairs);
 
 } // namespace purrlark

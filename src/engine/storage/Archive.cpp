@@ -37,11 +37,12 @@ std::string JoinPath(std::string_view outer, std::string_view inner) {
 } // namespace
 
 void Archive::Read(const Json& document, std::string_view source, UnknownKeys unknownKeys,
-                   const std::function<void(Archive&)>& transfer) {
+                   const std::function<void(Archive&)>& transfer, std::vector<std::string>* leftOut) {
     Archive archive;
     archive.input = &document;
     archive.source = source;
     archive.unknownKeys = unknownKeys;
+    archive.leftOut = leftOut;
     transfer(archive);
 }
 
@@ -252,6 +253,7 @@ Archive Archive::Child() const {
     Archive child;
     child.source = source;
     child.unknownKeys = unknownKeys;
+    child.leftOut = leftOut;
     child.parent = this;
     return child;
 }
@@ -300,6 +302,16 @@ std::vector<std::string_view> Archive::Keys() const {
         keys.emplace_back(member.first);
     }
     return keys;
+}
+
+bool Archive::TryToRead(const std::function<void()>& read) const {
+    try {
+        read();
+        return true;
+    } catch (const DataError& error) {
+        leftOut->emplace_back(error.what());
+        return false;
+    }
 }
 
 int Archive::ParseNumberKey(std::string_view text) const {

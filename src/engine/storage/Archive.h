@@ -32,8 +32,9 @@ enum class UnknownKeys { Ignore, Refuse };
 /// a list of two, and a Color "#rrggbb" or "#rrggbbaa".
 class Archive {
 public:
+    /// With `leftOut`, what Salvage() leaves out is told there, one line for each, rather than thrown.
     static void Read(const Json& document, std::string_view source, UnknownKeys unknownKeys,
-                     const std::function<void(Archive&)>& transfer);
+                     const std::function<void(Archive&)>& transfer, std::vector<std::string>* leftOut = nullptr);
     static void Write(Json& document, const std::function<void(Archive&)>& transfer);
 
     bool IsReading() const { return output == nullptr; }
@@ -54,6 +55,33 @@ public:
                 member->Value(value);
             }
         }
+    }
+
+    /// For a list that a damaged file may hold in part: each element that cannot be read is left out, and so is the
+    /// whole list when it is none, keeping the value it had. Only a reader that asked to be told does so; for any other
+    /// it is Field().
+    template <class T>
+    void Salvage(std::string_view key, std::vector<T>& values) {
+        auto member = Member(key);
+        if (!member) {
+            return;
+        }
+        if (!IsReading() || leftOut == nullptr) {
+            member->Value(values);
+            return;
+        }
+        std::vector<T> kept;
+        if (!member->TryToRead([&] { member->BeginArray(0); })) {
+            return;
+        }
+        for (std::size_t i = 0; i < member->input->size(); ++i) {
+            T value{};
+            Archive element = member->Element(i);
+            if (element.TryToRead([&] { element.Value(value); })) {
+                kept.push_back(std::move(value));
+            }
+        }
+        values = std::move(kept);
     }
 
     /// `keys` is a comma-separated list with one key for each value.
@@ -199,6 +227,8 @@ private:
     }
 
     int ParseNumberKey(std::string_view text) const;
+    /// False when `read` threw a DataError, which is then told to `leftOut`.
+    bool TryToRead(const std::function<void()>& read) const;
     static std::string_view TakeKey(std::string_view& keys);
 
     void Expect(bool isRightType, std::string_view expected) const;
@@ -212,6 +242,8 @@ private:
     UnknownKeys unknownKeys = UnknownKeys::Ignore;
     /// Gathered only when unknown keys are refused.
     std::vector<std::string> knownKeys;
+    /// The reader's, shared by every place below the top.
+    std::vector<std::string>* leftOut = nullptr;
 
     /// The way here from the top, for messages. An element of a list has an index, a member of an object a key.
     const Archive* parent = nullptr;

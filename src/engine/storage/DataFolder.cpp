@@ -51,13 +51,19 @@ void FinishBackgroundWrites() {
     }
 }
 
-/// To "Name.json.bad", or "Name.json.bad2" and so on: an earlier casualty is kept too.
-bool MoveAside(const fs::path& path) {
+/// "Name.json.bad", or "Name.json.bad2" and so on: an earlier casualty is kept too.
+fs::path PathAside(const fs::path& path) {
     std::error_code error;
     fs::path aside = fs::path(path) += ".bad";
     for (int number = 2; fs::exists(aside, error); ++number) {
         aside = fs::path(path) += fmt::format(".bad{}", number);
     }
+    return aside;
+}
+
+bool MoveAside(const fs::path& path) {
+    std::error_code error;
+    const fs::path aside = PathAside(path);
     fs::rename(path, aside, error);
     if (error) {
         current->stranded.insert(path);
@@ -168,6 +174,21 @@ void DataFolder::Remove(std::string_view name) {
     current->unsaved.erase(Path(name));
     if (error) {
         Log::Warning("{}: cannot remove: {}", Path(name).string(), error.message());
+    }
+}
+
+void DataFolder::KeepCopy(std::string_view name) {
+    FinishBackgroundWrites();
+    const fs::path path = Path(name);
+    if (current->isFrozen) {
+        return;
+    }
+    std::error_code error;
+    const fs::path aside = PathAside(path);
+    if (fs::copy_file(path, aside, error)) {
+        Log::Warning("The damaged file is kept as {}", aside.string());
+    } else {
+        Log::Warning("{}: cannot keep a copy: {}", path.string(), error.message());
     }
 }
 

@@ -56,6 +56,9 @@ public:
         return Write(name, ToJson(record) + '\n');
     }
 
+    /// Copies the file as it stands to where a damaged one would be moved, for a file that is to be mended in place.
+    static void KeepCopy(std::string_view name);
+
     /// Hands the file's bytes to `parse`, which throws a DataError to have the file moved aside.
     static void Read(std::string_view name, const std::function<void(const std::string&)>& parse);
 

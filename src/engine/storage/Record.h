@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/Archive.h"
 
@@ -31,16 +32,18 @@ enum class JsonStyle { Pretty, Compact };
 namespace detail {
 
 void ReadText(std::string_view text, std::string_view source, UnknownKeys unknownKeys,
-              const std::function<void(Archive&)>& transfer);
+              const std::function<void(Archive&)>& transfer, std::vector<std::string>* leftOut);
 std::string WriteText(JsonStyle style, const std::function<void(Archive&)>& transfer);
 
 } // namespace detail
 
-/// Throws a DataError that names `source` and the field.
+/// Throws a DataError that names `source` and the field. With `leftOut`, see Archive::Read().
 template <class T>
-T FromJson(std::string_view text, std::string_view source, UnknownKeys unknownKeys = UnknownKeys::Ignore) {
+T FromJson(std::string_view text, std::string_view source, UnknownKeys unknownKeys = UnknownKeys::Ignore,
+           std::vector<std::string>* leftOut = nullptr) {
     T value{};
-    detail::ReadText(text, source, unknownKeys, [&](Archive& archive) { archive.Value(value); });
+    detail::ReadText(
+        text, source, unknownKeys, [&](Archive& archive) { archive.Value(value); }, leftOut);
     return value;
 }
 

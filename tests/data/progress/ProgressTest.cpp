@@ -129,6 +129,23 @@ TEST_F(ProgressTest, WhatNoPlayCouldLeaveIsRepairedOnLoadAndWhatIsValidStays) {
     }
 }
 
+TEST_F(ProgressTest, AnEntryOfTheWrongTypeCostsOnlyItselfAndTheFileIsKept) {
+    const std::string damaged = R"({"openCitiesIndexes": [0, "1", 1],
+        "openLevelIndexes": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, "x", 13],
+        "threeStarIndexes": {"1": true},
+        "levelsHistory": [{"index": 1, "score": 50, "stars": 3}, {"index": 2, "score": "50"}, 7,
+                          {"index": 3, "score": -1, "stars": 99}, {"index": 12, "score": 80, "stars": 2}]})";
+    game();
+    DataFolder::Write(ProgressFile::FileName, damaged);
+    const ProgressFile read = Configurations::GetProgressFile();
+
+    ProgressFile expected({0, 1}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+    expected.levelsHistory = {{1, 50, 3}, {12, 80, 2}};
+    EXPECT_EQ(read, expected);
+    EXPECT_EQ(DataFolder::Load<ProgressFile>(ProgressFile::FileName), expected);
+    EXPECT_EQ(ReadFile(DataFolder::Path(ProgressFile::FileName) += ".bad"), damaged);
+}
+
 TEST_F(ProgressTest, AMapOnADamagedSaveLeadsBackToTheFirstLevel) {
     // News of a city that an earlier game in this process opened would cover the map.
     SerializeManager::nextCityOpened = false;
