@@ -28,6 +28,9 @@ struct FullProgress {
     std::optional<PromoHistory> promoHistory;
     std::optional<BonusHistory> bonusHistory;
 
+    /// Whether there is anything to load: the rest is of little worth without either of these.
+    bool HoldsProgress() const { return playerPrefs || progressFile; }
+
     /// From the files and preferences on this device.
     static FullProgress Capture(int secondsPlayed);
 

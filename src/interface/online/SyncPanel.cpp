@@ -91,7 +91,9 @@ Routine SyncPanel::Load(bool ignoringDanger) {
     }
     co_await ProgressSystem::GetAndReplace(success);
     if (!success.Value()) {
-        syncNoticePanel->ShowError(SyncErrorType::NoConnection);
+        // A download that held nothing to load.
+        syncNoticePanel->ShowError(FirebaseSystem::instance->cloudHoldsSave ? SyncErrorType::NoConnection
+                                                                            : SyncErrorType::NoSave);
         co_return;
     }
     syncNoticePanel->ShowSuccess(SyncSuccessType::SuccessLoading);

@@ -37,11 +37,18 @@ std::shared_ptr<const FullProgress> Parse(std::string_view text) {
     Require(document.contains(PlayedTimeKey), PlayedTimeKey, "is missing");
     ToPlayedTime(document.at(PlayedTimeKey));
 
+    // The progress is mended as a damaged file on this computer would be, so that what is loaded reads back the same.
     auto progress = std::make_shared<FullProgress>();
-    Archive::Read(document, Source, UnknownKeys::Ignore, [&](Archive& archive) { archive.Value(*progress); });
+    std::vector<std::string> repairs;
+    Archive::Read(
+        document, Source, UnknownKeys::Ignore, [&](Archive& archive) { archive.Value(*progress); }, &repairs);
     Require(!progress->playerPrefs || IsCity(progress->playerPrefs->CityIndex), "playerPrefs.CityIndex", "is no city");
-    Require(!progress->progressFile || std::ranges::all_of(progress->progressFile->openCitiesIndexes, IsCity),
-            "progressFile.openCitiesIndexes", "holds what is no city");
+    if (progress->progressFile) {
+        for (const std::string& repair : progress->progressFile->Repair()) {
+            repairs.push_back(fmt::format("{}: progressFile.{}", Source, repair));
+        }
+    }
+    WarnOfRepairs(repairs);
     return progress;
 }
 

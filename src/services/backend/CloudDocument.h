@@ -17,7 +17,7 @@ inline constexpr const char* PlayedTimeKey = "timePlayedInSeconds";
 /// does, and so as newer than any save.
 std::optional<int> ParsePlayedTime(std::string_view text);
 
-/// Only a whole save, with its played seconds and with no city that the game lacks.
+/// Only a whole save, with its played seconds. Its progress file is read and repaired as the local one is.
 std::shared_ptr<const FullProgress> Parse(std::string_view text);
 
 } // namespace CloudDocument

@@ -1,6 +1,7 @@
 #include "services/backend/FirebaseSystem.h"
 
 #include "data/debug/DebugControlled.h"
+#include "data/progress/FullProgress.h"
 #include "engine/storage/Json.h"
 #include "platform/Platform.h"
 #include "services/backend/CloudDocument.h"
@@ -89,8 +90,10 @@ Routine FirebaseSystem::GetFullProgressForCurrentUser(Container<bool> success) {
     }
     const Request request = Platform::Current().database->Get(ProgressPath(currentUserID));
     co_await request.WaitForEnd();
-    success.Value() =
-        ReadAnswer(request, [this](std::string_view text) { gottenProgress = CloudDocument::Parse(text); });
+    success.Value() = ReadAnswer(request, [this](std::string_view text) {
+        gottenProgress = CloudDocument::Parse(text);
+        cloudHoldsSave = gottenProgress->HoldsProgress();
+    });
     if (success.Value()) {
         LogIfEnabled(AnalyticsEventType::LoadFullProgress);
     }

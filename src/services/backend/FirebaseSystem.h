@@ -42,7 +42,8 @@ public:
 
     /// From the last read that succeeded; 0 when nothing is stored.
     int playedTime = NothingRead;
-    /// From the same read. A save made in the first half minute of a new profile holds 0 seconds.
+    /// From the same read, or from the last download, which may hold played seconds and nothing to load. A save made
+    /// in the first half minute of a new profile holds 0 seconds.
     bool cloudHoldsSave = false;
     /// From the last download that succeeded. It has been checked whole.
     std::shared_ptr<const FullProgress> gottenProgress;

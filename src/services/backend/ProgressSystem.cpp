@@ -91,7 +91,8 @@ Routine ProgressSystem::SaveAndSendProgress(Container<bool> success) {
 
 Routine ProgressSystem::GetAndReplace(Container<bool> success) {
     co_await FirebaseSystem::instance->GetFullProgressForCurrentUser(success);
-    success.Value() = success.Value() && ReplaceLocalProgress(*FirebaseSystem::instance->gottenProgress);
+    success.Value() = success.Value() && FirebaseSystem::instance->cloudHoldsSave &&
+                      ReplaceLocalProgress(*FirebaseSystem::instance->gottenProgress);
 }
 
 bool ProgressSystem::ReplaceLocalProgress(const FullProgress& newProgress) {

@@ -35,6 +35,7 @@ public:
 
     /// Overwrites whatever the cloud holds.
     static Routine SaveAndSendProgress(Container<bool> success = {});
+    /// Fails, and changes nothing, also when what is downloaded holds nothing to load.
     static Routine GetAndReplace(Container<bool> success = {});
     /// Absent sections leave their files alone. False when a file could not be written.
     static bool ReplaceLocalProgress(const FullProgress& newProgress);

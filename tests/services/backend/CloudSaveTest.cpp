@@ -293,14 +293,38 @@ TEST_F(CloudSaveTest, AFaultyServerEndsInANoticeAndCostsNothing) {
 TEST_F(CloudSaveTest, ADocumentWithOneBadFieldIsNotAppliedAtAll) {
     BootWithPanel();
     const std::pair<const char*, Json> damage[] = {
-        {"/bonusHistory", "text"},      {"/progressFile/openCitiesIndexes", {0, 99}},
-        {"/playerPrefs/CityIndex", -1}, {"/progressFile/openLevelIndexes", std::vector(50'000, 1)},
-        {"/timePlayedInSeconds", -5},   {"/timePlayedInSeconds", (1LL << 32) + 5}};
+        {"/bonusHistory", "text"},    {"/playerPrefs/CityIndex", -1},
+        {"/progressFile", "text"},    {"/progressFile/openLevelIndexes", std::vector(50'000, 1)},
+        {"/timePlayedInSeconds", -5}, {"/timePlayedInSeconds", (1LL << 32) + 5}};
     for (const auto& [field, value] : damage) {
         Arrange(120, 90);
         server.Set(ProgressPointer + std::string(field), value.dump());
         EXPECT_EQ(ByHand("LoadFromCloud"), "no_connection none") << field;
         EXPECT_EQ(Automatically(), "none") << field;
+        EXPECT_EQ(ProgressSystem::TimePlayedInSeconds(), 90);
+    }
+}
+
+TEST_F(CloudSaveTest, ADownloadedProgressIsMendedAsALocalOneIsAndOneWithNothingToLoadIsNoSave) {
+    BootWithPanel();
+    Arrange(120, 90);
+    Json history(std::vector(1'000, Json{{"index", 1}, {"score", -1}, {"stars", 99}}));
+    history.push_back({{"index", 2}, {"score", 50}, {"stars", 1}});
+    const Json damaged{{"openLevelIndexes", {1, "x", 2}}, {"openCitiesIndexes", {0, 99}}, {"levelsHistory", history}};
+    server.Set(ProgressPointer + std::string("/progressFile"), damaged.dump());
+    EXPECT_EQ(ByHand("LoadFromCloud"), "loaded down");
+
+    ProgressFile mended({0}, {1, 2, 3});
+    mended.levelsHistory = {{2, 50, 1}};
+    EXPECT_EQ(SerializeManager::progressFile, mended);
+    EXPECT_EQ(DataFolder::Load<ProgressFile>(ProgressFile::FileName), mended);
+    EXPECT_FALSE(DataFolder::Exists("ProgressFile.json.bad")) << "what was written needed no mending";
+
+    for (const char* nothing :
+         {R"({"timePlayedInSeconds": 150})", R"({"timePlayedInSeconds": 150, "bonusHistory": {}})"}) {
+        Arrange(120, 90);
+        PutInCloud(nothing);
+        EXPECT_EQ(ByHand("LoadFromCloud"), "no_save none") << nothing;
         EXPECT_EQ(ProgressSystem::TimePlayedInSeconds(), 90);
     }
 }
