@@ -1,8 +1,12 @@
 #include "engine/storage/Preferences.h"
 
+#include <cmath>
+#include <limits>
 #include <map>
+#include <optional>
 #include <variant>
 
+#include "engine/core/Log.h"
 #include "engine/storage/BackgroundSaves.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Json.h"
@@ -23,6 +27,48 @@ void Transfer(Archive& archive, Preference& preference) {
 std::map<std::string, Preference, std::less<>> stored;
 bool isChanged = false;
 bool wasFlushed = false;
+/// Once a run, before the first write that leaves out what was damaged.
+bool isCopyKept = false;
+
+/// Costs only this key: the rest of the file stays, and a copy of it as it was is kept beside it.
+void Forget(std::string_view key, std::string_view fault) {
+    Log::Warning("{}", fault);
+    if (DataFolder::IsOpen() && DataFolder::Exists(FileName) && !std::exchange(isCopyKept, true)) {
+        DataFolder::KeepCopy(FileName);
+    }
+    if (const auto found = stored.find(key); found != stored.end()) {
+        stored.erase(found);
+    }
+    isChanged = true;
+}
+
+std::string Describe(const Preference& preference) {
+    constexpr std::size_t LongestQuote = 40;
+    return std::visit(
+        [](const auto& value) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
+                return value.size() <= LongestQuote ? DumpJson(value) : fmt::format("a text of {} bytes", value.size());
+            } else {
+                return DumpJson(value);
+            }
+        },
+        preference.value);
+}
+
+/// What a key holds, when it is there and `read` takes it. One that holds something else, as a damaged file may, is
+/// forgotten, so that it is told of once.
+template <class T, class Read>
+std::optional<T> Take(std::string_view key, std::string_view expected, Read read) {
+    const auto found = stored.find(key);
+    if (found == stored.end()) {
+        return std::nullopt;
+    }
+    if (std::optional<T> value = std::visit(read, found->second.value)) {
+        return value;
+    }
+    Forget(key, fmt::format("{}: {}: expected {}, found {}", FileName, key, expected, Describe(found->second)));
+    return std::nullopt;
+}
 
 template <class T>
 const T* Find(std::string_view key) {
@@ -50,23 +96,18 @@ void ReadEntry(const std::string& key, const Json& value) {
     stored[key] = std::move(preference);
 }
 
-/// One bad entry has the file moved aside, but does not cost the player the others.
+/// An entry that cannot be held is left out. Only a file that is no object at all is moved aside.
 void ReadEntries(const std::string& text) {
     const Json document = ParseJson(text, FileName);
     if (!document.is_object()) {
         throw DataError(fmt::format("{}: expected an object, found {}", FileName, document.type_name()));
     }
-    std::string fault;
     for (const auto& [key, value] : document.items()) {
         try {
             ReadEntry(key, value);
         } catch (const DataError& error) {
-            fault = error.what();
+            Forget(key, error.what());
         }
-    }
-    if (!fault.empty()) {
-        isChanged = true;
-        throw DataError(fault);
     }
 }
 
@@ -77,22 +118,43 @@ bool Preferences::HasKey(std::string_view key) {
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) {
-    const int* value = Find<int>(key);
-    return value != nullptr ? *value : fallback;
+    const auto whole = Take<int>(key, "a whole number", [](const auto& value) -> std::optional<int> {
+        using Type = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<Type, int>) {
+            return value;
+        } else if constexpr (std::is_same_v<Type, float>) {
+            // An editor may well write 2 as 2.0.
+            const bool isWhole =
+                value == std::trunc(value) && std::abs(double{value}) <= std::numeric_limits<int>::max();
+            return isWhole ? std::optional(static_cast<int>(value)) : std::nullopt;
+        } else {
+            return std::nullopt;
+        }
+    });
+    return whole.value_or(fallback);
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) {
     // JSON has one kind of number, and an editor may well turn 2.0 into 2.
-    if (const int* whole = Find<int>(key)) {
-        return static_cast<float>(*whole);
-    }
-    const float* value = Find<float>(key);
-    return value != nullptr ? *value : fallback;
+    const auto number = Take<float>(key, "a number", [](const auto& value) -> std::optional<float> {
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
+            return std::nullopt;
+        } else {
+            return static_cast<float>(value);
+        }
+    });
+    return number.value_or(fallback);
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
-    const std::string* value = Find<std::string>(key);
-    return value != nullptr ? *value : std::string(fallback);
+    auto text = Take<std::string>(key, "a text", [](const auto& value) -> std::optional<std::string> {
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
+            return value;
+        } else {
+            return std::nullopt;
+        }
+    });
+    return text ? std::move(*text) : std::string(fallback);
 }
 
 void Preferences::SetInt(std::string_view key, int value) {
@@ -133,6 +195,7 @@ void Preferences::Load() {
     stored.clear();
     isChanged = false;
     wasFlushed = false;
+    isCopyKept = false;
     DataFolder::Read(FileName, ReadEntries);
 }
 

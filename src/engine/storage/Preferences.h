@@ -8,8 +8,10 @@
 
 namespace purrlark {
 
-/// Small values by key, kept as one flat object in the data folder. A key that is absent or holds another type reads as
-/// the fallback. While no data folder is open they live in memory only.
+/// Small values by key, kept as one flat object in the data folder. A key that is absent reads as the fallback. So does
+/// one that holds another type, as a damaged file may: it is logged, naming the key, and forgotten, and a copy of the
+/// file as it was is kept beside it. An int may be read from a whole float. While no data folder is open they live in
+/// memory only.
 class Preferences {
 public:
     static bool HasKey(std::string_view key);

@@ -140,7 +140,6 @@ TEST_F(StorageTest, PreferencesKeepTheirTypesAndAreWrittenOnlyWhenChanged) {
     EXPECT_EQ(Preferences::GetInt("count"), 3);
     EXPECT_EQ(Preferences::GetFloat("scale"), 0.1f);
     EXPECT_EQ(Preferences::GetString("name"), "Мурка");
-    EXPECT_EQ(Preferences::GetInt("name", -1), -1);
 
     DataFolder::Remove("Preferences.json");
     Preferences::SetInt("count", 3);
@@ -159,6 +158,28 @@ TEST_F(StorageTest, OneBadPreferenceDoesNotCostTheOthers) {
     EXPECT_EQ(Preferences::GetInt("coins"), 40);
     EXPECT_FALSE(Preferences::HasKey("z"));
     EXPECT_EQ(Stored("Preferences.json.bad"), damaged);
+}
+
+TEST_F(StorageTest, APreferenceOfAnotherTypeReadsAsTheFallbackAndCostsOnlyItself) {
+    const std::string damaged = R"({"coins": "877", "stage": 1e23, "time": 1e300, "scale": "big", "name": 5,
+                                    "whole": 7.0, "kept": 3})";
+    DataFolder::Write("Preferences.json", damaged);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("coins", -1), -1);
+    EXPECT_EQ(Preferences::GetInt("stage", -1), -1);
+    EXPECT_FALSE(Preferences::HasKey("time"));
+    EXPECT_EQ(Preferences::GetFloat("scale", -1), -1);
+    EXPECT_EQ(Preferences::GetString("name", "none"), "none");
+    EXPECT_EQ(Preferences::GetInt("whole"), 7);
+    EXPECT_EQ(Stored("Preferences.json.bad"), damaged);
+
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("kept"), 3);
+    EXPECT_EQ(Preferences::GetFloat("whole"), 7);
+    for (const char* key : {"coins", "stage", "scale", "name"}) {
+        EXPECT_FALSE(Preferences::HasKey(key)) << key;
+    }
+    EXPECT_FALSE(DataFolder::Exists("Preferences.json.bad2"));
 }
 
 TEST_F(StorageTest, AnOverridingFolderReplacesAndAddsToTheContent) {
