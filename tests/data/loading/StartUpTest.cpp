@@ -5,6 +5,7 @@
 #include "data/progress/SerializeManager.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Settings.h"
 #include "support/EnvironmentVariable.h"
@@ -27,6 +28,21 @@ TEST_F(StartUp, TheIntroIsShownOnlyOnTheVeryFirstStart) {
     game().UntilScene("MainMap");
     Scenes::OnLoaded.Remove(nullptr);
     EXPECT_THAT(scenes, testing::ElementsAre(testing::_, "MainLoading", "MainMap"));
+}
+
+TEST_F(StartUp, APlayerWithResultsIsNoNewPlayerWhenTheStageIsLost) {
+    ProgressFile progress({0}, {1, 2});
+    progress.levelsHistory = {{1, 50, 1}};
+    WriteFileAtomically(dataFolder.Path() / ProgressFile::FileName, ToJson(progress));
+    WriteFileAtomically(dataFolder.Path() / "Preferences.json", R"({"notFirstStart": 1e23})");
+
+    std::vector<std::string> scenes;
+    Scenes::OnLoaded.Add(nullptr, [&](const std::string& name, LoadMode) { scenes.push_back(name); });
+    game().UntilScene("MainMap");
+    game().Wait(2);
+    Scenes::OnLoaded.Remove(nullptr);
+    EXPECT_THAT(scenes, testing::ElementsAre(testing::_, "MainLoading", "MainMap"));
+    EXPECT_EQ(Preferences::GetInt("notFirstStart"), 2);
 }
 
 TEST_F(StartUp, TheDevicesLanguageIsOnlyTheFirstChoice) {
