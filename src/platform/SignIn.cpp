@@ -33,9 +33,11 @@ Request ProfileSignIn::RequestToken() {
 }
 
 Request ProfileSignIn::RequestUserId(const std::string&) {
-    std::string userId = configuredId.empty() ? LocalUserId() : configuredId;
+    const bool isConfigured = !configuredId.empty();
+    std::string userId = isConfigured ? configuredId : LocalUserId();
     if (!Database::IsKey(userId)) {
-        return Request::Faulted("Deployment.json: userId may hold only up to 128 letters, digits, \"-\" and \"_\"");
+        return Request::Faulted(fmt::format("{}: userId may hold only up to 128 letters, digits, \"-\" and \"_\"",
+                                            isConfigured ? "Deployment.json" : ProfileName));
     }
     return Request::Completed(std::move(userId));
 }

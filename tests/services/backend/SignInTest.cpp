@@ -2,6 +2,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/DataFolder.h"
 #include "platform/Platform.h"
+#include "platform/SignIn.h"
 #include "services/backend/FirebaseSystem.h"
 #include "services/backend/GooglePlayServicesSystem.h"
 #include "support/LoopbackServer.h"
@@ -58,6 +59,14 @@ TEST_F(SignInTest, YesGoesOnSignedOutAndALaterAttemptWaitsForItsOwnAnswer) {
         game().Wait(1);
         EXPECT_EQ(success.Value(), answer == Request::State::Completed);
     }
+}
+
+TEST_F(SignInTest, AnIdThatIsNoKeyIsBlamedOnTheFileThatHoldsIt) {
+    Launch();
+    DataFolder::Write("Profile.json", R"({"userId": "tom and jerry"})");
+    EXPECT_THAT(ProfileSignIn("").RequestUserId("").Error(), StartsWith("Profile.json: userId"));
+    EXPECT_THAT(ProfileSignIn("tom/jerry").RequestUserId("").Error(), StartsWith("Deployment.json: userId"));
+    EXPECT_EQ(ProfileSignIn("tom").RequestUserId("").Body(), "tom");
 }
 
 TEST_F(SignInTest, CancellingEndsTheFetchAndLetsTheQueueBeSentLater) {
