@@ -27,6 +27,7 @@ struct OpenFolder {
     std::unique_ptr<FileHandle> lock;
     /// Damaged files that could not be moved aside. They are never overwritten.
     std::set<fs::path> stranded;
+    bool isWritable = false;
     /// What could not be written. It is read in place of the file, so the game goes on as if it had been.
     std::map<fs::path, std::string> unsaved;
     bool isFrozen = false;
@@ -37,6 +38,17 @@ struct OpenFolder {
 };
 
 std::optional<OpenFolder> current;
+
+/// Empty when a file can be made there, else the reason.
+std::string WhyNoFileCanBeMadeIn(const fs::path& folder) {
+    const fs::path probe = folder / ".writable";
+    if (!FileHandle(probe, O_WRONLY | O_CREAT | O_TRUNC).IsOpen()) {
+        return std::generic_category().message(errno);
+    }
+    std::error_code ignored;
+    fs::remove(probe, ignored);
+    return {};
+}
 
 /// What the writer could not write is kept, as that of a failed DataFolder::Write is, for ReportFailures() to tell.
 void FinishBackgroundWrites() {
@@ -111,13 +123,16 @@ void DataFolder::Open(const fs::path& folder) {
     fs::create_directories(folder, error);
     auto lock = std::make_unique<FileHandle>(folder, O_RDONLY | O_DIRECTORY);
     // Neither a folder that cannot be made nor a file system without locks is a reason not to play.
+    std::string unwritable;
     if (!lock->IsOpen()) {
-        const std::string reason = error ? error.message() : std::generic_category().message(errno);
-        Log::Warning("Cannot use the data folder {}: {}", folder.string(), reason);
+        unwritable = error ? error.message() : std::generic_category().message(errno);
+        Log::Warning("Cannot use the data folder {}: {}", folder.string(), unwritable);
     } else if (::flock(lock->Descriptor(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         throw DataError(fmt::format("Purrlark is already running with the data folder {}", folder.string()));
+    } else if (unwritable = WhyNoFileCanBeMadeIn(folder); !unwritable.empty()) {
+        Log::Warning("Cannot write in the data folder {}: {}", folder.string(), unwritable);
     }
-    current = OpenFolder{fs::absolute(folder), std::move(lock), {}};
+    current = OpenFolder{.path = fs::absolute(folder), .lock = std::move(lock), .isWritable = unwritable.empty()};
 }
 
 void DataFolder::Freeze() {
@@ -134,6 +149,10 @@ void DataFolder::Close() {
 
 bool DataFolder::IsOpen() {
     return current.has_value();
+}
+
+bool DataFolder::IsWritable() {
+    return current && current->isWritable;
 }
 
 fs::path DataFolder::Path(std::string_view name) {

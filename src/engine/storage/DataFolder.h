@@ -23,6 +23,8 @@ public:
     static void Open(const std::filesystem::path& folder);
     static void Close();
     static bool IsOpen();
+    /// Whether a file could be made in it when it was opened. Without that nothing that the player does is kept.
+    static bool IsWritable();
     /// Until it is closed, writes are dropped as if they had worked. For the lab, whose games share one folder.
     static void Freeze();
 

@@ -18,19 +18,25 @@ void ServiceScreens::Wake() {
     platform.achievements.OnShowRequested.Add(this, [this] { Open(achievementsCanvas, addAchievementsPanel); });
     platform.achievements.OnUnlocked.Add(this, &ServiceScreens::AnnounceAchievement);
     platform.video.OnPlayRequested.Add(this, [this] { Open(cartoonCanvas, addCartoon); });
-    // A scene of another layout may have come in under it.
-    Scenes::OnLoaded.Add(this, [this](const std::string&, LoadMode) {
+    Scenes::OnLoaded.Add(this, [this](const std::string& scene, LoadMode) {
+        // A scene of another layout may have come in under it.
         if (announcementCanvas) {
             ShowAnnouncementAgain();
+        }
+        // Once the loading screens, which the player hardly reads, are past.
+        const bool isPlayersFirst = scene == "MainMap" || scene == "Ship";
+        if (isPlayersFirst && !DataFolder::IsWritable() && !std::exchange(hasToldOfUnwritableFolder, true)) {
+            Post({"icons/warning", Localize("notice.not_kept"), Localize("notice.not_kept_text")});
         }
     });
     Desktop::OnCopied.Add(this, [this](const std::string&) {
         Post({"icons/check_green", Localize("notice.copied"), Localize("notice.copied_text")});
     });
     DataFolder::OnWriteFailed.Add(this, [this, quietUntil = 0.0](const std::string&) mutable {
-        // On a full disk nearly every move fails to save something.
+        // On a full disk nearly every move fails to save something. In a folder where nothing can be written every
+        // one does, and the player is told so once.
         constexpr double QuietSeconds = 60;
-        if (Time::RealNow() >= quietUntil) {
+        if (DataFolder::IsWritable() && Time::RealNow() >= quietUntil) {
             quietUntil = Time::RealNow() + QuietSeconds;
             Post({"icons/warning", Localize("notice.not_saved"), Localize("notice.not_saved_text")});
         }

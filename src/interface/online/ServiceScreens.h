@@ -27,7 +27,8 @@ struct Notice {
 /// Puts up the screens that belong to the outside services, over whichever scene is running. Each is built when it is
 /// asked for, so it is always up to date and in the right language. Persistent.
 ///
-/// Replies to what the player did (a copy, a failed save) come in turn, over everything. New achievements wait below
+/// Replies to what the player did (a copy, a failed save) come in turn, over everything, and so does the news that
+/// nothing will be kept, when the data folder cannot be written. New achievements wait below
 /// the panels until none is open, and those that come while one is waiting or shown join it in a single notice.
 class ServiceScreens : public Component {
 public:
@@ -59,6 +60,7 @@ private:
     std::optional<Notice> announcement;
     Ref<Object> announcementCanvas;
     double announcementEnds = 0;
+    bool hasToldOfUnwritableFolder = false;
 };
 
 } // namespace purrlark

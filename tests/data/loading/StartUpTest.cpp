@@ -45,6 +45,23 @@ TEST_F(StartUp, APlayerWithResultsIsNoNewPlayerWhenTheStageIsLost) {
     EXPECT_EQ(Preferences::GetInt("notFirstStart"), 2);
 }
 
+TEST_F(StartUp, APlayerWhoseProgressCannotBeKeptIsToldSoOnce) {
+    options.dataDir = dataFolder.Path() / "NoFolder";
+    WriteFileAtomically(options.dataDir, "");
+    Run("veteran\nuntil scene MainMap");
+    const std::string told = Localize("notice.not_kept");
+    Run(fmt::format(R"(contains /texts "{}"
+                       lacks /texts "{}"
+                       wait 5)",
+                    told, Localize("notice.not_saved")));
+    Scenes::Load("MapLoading");
+    game().UntilScene("MapLoading");
+    game().UntilScene("MainMap");
+    Run(fmt::format(R"(wait 1
+                       lacks /texts "{}")",
+                    told));
+}
+
 TEST_F(StartUp, TheDevicesLanguageIsOnlyTheFirstChoice) {
     const EnvironmentVariable language("LANGUAGE", "uk_UA:en");
     game().Launch();
