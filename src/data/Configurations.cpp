@@ -60,7 +60,9 @@ ProgressFile Configurations::GetProgressFile() {
     std::vector<std::string> repairs;
     DataFolder::Read(Name, [&](const std::string& text) {
         std::vector<std::string> leftOut;
-        stored = FromJson<StoredProgress>(text, Name, UnknownKeys::Ignore, &leftOut);
+        const Json document = ParseSave(text, Name, leftOut);
+        Archive::Read(
+            document, Name, UnknownKeys::Ignore, [&](Archive& archive) { archive.Value(stored); }, &leftOut);
         repairs = std::move(leftOut);
     });
     for (const std::string& repair : stored.progress.Repair()) {

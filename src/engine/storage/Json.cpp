@@ -19,6 +19,27 @@ std::string_view Reason(const Json::exception& error) {
     return text.substr(text.find(' ') + 1);
 }
 
+/// The places, such as "scores[2]" or "name", of the texts and keys that hold the replacement character.
+void FindReplaced(const Json& node, const std::string& place, std::vector<std::string>& places) {
+    constexpr std::string_view Replacement = "\uFFFD";
+    const auto holdsReplacement = [&](std::string_view text) { return text.find(Replacement) != text.npos; };
+    if (node.is_string() && holdsReplacement(node.get_ref<const std::string&>())) {
+        places.push_back(place);
+    } else if (node.is_object()) {
+        for (const auto& [key, value] : node.items()) {
+            const std::string inner = place.empty() ? key : fmt::format("{}.{}", place, key);
+            if (holdsReplacement(key)) {
+                places.push_back(inner);
+            }
+            FindReplaced(value, inner, places);
+        }
+    } else if (node.is_array()) {
+        for (std::size_t i = 0; i < node.size(); ++i) {
+            FindReplaced(node[i], fmt::format("{}[{}]", place, i), places);
+        }
+    }
+}
+
 } // namespace
 
 Json ParseJson(std::string_view text, std::string_view source) {
@@ -36,6 +57,25 @@ Json ParseJson(std::string_view text, std::string_view source) {
         return Json::parse(text, limitDepth);
     } catch (const Json::exception& error) {
         throw DataError(fmt::format("{}: {}", source, Reason(error)));
+    }
+}
+
+Json ParseSave(std::string_view text, std::string_view source, std::vector<std::string>& repairs) {
+    try {
+        return ParseJson(text, source);
+    } catch (const DataError&) {
+        // The library judges what is UTF-8 in the same way both ways.
+        const std::string valid = Json::parse(DumpJson(std::string(text))).get<std::string>();
+        if (valid == text) {
+            throw;
+        }
+        Json document = ParseJson(valid, source);
+        std::vector<std::string> places;
+        FindReplaced(document, "", places);
+        for (const std::string& place : places) {
+            repairs.push_back(fmt::format("{}: {}: bytes that are not UTF-8 were replaced", source, place));
+        }
+        return document;
     }
 }
 

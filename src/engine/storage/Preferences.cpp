@@ -30,16 +30,21 @@ bool wasFlushed = false;
 /// Once a run, before the first write that leaves out what was damaged.
 bool isCopyKept = false;
 
-/// Costs only this key: the rest of the file stays, and a copy of it as it was is kept beside it.
-void Forget(std::string_view key, std::string_view fault) {
+/// The file is written again without the fault, and a copy of it as it was is kept beside it.
+void Report(std::string_view fault) {
     Log::Warning("{}", fault);
     if (DataFolder::IsOpen() && DataFolder::Exists(FileName) && !std::exchange(isCopyKept, true)) {
         DataFolder::KeepCopy(FileName);
     }
+    isChanged = true;
+}
+
+/// Costs only this key: the rest of the file stays.
+void Forget(std::string_view key, std::string_view fault) {
+    Report(fault);
     if (const auto found = stored.find(key); found != stored.end()) {
         stored.erase(found);
     }
-    isChanged = true;
 }
 
 std::string Describe(const Preference& preference) {
@@ -98,7 +103,11 @@ void ReadEntry(const std::string& key, const Json& value) {
 
 /// An entry that cannot be held is left out. Only a file that is no object at all is moved aside.
 void ReadEntries(const std::string& text) {
-    const Json document = ParseJson(text, FileName);
+    std::vector<std::string> repairs;
+    const Json document = ParseSave(text, FileName, repairs);
+    for (const std::string& repair : repairs) {
+        Report(repair);
+    }
     if (!document.is_object()) {
         throw DataError(fmt::format("{}: expected an object, found {}", FileName, document.type_name()));
     }

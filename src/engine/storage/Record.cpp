@@ -5,8 +5,8 @@
 namespace purrlark::detail {
 
 void ReadText(std::string_view text, std::string_view source, UnknownKeys unknownKeys,
-              const std::function<void(Archive&)>& transfer, std::vector<std::string>* leftOut) {
-    Archive::Read(ParseJson(text, source), source, unknownKeys, transfer, leftOut);
+              const std::function<void(Archive&)>& transfer) {
+    Archive::Read(ParseJson(text, source), source, unknownKeys, transfer);
 }
 
 std::string WriteText(JsonStyle style, const std::function<void(Archive&)>& transfer) {

@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/storage/Archive.h"
 
@@ -32,18 +31,16 @@ enum class JsonStyle { Pretty, Compact };
 namespace detail {
 
 void ReadText(std::string_view text, std::string_view source, UnknownKeys unknownKeys,
-              const std::function<void(Archive&)>& transfer, std::vector<std::string>* leftOut);
+              const std::function<void(Archive&)>& transfer);
 std::string WriteText(JsonStyle style, const std::function<void(Archive&)>& transfer);
 
 } // namespace detail
 
-/// Throws a DataError that names `source` and the field. With `leftOut`, see Archive::Read().
+/// Throws a DataError that names `source` and the field.
 template <class T>
-T FromJson(std::string_view text, std::string_view source, UnknownKeys unknownKeys = UnknownKeys::Ignore,
-           std::vector<std::string>* leftOut = nullptr) {
+T FromJson(std::string_view text, std::string_view source, UnknownKeys unknownKeys = UnknownKeys::Ignore) {
     T value{};
-    detail::ReadText(
-        text, source, unknownKeys, [&](Archive& archive) { archive.Value(value); }, leftOut);
+    detail::ReadText(text, source, unknownKeys, [&](Archive& archive) { archive.Value(value); });
     return value;
 }
 

@@ -130,7 +130,9 @@ TEST_F(ProgressTest, WhatNoPlayCouldLeaveIsRepairedOnLoadAndWhatIsValidStays) {
 }
 
 TEST_F(ProgressTest, AnEntryOfTheWrongTypeCostsOnlyItselfAndTheFileIsKept) {
-    const std::string damaged = R"({"openCitiesIndexes": [0, "1", 1],
+    const std::string damaged = R"({"openCitiesIndexes": [0, "1", 1], "three)"
+                                "\xff"
+                                R"(": [],
         "openLevelIndexes": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, "x", 13],
         "threeStarIndexes": {"1": true},
         "levelsHistory": [{"index": 1, "score": 50, "stars": 3}, {"index": 2, "score": "50"}, 7,

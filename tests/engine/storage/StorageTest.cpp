@@ -162,7 +162,8 @@ TEST_F(StorageTest, OneBadPreferenceDoesNotCostTheOthers) {
 
 TEST_F(StorageTest, APreferenceOfAnotherTypeReadsAsTheFallbackAndCostsOnlyItself) {
     const std::string damaged = R"({"coins": "877", "stage": 1e23, "time": 1e300, "scale": "big", "name": 5,
-                                    "whole": 7.0, "kept": 3})";
+                                    "whole": 7.0, "kept": 3, "city": "Caf)"
+                                "\xe9\"}";
     DataFolder::Write("Preferences.json", damaged);
     Restart();
     EXPECT_EQ(Preferences::GetInt("coins", -1), -1);
@@ -171,6 +172,7 @@ TEST_F(StorageTest, APreferenceOfAnotherTypeReadsAsTheFallbackAndCostsOnlyItself
     EXPECT_EQ(Preferences::GetFloat("scale", -1), -1);
     EXPECT_EQ(Preferences::GetString("name", "none"), "none");
     EXPECT_EQ(Preferences::GetInt("whole"), 7);
+    EXPECT_EQ(Preferences::GetString("city"), "Caf\uFFFD");
     EXPECT_EQ(Stored("Preferences.json.bad"), damaged);
 
     Restart();
