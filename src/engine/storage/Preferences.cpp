@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 #include <map>
-#include <optional>
 #include <variant>
 
 #include "engine/core/Log.h"
@@ -60,25 +59,17 @@ std::string Describe(const Preference& preference) {
         preference.value);
 }
 
-/// What a key holds, when it is there and `read` takes it. One that holds something else, as a damaged file may, is
-/// forgotten, so that it is told of once.
-template <class T, class Read>
-std::optional<T> Take(std::string_view key, std::string_view expected, Read read) {
-    const auto found = stored.find(key);
-    if (found == stored.end()) {
-        return std::nullopt;
-    }
-    if (std::optional<T> value = std::visit(read, found->second.value)) {
-        return value;
-    }
-    Forget(key, fmt::format("{}: {}: expected {}, found {}", FileName, key, expected, Describe(found->second)));
-    return std::nullopt;
-}
-
 template <class T>
 const T* Find(std::string_view key) {
     const auto found = stored.find(key);
     return found == stored.end() ? nullptr : std::get_if<T>(&found->second.value);
+}
+
+/// A key that holds another type than was asked for, as a damaged file may, is forgotten, and so told of once.
+void ForgetMistyped(std::string_view key, std::string_view expected) {
+    if (const auto found = stored.find(key); found != stored.end()) {
+        Forget(key, fmt::format("{}: {}: expected {}, found {}", FileName, key, expected, Describe(found->second)));
+    }
 }
 
 template <class T>
@@ -127,43 +118,37 @@ bool Preferences::HasKey(std::string_view key) {
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) {
-    const auto whole = Take<int>(key, "a whole number", [](const auto& value) -> std::optional<int> {
-        using Type = std::decay_t<decltype(value)>;
-        if constexpr (std::is_same_v<Type, int>) {
-            return value;
-        } else if constexpr (std::is_same_v<Type, float>) {
-            // An editor may well write 2 as 2.0.
-            const bool isWhole =
-                value == std::trunc(value) && std::abs(double{value}) <= std::numeric_limits<int>::max();
-            return isWhole ? std::optional(static_cast<int>(value)) : std::nullopt;
-        } else {
-            return std::nullopt;
-        }
-    });
-    return whole.value_or(fallback);
+    if (const int* whole = Find<int>(key)) {
+        return *whole;
+    }
+    // An editor may well write 2 as 2.0.
+    const float* number = Find<float>(key);
+    if (number != nullptr && *number == std::trunc(*number) &&
+        std::abs(double{*number}) <= std::numeric_limits<int>::max()) {
+        return static_cast<int>(*number);
+    }
+    ForgetMistyped(key, "a whole number");
+    return fallback;
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) {
     // JSON has one kind of number, and an editor may well turn 2.0 into 2.
-    const auto number = Take<float>(key, "a number", [](const auto& value) -> std::optional<float> {
-        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
-            return std::nullopt;
-        } else {
-            return static_cast<float>(value);
-        }
-    });
-    return number.value_or(fallback);
+    if (const int* whole = Find<int>(key)) {
+        return static_cast<float>(*whole);
+    }
+    if (const float* value = Find<float>(key)) {
+        return *value;
+    }
+    ForgetMistyped(key, "a number");
+    return fallback;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
-    auto text = Take<std::string>(key, "a text", [](const auto& value) -> std::optional<std::string> {
-        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
-            return value;
-        } else {
-            return std::nullopt;
-        }
-    });
-    return text ? std::move(*text) : std::string(fallback);
+    if (const std::string* value = Find<std::string>(key)) {
+        return *value;
+    }
+    ForgetMistyped(key, "a text");
+    return std::string(fallback);
 }
 
 void Preferences::SetInt(std::string_view key, int value) {
