@@ -50,16 +50,21 @@ TEST_F(StartUp, APlayerWhoseProgressCannotBeKeptIsToldSoOnce) {
     WriteFileAtomically(options.dataDir, "");
     Run("veteran\nuntil scene MainMap");
     const std::string told = Localize("notice.not_kept");
-    Run(fmt::format(R"(contains /texts "{}"
-                       lacks /texts "{}"
-                       wait 5)",
-                    told, Localize("notice.not_saved")));
+    const std::string failed = Localize("notice.not_saved");
+    // Each failed write would otherwise tell of itself, once a minute.
+    Run(fmt::format(R"(contains /texts "{0}"
+                       lacks /texts "{1}"
+                       wait 61
+                       click Settings
+                       click MusicSwitch
+                       click CloseSettingsPanel
+                       wait 1
+                       lacks /texts "{1}")",
+                    told, failed));
     Scenes::Load("MapLoading");
     game().UntilScene("MapLoading");
     game().UntilScene("MainMap");
-    Run(fmt::format(R"(wait 1
-                       lacks /texts "{}")",
-                    told));
+    Run(fmt::format("wait 1\nlacks /texts \"{}\"", told));
 }
 
 TEST_F(StartUp, TheDevicesLanguageIsOnlyTheFirstChoice) {
