@@ -84,7 +84,8 @@ int AbuseDisk(const AbuseRound& round) {
         Monkey monkey(blocked);
         monkey.Do("shorten 30 1");
         monkey.Do("wait 0.1");
-        monkey.Do("until text {}", Localize("notice.not_saved"));
+        // A folder that cannot be written from the start is told of once; a disk that fills is told of as it fails.
+        monkey.Do("until text {}", Localize(trouble == Trouble::Full ? "notice.not_saved" : "notice.not_kept"));
         while (!SerializeManager::LevelIsOpen(isNewPlayer ? 2 : 5)) {
             monkey.WinALevel();
             won = SerializeManager::levelIndex();
