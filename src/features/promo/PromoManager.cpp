@@ -1,7 +1,5 @@
 #include "features/promo/PromoManager.h"
 
-#include <stdexcept>
-
 #include "data/Configurations.h"
 #include "data/debug/DebugControlled.h"
 #include "engine/storage/Preferences.h"
@@ -18,12 +16,6 @@ namespace purrlark {
 namespace {
 
 constexpr std::string_view LastOnlineKey = LocalPromoSettings::LastOnlineKey;
-
-void RequireDifferent(int weight, int otherWeight) {
-    if (weight == otherWeight) {
-        throw std::invalid_argument("Вес не может быть одинаковым у нескольких конфигов!");
-    }
-}
 
 bool IsCandidate(LocalPromoSettings& offer) {
     return !offer.IsUsedOrExpired && (offer.IsActive ? offer.IsNotExpire() : offer.AllConditionsIsTrue());
@@ -118,20 +110,20 @@ PromoManager::LocalOffer PromoManager::GetPromoWithMaxWeight(const PromoSettings
                                                              bool canActivateGlobalPromo) const {
     LocalOffer best;
     for (const LocalOffer& offer : localPromoSettings) {
-        if (!IsCandidate(*offer)) {
-            continue;
-        }
-        if (best) {
-            RequireDifferent(offer->Weight, best->Weight);
-        }
-        if (canActivateGlobalPromo) {
-            RequireDifferent(offer->Weight, globalPromoSettings.Weight);
-        }
-        if (!best || offer->Weight > best->Weight) {
+        if (IsCandidate(*offer) && (!best || offer->Weight > best->Weight)) {
             best = offer;
         }
     }
-    return best && canActivateGlobalPromo && globalPromoSettings.Weight > best->Weight ? nullptr : best;
+    if (!best || !canActivateGlobalPromo || globalPromoSettings.Weight < best->Weight) {
+        return best;
+    }
+    if (globalPromoSettings.Weight == best->Weight) {
+        Log::Warning(
+            "RemoteConfig: current_promo_weight: {} is also the weight of the offer {}; the remote offer goes "
+            "first",
+            best->Weight, best->PromoName);
+    }
+    return nullptr;
 }
 
 PromoManager::LocalOffer PromoManager::GetLocalPromoByName(std::string_view promoName) const {

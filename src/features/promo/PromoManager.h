@@ -39,8 +39,9 @@ public:
     void CheckForPromoButtonActivation();
     /// Without a connection there is no remote offer, and `nowTime` is the device's.
     void TryActivatePromoButton(DateTime nowTime, bool isConnected);
-    /// Null when no local offer applies, or the remote one outweighs them. Throws when two weights that it compares
-    /// are equal. It judges expiry by each offer's own `NowDateTime`.
+    /// Null when no local offer applies, or the remote one weighs as much as any of them or more: an equal weight,
+    /// which the remote configuration should not give, is warned of. It judges expiry by each offer's own
+    /// `NowDateTime`.
     LocalOffer GetPromoWithMaxWeight(const PromoSettings& globalPromoSettings, bool canActivateGlobalPromo) const;
     LocalOffer GetLocalPromoByName(std::string_view promoName) const;
     void DeactivatePromoButton();

@@ -134,12 +134,11 @@ TEST_F(PromoTest, TheRemoteOfferCompetesOnlyWhenItIsSound) {
     }
 }
 
-TEST_F(PromoTest, EqualWeightsEndTheCheck) {
-    UseOffers({Offer(5)});
-    UseRemoteOffer(5);
-    expectedErrors = 1;
+TEST_F(PromoTest, ARemoteOfferAsHeavyAsALocalOneGoesFirst) {
+    UseOffers({Offer(3), Offer(5)});
+    UseRemoteOffer(5, {{"current_inGamePromo_cost", 7}});
     OpenMapAt(14);
-    EXPECT_EQ(ShownPrice(), 0);
+    EXPECT_EQ(ShownPrice(), 7);
 }
 
 TEST_F(PromoTest, TheRemoteOfferSellsAgainUntilTheGoldfishRunOut) {
