@@ -45,8 +45,16 @@ std::string Configurations::LevelPath(int levelIndex) {
     return levelIndex > 0 ? fmt::format("levels/Level_{}.json", levelIndex) : "levels/Level_default.json";
 }
 
+bool Configurations::IsLevel(int levelIndex) {
+    const int bonusIndex = levelIndex - ProgressFile::FirstBonusLevel;
+    return (levelIndex >= 1 && levelIndex <= ProgressFile::MainLevelCount) ||
+           (bonusIndex >= 0 && bonusIndex < ProgressFile::BonusLevelCount);
+}
+
 LevelSettings Configurations::GetLevelSettings(int levelIndex) {
-    return Content::Load<LevelSettings>(LevelPath(levelIndex));
+    // A faulty level is refused rather than replaced by the shipped one, so that the player is told of it.
+    const std::string path = LevelPath(levelIndex);
+    return FromJson<LevelSettings>(Content::Read(path), path);
 }
 
 CommonSettings Configurations::GetCommonSettings() {

@@ -23,6 +23,8 @@ class Configurations {
 public:
     /// "levels/Level_7.json"; the default level's for an index of zero or less.
     static std::string LevelPath(int levelIndex);
+    /// One of the campaign's levels or of the bonus city's.
+    static bool IsLevel(int levelIndex);
 
     // Shipped files. One that is missing or faulty throws a DataError.
     static LevelSettings GetLevelSettings(int levelIndex);

@@ -27,8 +27,11 @@ struct Deployment {
     /// By the name of an achievement or of a city.
     std::map<std::string, std::string> achievementIds;
 
-    PURRLARK_RECORD(userId, cloudFolder, databaseUrl, remoteConfigUrl, functionsUrl, requestTimeoutInSec,
-                    feedbackAddress, storeUrl, websiteUrl, achievementIds)
+    void Fields(Archive& archive) {
+        PURRLARK_FIELDS(archive, userId, cloudFolder, databaseUrl, remoteConfigUrl, functionsUrl, requestTimeoutInSec,
+                        feedbackAddress, storeUrl, websiteUrl, achievementIds);
+        archive.Require(requestTimeoutInSec > 0, "requestTimeoutInSec", "must be positive");
+    }
 
     /// The shipped settings, with whatever keys the data folder's "Deployment.json" sets in their place.
     static Deployment Load();

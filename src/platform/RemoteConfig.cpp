@@ -39,7 +39,12 @@ Request RemoteConfig::Fetch() const {
         return Http::Send(Http::Method::Get, url, limits);
     }
     try {
-        return Request::Completed(Content::Read(SettingsPath("RemoteConfig")));
+        std::string values;
+        Content::ReadOrShipped(SettingsPath("RemoteConfig"), [&](const std::string& text) {
+            ParseValues(text);
+            values = text;
+        });
+        return Request::Completed(values);
     } catch (const DataError& error) {
         return Request::Faulted(error.what());
     }

@@ -21,6 +21,7 @@ TEST(ContentCheck, NamesTheFileAndFieldOfEachKindOfFault) {
     write("text/RUS/zz.json", R"({"items": [{"key": "zz.day", "value": "День"}, {"key": "zz.day", "value": "День"}]})");
     write("settings/Other.json", R"({"all": [{"icon": "icons/starr", "titleLocId": "Nowhere"}]})");
     write("settings/SoundSettings.json", R"({"musicClips": ["silence"]})");
+    write("settings/DailyRewardSettings.json", R"({"dailyRewards": [{}, {}, {}, {}, {}, {}, {"count": -1}]})");
     Content::SetOverrideFolder(folder.Path());
 
     const std::vector<std::string> faults = CheckContent();
@@ -35,6 +36,7 @@ TEST(ContentCheck, NamesTheFileAndFieldOfEachKindOfFault) {
              "settings/Other.json: all[0].icon: there is no picture",
              "settings/Other.json: all[0].titleLocId: there is no text",
              "settings/SoundSettings.json: musicClips: there is no clip",
+             "settings/DailyRewardSettings.json: dailyRewards[6].count: is negative",
          }) {
         EXPECT_THAT(faults, testing::Contains(testing::StartsWith(expected)));
     }

@@ -24,7 +24,8 @@ struct LocalizationData {
     PURRLARK_RECORD(items)
 };
 
-/// Adds the texts of one content file. Throws a DataError at a key that the table already has.
-void AddTexts(TextTable& table, const std::string& path, UnknownKeys unknownKeys = UnknownKeys::Ignore);
+/// Adds the texts of one content file, all or none. A key that the table already has is a fault of the file, thrown as
+/// a DataError unless the file is a replacement that gives way to the shipped one.
+void AddTexts(TextTable& table, const std::string& path);
 
 } // namespace purrlark

@@ -73,21 +73,25 @@ struct CommonSettings {
     float flyingBonusForwardSpeed = 0.9f;
     float flyingBonusStepSize = 0.9f;
 
-    PURRLARK_RECORD(NumberOfTryBeforeRegenerate, DefaultTimeScale, FinalModeTimeScale, GoldFishPresentOnAllStars,
-                    scorePointsPerStep, stepsWithoutFoodToSadCat, stepsPerExtraInFinalMode, secondsPerExtraInFinalMode,
-                    maxExtraPerGivingInFinalMode, lifesMaximum, comboScoreMultiplier, blockSleep,
-                    almostDoneCompletitionValue, almostDoneFoodLeftCount, maxFlyingMealsPerVisitor,
-                    flyingFoodForwardSpeed, flyingFoodDeviationForceP1, flyingFoodDeviationForceP2, flyingFoodStepSize,
-                    flyingFoodForwardSpeedDelta, flyingFoodResizeDistance, TimeBetweenCheckingForFallingMarks,
-                    isMovingThreshold, isNoMovingThreshold, waitTimeForMarkDie, gravityScale, swapSpeed,
-                    abilitySwapSpeed, slideSpeed, rowSwapSpeed, adivceSwapDistance, adviceSwapLatency, timeToAdvice,
-                    LengthNoMovingRegistration, LengthFallingRegistration, ExtraExpandMultiplier,
-                    PurrlarkMiltiplierCost, ControlTypeProbability, MaxLivesOfExtraMark, maxTranslationSpeed,
-                    MarkChecksPeriod, FodderLifesCount, countPerFodder, boxLifesCount, beatHeightMultiplier,
-                    bubbleFlyingSpeed, platformSpeed, timeMarkIncrementValueInSeconds, coffeMarkIncrementValueInSteps,
-                    swipeDeadZone, finalModeTapCount, DefaultSimpleMarkCost, DefaultExtraSimpleMarkCost,
-                    DefaultNumSteps, flyingRewardAwaitTimeBeforeFly, flyingRewardPositionDeviation,
-                    maximumFlyingRewardCount, flyingBonusForwardSpeed, flyingBonusStepSize)
+    void Fields(Archive& archive) {
+        PURRLARK_FIELDS(
+            archive, NumberOfTryBeforeRegenerate, DefaultTimeScale, FinalModeTimeScale, GoldFishPresentOnAllStars,
+            scorePointsPerStep, stepsWithoutFoodToSadCat, stepsPerExtraInFinalMode, secondsPerExtraInFinalMode,
+            maxExtraPerGivingInFinalMode, lifesMaximum, comboScoreMultiplier, blockSleep, almostDoneCompletitionValue,
+            almostDoneFoodLeftCount, maxFlyingMealsPerVisitor, flyingFoodForwardSpeed, flyingFoodDeviationForceP1,
+            flyingFoodDeviationForceP2, flyingFoodStepSize, flyingFoodForwardSpeedDelta, flyingFoodResizeDistance,
+            TimeBetweenCheckingForFallingMarks, isMovingThreshold, isNoMovingThreshold, waitTimeForMarkDie,
+            gravityScale, swapSpeed, abilitySwapSpeed, slideSpeed, rowSwapSpeed, adivceSwapDistance, adviceSwapLatency,
+            timeToAdvice, LengthNoMovingRegistration, LengthFallingRegistration, ExtraExpandMultiplier,
+            PurrlarkMiltiplierCost, ControlTypeProbability, MaxLivesOfExtraMark, maxTranslationSpeed, MarkChecksPeriod,
+            FodderLifesCount, countPerFodder, boxLifesCount, beatHeightMultiplier, bubbleFlyingSpeed, platformSpeed,
+            timeMarkIncrementValueInSeconds, coffeMarkIncrementValueInSteps, swipeDeadZone, finalModeTapCount,
+            DefaultSimpleMarkCost, DefaultExtraSimpleMarkCost, DefaultNumSteps, flyingRewardAwaitTimeBeforeFly,
+            flyingRewardPositionDeviation, maximumFlyingRewardCount, flyingBonusForwardSpeed, flyingBonusStepSize);
+        archive.Require(lifesMaximum > 0, "lifesMaximum", "must be positive");
+        archive.Require(stepsPerExtraInFinalMode > 0, "stepsPerExtraInFinalMode", "must be positive");
+        archive.Require(DefaultSimpleMarkCost > 0, "DefaultSimpleMarkCost", "must be positive");
+    }
 };
 
 } // namespace purrlark

@@ -10,7 +10,11 @@ struct ConsumableItemSettings {
     int Cost = 0;
     int Count = 0;
 
-    PURRLARK_RECORD(Cost, Count)
+    void Fields(Archive& archive) {
+        PURRLARK_FIELDS(archive, Cost, Count);
+        archive.Require(Cost > 0, "Cost", "must be positive");
+        archive.Require(Count > 0, "Count", "must be positive");
+    }
 };
 
 } // namespace purrlark

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,12 +48,18 @@ struct DebugSettings {
     /// The goldfish counter's step is the difference, divided by this curve's value at the difference and by 20.
     Curve coinsUpdateSpeedCurve;
 
-    PURRLARK_RECORD(consoleMode, enableConsole, enableAsserts, enableCrashlyticsLog, consoleExceptWords,
-                    makeScreenshots, hideUI, showNeighbors, alphaHints, showFallingLines, showFlyingMealTrail,
-                    enableLogEvents, enableAppMetricaEvents, enableD2DEvents, fastEventSending, pauseOnUnfocus,
-                    stopUpdateScoreOnFinish, prompterEnabled, autoPlayMode, touchSimulate, timeScale, instantWin,
-                    showWinButton, testLevelIndexes, testLevelOn, autoSendTestingDatas, cheatButtonOn,
-                    coinsUpdateSpeedCurve)
+    void Fields(Archive& archive) {
+        PURRLARK_FIELDS(archive, consoleMode, enableConsole, enableAsserts, enableCrashlyticsLog, consoleExceptWords,
+                        makeScreenshots, hideUI, showNeighbors, alphaHints, showFallingLines, showFlyingMealTrail,
+                        enableLogEvents, enableAppMetricaEvents, enableD2DEvents, fastEventSending, pauseOnUnfocus,
+                        stopUpdateScoreOnFinish, prompterEnabled, autoPlayMode, touchSimulate, timeScale, instantWin,
+                        showWinButton, testLevelIndexes, testLevelOn, autoSendTestingDatas, cheatButtonOn,
+                        coinsUpdateSpeedCurve);
+        archive.Require(timeScale > 0, "timeScale", "must be positive");
+        const auto& keys = coinsUpdateSpeedCurve.keys;
+        archive.Require(!keys.empty() && std::ranges::all_of(keys, [](const Curve::Key& key) { return key.value > 0; }),
+                        "coinsUpdateSpeedCurve", "must be positive throughout");
+    }
 };
 
 } // namespace purrlark

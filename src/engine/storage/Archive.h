@@ -92,6 +92,12 @@ public:
 
     /// For a record's own checks while it is read. `field` is a path below this place, such as "orders[2].Count".
     [[noreturn]] void Fail(std::string_view field, std::string_view problem) const;
+    /// Fails unless the rule holds. Only while reading: what was written, was read under the same rules.
+    void Require(bool holds, std::string_view field, std::string_view problem) const {
+        if (IsReading() && !holds) {
+            Fail(field, problem);
+        }
+    }
 
     // Reads or writes this place itself.
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 
 namespace purrlark {
@@ -13,6 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path overrideFolder;
+/// The faulty replacements that have been warned of: many are read again and again.
+std::set<std::string, std::less<>> warnedOf;
 
 fs::path FindRoot() {
     std::error_code error;
@@ -51,6 +54,7 @@ void Content::SetOverrideFolder(const fs::path& folder) {
         throw DataError(fmt::format("{}: no such content folder", folder.string()));
     }
     overrideFolder = folder.empty() ? folder : fs::absolute(folder);
+    warnedOf.clear();
 }
 
 const fs::path& Content::Root() {
@@ -77,6 +81,29 @@ fs::path Content::Locate(std::string_view path) {
 
 std::string Content::Read(std::string_view path) {
     return ReadFile(Locate(path));
+}
+
+bool Content::ReadOrShipped(std::string_view path, const std::function<void(const std::string& text)>& use) {
+    if (!IsReplaced(path)) {
+        use(Read(path));
+        return true;
+    }
+    try {
+        use(ReadFile(overrideFolder / path));
+        return true;
+    } catch (const DataError& error) {
+        std::error_code absent;
+        const bool isShipped = fs::is_regular_file(Root() / path, absent);
+        if (warnedOf.emplace(path).second) {
+            Log::Warning("{}; {}", error.what(),
+                         isShipped ? "the shipped file is used in its place" : "it is left out");
+        }
+        if (!isShipped) {
+            return false;
+        }
+    }
+    use(ReadFile(Root() / path));
+    return true;
 }
 
 std::vector<std::string> Content::List(std::string_view folder, std::string_view suffix) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,13 +26,21 @@ public:
     /// Where the file is on disk, for libraries that open files themselves.
     static std::filesystem::path Locate(std::string_view path);
     static std::string Read(std::string_view path);
+    /// Hands `use` the text of the file in force. Where that is a replacement and `use` throws a DataError, which names
+    /// the file and field, the fault is warned of, once until the folder is set again, and `use` is handed the shipped
+    /// file instead. False when nothing is shipped under a faulty replacement. A fault of a shipped file is thrown.
+    static bool ReadOrShipped(std::string_view path, const std::function<void(const std::string& text)>& use);
 
     /// The paths of all files in and below a folder that end in `suffix`, sorted, each with the folder in front.
     static std::vector<std::string> List(std::string_view folder, std::string_view suffix = {});
 
+    /// A faulty replacement gives way to the shipped file, as with ReadOrShipped(); with nothing shipped under it, the
+    /// record keeps its defaults.
     template <class Record>
     static Record Load(std::string_view path, UnknownKeys unknownKeys = UnknownKeys::Ignore) {
-        return FromJson<Record>(Read(path), path, unknownKeys);
+        Record record{};
+        ReadOrShipped(path, [&](const std::string& text) { record = FromJson<Record>(text, path, unknownKeys); });
+        return record;
     }
 };
 

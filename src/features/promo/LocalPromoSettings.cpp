@@ -1,5 +1,9 @@
 #include "features/promo/LocalPromoSettings.h"
 
+#include <fmt/core.h>
+
+#include <set>
+
 #include "data/progress/SerializeManager.h"
 #include "engine/storage/Preferences.h"
 #include "features/promo/ABTestSystem.h"
@@ -29,6 +33,19 @@ void LocalPromoSettings::Fields(Archive& archive) {
     PURRLARK_FIELDS(archive, MinIngameTime, MaxIngameTime, MinSessionCount, MaxSessionCount, MinOpenedLevel,
                     ClosedLevel, DefeatsCountForLevel, ExpireMinuteTime, MinStartDateTime, IsForcedOpen, OnlyNow,
                     NotIngameDays, ViewToBuyerType, ABTestGroup);
+}
+
+void LocalPromoCatalog::Fields(Archive& archive) {
+    PURRLARK_FIELDS(archive, testingDebugPromo, localPromoSettings);
+    std::set<std::string_view> names;
+    std::set<int> weights;
+    for (std::size_t i = 0; i < localPromoSettings.size(); ++i) {
+        const LocalPromoSettings& offer = localPromoSettings[i];
+        const std::string field = fmt::format("localPromoSettings[{}]", i);
+        archive.Require(names.insert(offer.PromoName).second, field + ".promoName", "is that of another offer");
+        archive.Require(offer.Weight > 0 && weights.insert(offer.Weight).second, field + ".weight",
+                        "needs to be positive and not that of another offer");
+    }
 }
 
 DateTime LocalPromoSettings::GetFinishDateTime() {

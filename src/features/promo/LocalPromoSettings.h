@@ -78,10 +78,10 @@ public:
 struct LocalPromoCatalog {
     /// This build shows only remote offers that are marked for debugging.
     bool testingDebugPromo = false;
-    /// Their weights must differ, from the remote offer's too.
+    /// Each has a name and a positive weight of its own. The remote offer's should differ too.
     std::vector<LocalPromoSettings> localPromoSettings;
 
-    PURRLARK_RECORD(testingDebugPromo, localPromoSettings)
+    void Fields(Archive& archive);
 };
 
 } // namespace purrlark

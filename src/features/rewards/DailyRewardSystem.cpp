@@ -1,5 +1,7 @@
 #include "features/rewards/DailyRewardSystem.h"
 
+#include <fmt/core.h>
+
 #include "data/Configurations.h"
 #include "features/rewards/DailyRewardGiver.h"
 #include "interface/rewards/RewardVisualizationSystem.h"
@@ -14,6 +16,17 @@ namespace {
 constexpr int SeventhDay = 6;
 
 } // namespace
+
+void DailyRewardSettings::Fields(Archive& archive) {
+    PURRLARK_FIELDS(archive, dailyRewards);
+    archive.Require(dailyRewards.size() > SeventhDay, "dailyRewards", "needs a week of days");
+    for (std::size_t day = 0; day < dailyRewards.size(); ++day) {
+        const DailyReward& reward = dailyRewards[day];
+        archive.Require(reward.rewardType != RewardType::SuperCatCard, fmt::format("dailyRewards[{}].rewardType", day),
+                        "may not be a super-cat card");
+        archive.Require(reward.count >= 0, fmt::format("dailyRewards[{}].count", day), "is negative");
+    }
+}
 
 void DailyRewardSystem::Start() {
     CheckForRewardSequence();

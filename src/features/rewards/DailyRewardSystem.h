@@ -13,7 +13,7 @@ struct DailyRewardSettings {
     /// One for each day of the cycle. No super-cat cards.
     std::vector<DailyReward> dailyRewards;
 
-    PURRLARK_RECORD(dailyRewards)
+    void Fields(Archive& archive);
 };
 
 /// One reward for each day in a row on which the game is started; a missed day begins the cycle anew. Persistent. It

@@ -1,8 +1,22 @@
 #include "interface/map/CityLayout.h"
 
+#include <fmt/core.h>
+
+#include "data/Configurations.h"
 #include "engine/storage/Settings.h"
 
 namespace purrlark {
+
+void CityLayout::LevelSpot::Fields(Archive& archive) {
+    PURRLARK_FIELDS(archive, index, x, y);
+    archive.Require(Configurations::IsLevel(index), "index", fmt::format("there is no level {}", index));
+}
+
+void CityLayout::Fields(Archive& archive) {
+    PURRLARK_FIELDS(archive, width, height, levels, cats, spawnPoints, adFishPoints, railway);
+    archive.Require(width > 0 && height > 0, "width", "the map needs a size");
+    archive.Require(!levels.empty(), "levels", "the map needs a level");
+}
 
 CityLayout CityLayout::Load(City city) {
     return Content::Load<CityLayout>(SettingsPath("maps/" + CityFileName(city)));

@@ -17,7 +17,7 @@ struct CityLayout {
         float x = 0;
         float y = 0;
 
-        PURRLARK_RECORD(index, x, y)
+        void Fields(Archive& archive);
     };
 
     struct Railway {
@@ -38,9 +38,9 @@ struct CityLayout {
     std::vector<Vec2> adFishPoints;
     std::optional<Railway> railway;
 
-    PURRLARK_RECORD(width, height, levels, cats, spawnPoints, adFishPoints, railway)
+    void Fields(Archive& archive);
 
-    /// Throws a DataError.
+    /// A faulty replacement gives way to the shipped file. Throws a DataError.
     static CityLayout Load(City city);
 
     /// From the middle of the map, with y upwards.

@@ -19,8 +19,11 @@ struct ShopSettings {
     int stepsToAddCount = 5;
     int secondsToAddCount = 25;
 
-    PURRLARK_RECORD(bomb, purrlark, paw, fridge, oneLife, allLives, infiniteLives, continueCost, stepsToAddCount,
-                    secondsToAddCount)
+    void Fields(Archive& archive) {
+        PURRLARK_FIELDS(archive, bomb, purrlark, paw, fridge, oneLife, allLives, infiniteLives, continueCost,
+                        stepsToAddCount, secondsToAddCount);
+        archive.Require(continueCost > 0, "continueCost", "must be positive");
+    }
 };
 
 } // namespace purrlark

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/Settings.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -13,6 +14,7 @@
 #include "features/tutorial/InteractiveTutorialSystem.h"
 #include "features/unlocks/FeatureManager.h"
 #include "interface/effects/ParticleClicker.h"
+#include "interface/map/CityLayout.h"
 #include "interface/map/CitySelecter.h"
 #include "interface/map/LevelObjects.h"
 #include "interface/map/MainMenu.h"
@@ -152,6 +154,22 @@ TEST_F(MapScreen, ALevelFileThatIsRefusedIsExplainedOnTheMapAndCostsNothing) {
     EXPECT_EQ(SerializeManager::GetDefeatsCountForCurrentLevel(), 0);
     Run("click Understood\nwait 1");
     EXPECT_THAT(OpenPanels(), IsEmpty());
+}
+
+TEST_F(MapScreen, EveryCityOpensOverAFaultyMapFileOfItsOwn) {
+    constexpr std::array Damages{"", R"({"width": 2048, "height": 4000, "levels": [{"index": -1}]})",
+                                 R"({"width": 2048, "levels": "all"})"};
+    const TemporaryFolder laidOver;
+    options.content = laidOver.Path();
+    for (int city = 0; city < RegularCityCount; ++city) {
+        const int newest = city * 30 + 12;
+        WriteFileAtomically(laidOver.Path() / SettingsPath("maps/" + CityFileName(static_cast<City>(city))),
+                            Damages.at(city % Damages.size()));
+        OpenMapAt(newest);
+        EXPECT_EQ(ToIndex(CitySelecter::instance->CurrentCity()), city);
+        EXPECT_THAT(PressableButtons(), Contains(fmt::format("Level_{}", newest)));
+        Quit();
+    }
 }
 
 TEST_F(MapScreen, TestLevelsAppearOnlyWhenSwitchedOn) {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "data/Configurations.h"
 #include "data/loading/LoadingSceneHintsSettings.h"
 #include "data/progress/ProgressFile.h"
 #include "data/settings/AchievementSettings.h"
@@ -51,10 +52,7 @@ struct File {
     }
 
     void RequireLevel(int index, std::string_view field) const {
-        const int bonusIndex = index - ProgressFile::FirstBonusLevel;
-        const bool exists = (index >= 1 && index <= ProgressFile::MainLevelCount) ||
-                            (bonusIndex >= 0 && bonusIndex < ProgressFile::BonusLevelCount);
-        Require(exists, field, fmt::format("there is no level {}", index));
+        Require(Configurations::IsLevel(index), field, fmt::format("there is no level {}", index));
     }
 
     void RequireClip(const std::string& name, std::string_view field) const {
@@ -71,26 +69,9 @@ void CheckRecord(ContentCheck& check, std::string_view name, void (*rules)(const
     }
 }
 
-void CommonRules(const File& file, const CommonSettings& settings) {
-    file.Require(settings.lifesMaximum > 0, "lifesMaximum", "must be positive");
-    file.Require(settings.stepsPerExtraInFinalMode > 0, "stepsPerExtraInFinalMode", "must be positive");
-    file.Require(settings.DefaultSimpleMarkCost > 0, "DefaultSimpleMarkCost", "must be positive");
-}
-
-void DailyRewardRules(const File& file, const DailyRewardSettings& settings) {
-    file.Require(settings.dailyRewards.size() >= 7, "dailyRewards", "needs a week of days");
-    file.Require(std::ranges::count(settings.dailyRewards, RewardType::SuperCatCard, &DailyReward::rewardType) == 0,
-                 "dailyRewards", "may hold no super-cat card");
-}
-
 void OfferRules(const File& file, const LocalPromoCatalog& catalog) {
-    std::set<std::string> names;
-    std::set<int> weights;
     for (LocalPromoSettings offer : catalog.localPromoSettings) {
         file.Require(offer.AllFieldsIsNotEmpty(), offer.PromoName, "needs a name, a comment, a type, a kit and a cost");
-        file.Require(names.insert(offer.PromoName).second, offer.PromoName, "has the name of another offer");
-        file.Require(offer.Weight > 0 && weights.insert(offer.Weight).second, offer.PromoName,
-                     "needs a positive weight of its own");
     }
 }
 
@@ -118,21 +99,6 @@ void DailyTaskRules(const File& file, const DailyTaskSettings& tasks) {
                  "bigPrizes", "every prize needs a rewardType");
 }
 
-void DebugRules(const File& file, const DebugSettings& settings) {
-    const auto& keys = settings.coinsUpdateSpeedCurve.keys;
-    file.Require(!keys.empty() && std::ranges::min(keys, {}, &Curve::Key::value).value > 0, "coinsUpdateSpeedCurve",
-                 "must be positive throughout");
-    file.Require(settings.timeScale > 0, "timeScale", "must be positive");
-}
-
-void ShopRules(const File& file, const ShopSettings& shop) {
-    for (const auto& item :
-         {shop.bomb, shop.purrlark, shop.paw, shop.fridge, shop.oneLife, shop.allLives, shop.infiniteLives}) {
-        file.Require(item.Cost > 0 && item.Count > 0, "Cost", "every item needs a positive Cost and Count");
-    }
-    file.Require(shop.continueCost > 0, "continueCost", "must be positive");
-}
-
 void HelpRules(const File& file, const HelpPanelSettings& help) {
     for (const TutorialType type : EnumValues<TutorialType>()) {
         const HelpPanelButtonElement* element = help.GetElementForTutorial(type);
@@ -151,7 +117,6 @@ void HelpRules(const File& file, const HelpPanelSettings& help) {
 void DeploymentRules(const File& file, const Deployment& deployment) {
     file.Require(deployment.userId.empty() || Database::IsKey(deployment.userId), "userId",
                  "may hold only letters, digits, dashes and underscores");
-    file.Require(deployment.requestTimeoutInSec > 0, "requestTimeoutInSec", "must be positive");
     file.check.Require(RemoteConfig(deployment).Activate(Content::Read(SettingsPath("RemoteConfig"))),
                        SettingsPath("RemoteConfig"), "values", "must be texts, numbers, true or false");
 }
@@ -256,13 +221,12 @@ void CheckMaps(ContentCheck& check) {
     std::set<int> placed;
     for (const City city : EnumValues<City>()) {
         const File file{check, SettingsPath("maps/" + CityFileName(city))};
-        check.Attempt([&] {
-            for (const CityLayout::LevelSpot& spot : CityLayout::Load(city).levels) {
-                file.RequireLevel(spot.index, "levels");
+        if (const auto layout = check.Load<CityLayout>(file.path, UnknownKeys::Ignore)) {
+            for (const CityLayout::LevelSpot& spot : layout->levels) {
                 file.Require(placed.insert(spot.index).second, "levels",
                              fmt::format("level {} has another place too", spot.index));
             }
-        });
+        }
     }
     check.Require(placed.size() == ProgressFile::MainLevelCount + ProgressFile::BonusLevelCount, "settings/maps",
                   "levels", "not every level has a place");
@@ -293,20 +257,17 @@ void CheckSettings(ContentCheck& check) {
     CheckRecord<AchievementSettings>(check, "AchievementSettings");
     CheckRecord<AdsSettings>(check, "AdsSettings");
     CheckRecord<AutoSynchronizationSettings>(check, "AutoSynchronizationSettings");
-    CheckRecord<CommonSettings>(check, "CommonSettings", CommonRules);
+    CheckRecord<CommonSettings>(check, "CommonSettings");
     CheckRecord<ComplexityCalculatorSettings>(check, "ComplexityCalculatorSettings");
-    CheckRecord<DailyRewardSettings>(check, "DailyRewardSettings", DailyRewardRules);
+    CheckRecord<DailyRewardSettings>(check, "DailyRewardSettings");
     CheckRecord<DailyTaskSettings>(check, "DailyTaskSettings", DailyTaskRules);
-    CheckRecord<DebugSettings>(check, "DebugSettings", DebugRules);
+    CheckRecord<DebugSettings>(check, "DebugSettings");
     CheckRecord<Deployment>(check, "Deployment", DeploymentRules);
     CheckRecord<FeauturesSettings>(check, "FeauturesSettings");
     CheckRecord<FridgeSettings>(check, "FridgeSettings");
-    CheckRecord<HelpPanelSettings>(check, "HelpPanelSettings");
-    CheckRecord<LevelMechanicsShowingSettings>(check, "LevelMechanicsShowingSettings");
     CheckRecord<HelpPanelSettings>(check, "HelpPanelSettings", HelpRules);
+    CheckRecord<InteractiveTutorialSettings>(check, "InteractiveTutorialSettings", TutorialRules);
     CheckRecord<LevelMechanicsShowingSettings>(check, "LevelMechanicsShowingSettings");
-    CheckRecord<ModeLevelContentSettings>(check, "ModeLevelContentSettings");
-    CheckRecord<ShopSettings>(check, "ShopSettings", ShopRules);
     CheckRecord<LoadingSceneHintsSettings>(check, "LoadingSceneHintsSettings", HintRules);
     CheckRecord<LocalPromoCatalog>(check, "LocalPromoSettings", OfferRules);
     CheckRecord<MarkEffectsSettings>(check, "MarkEffectsSettings");
@@ -316,7 +277,6 @@ void CheckSettings(ContentCheck& check) {
     CheckRecord<SoundSettings>(check, "SoundSettings", SoundRules);
     CheckRecord<SuperCatSettings>(check, "SuperCatSettings", SuperCatRules);
     CheckRecord<TestingSystemSettings>(check, "TestingSystemSettings");
-    CheckRecord<InteractiveTutorialSettings>(check, "InteractiveTutorialSettings", TutorialRules);
     CheckRecord<TutorCatSettings>(check, "TutorCatSettings", TutorCatRules);
     CheckMaps(check);
 

@@ -16,9 +16,12 @@ struct Language {
 Language LoadLanguage(ContentCheck& check, int index) {
     Language language{LocalizationManager::TextFolder(index)};
     for (const std::string& path : Content::List(language.folder, ".json")) {
-        check.Attempt([&] { AddTexts(language.texts, path, UnknownKeys::Refuse); });
-        for (const auto& [key, text] : language.texts) {
-            language.fileOfKey.try_emplace(key, path);
+        for (const auto& [key, text] : check.Load<LocalizationData>(path).value_or(LocalizationData{}).items) {
+            if (language.texts.emplace(key, text).second) {
+                language.fileOfKey.emplace(key, path);
+            } else {
+                check.Fault(path, key, "this key is already in use");
+            }
         }
     }
     return language;

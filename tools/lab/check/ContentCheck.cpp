@@ -55,7 +55,7 @@ void ContentCheck::Require(bool isSound, std::string_view file, std::string_view
 
 void ContentCheck::Attempt(const std::function<void()>& step) {
     Log::SetListener([this](Log::Severity severity, std::string_view line) {
-        if (severity == Log::Severity::Error) {
+        if (severity != Log::Severity::Info) {
             Add(std::string(line));
         }
     });

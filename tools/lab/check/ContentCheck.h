@@ -21,14 +21,14 @@ public:
 
     void Fault(std::string_view file, std::string_view field, std::string_view problem);
     void Require(bool isSound, std::string_view file, std::string_view field, std::string_view problem);
-    /// What `step` throws, or logs as an error, is a fault.
+    /// What `step` throws, or logs as an error or a warning, is a fault: the game warns of content that it refuses.
     void Attempt(const std::function<void()>& step);
 
-    /// Nothing when the file is missing or faulty. An unknown key is a fault.
+    /// The file in force, even a replacement that the game would refuse. Nothing when it is missing or faulty.
     template <class Record>
-    std::optional<Record> Load(std::string_view path) {
+    std::optional<Record> Load(std::string_view path, UnknownKeys unknownKeys = UnknownKeys::Refuse) {
         std::optional<Record> record;
-        Attempt([&] { record = Content::Load<Record>(path, UnknownKeys::Refuse); });
+        Attempt([&] { record = FromJson<Record>(Content::Read(path), path, unknownKeys); });
         return record;
     }
 
