@@ -1,6 +1,6 @@
 #include "data/Configurations.h"
 
-#include "data/level/LevelSettings.h"
+#include "data/level/LevelCheck.h"
 #include "data/progress/ProgressFile.h"
 #include "data/progress/RateGameHistory.h"
 #include "data/settings/CommonSettings.h"
@@ -52,9 +52,16 @@ bool Configurations::IsLevel(int levelIndex) {
 }
 
 LevelSettings Configurations::GetLevelSettings(int levelIndex) {
-    // A faulty level is refused rather than replaced by the shipped one, so that the player is told of it.
+    // A faulty level is refused rather than replaced by the shipped one, so that the player is told of it. The check
+    // has passed the shipped ones already.
     const std::string path = LevelPath(levelIndex);
-    return FromJson<LevelSettings>(Content::Read(path), path);
+    auto level = FromJson<LevelSettings>(Content::Read(path), path);
+    if (Content::IsReplaced(path)) {
+        CheckLevel(level, [&](std::string_view field, std::string_view problem) {
+            throw DataError(fmt::format("{}: {}: {}", path, field, problem));
+        });
+    }
+    return level;
 }
 
 CommonSettings Configurations::GetCommonSettings() {

@@ -26,7 +26,8 @@ public:
     /// One of the campaign's levels or of the bonus city's.
     static bool IsLevel(int levelIndex);
 
-    // Shipped files. One that is missing or faulty throws a DataError.
+    // Shipped files. One that is missing or faulty throws a DataError; so does a level laid over a shipped one that the
+    // check would refuse.
     static LevelSettings GetLevelSettings(int levelIndex);
     static CommonSettings GetCommonSettings();
 

@@ -80,9 +80,10 @@ void LevelGenerator::CreateCatalogs() {
 }
 
 void LevelGenerator::ReadLevelSettingsFromJSON(int levelIndex) {
-    isBroughtFromOutside =
-        Content::IsReplaced(Configurations::LevelPath(levelIndex)) && !adjustSettings && !TestingSystem::instance;
+    // A fault of the file itself is the file's, however the level was to be changed after.
+    isBroughtFromOutside = Content::IsReplaced(Configurations::LevelPath(levelIndex)) && !TestingSystem::instance;
     levelSettings = Configurations::GetLevelSettings(levelIndex);
+    isBroughtFromOutside = isBroughtFromOutside && !adjustSettings;
     if (TestingSystem::instance) {
         TestingSystem::instance->PrepareLevel(*levelSettings);
     }
@@ -173,8 +174,13 @@ void LevelGenerator::StartLevel() {
     barSetup.flyingMealPool = &*flyingMealPool;
     level.bar->Initialize(std::move(barSetup));
 
-    if (const int tutorial = levelSettings->interactiveTutorialIndex; tutorial >= 0) {
-        InteractiveTutorialSystem::instance->EnableInteractiveTutorial(tutorial, false);
+    InteractiveTutorialSystem& tutorials = *InteractiveTutorialSystem::instance;
+    const int tutorial = levelSettings->interactiveTutorialIndex;
+    if (isBroughtFromOutside && tutorial >= std::ssize(tutorials.settings.sequences)) {
+        Log::Warning("{}: interactiveTutorialIndex: there is no tutorial sequence {}; the level is played without one",
+                     Configurations::LevelPath(SerializeManager::levelIndex()), tutorial);
+    } else if (tutorial >= 0) {
+        tutorials.EnableInteractiveTutorial(tutorial, false);
     }
     OnLevelGenerationCompleted.Raise();
     level.StartMoveChecking();

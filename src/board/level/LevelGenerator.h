@@ -69,7 +69,7 @@ private:
     std::optional<ObjectsPool> placeHoldersPool;
     std::optional<ObjectsPool> flyingMealPool;
     std::unique_ptr<MarkCollection> markCollection;
-    /// The level's file was laid over the shipped one, and is played as it was read.
+    /// The level's file was laid over the shipped one, and is played as it was read; or it could not be read.
     bool isBroughtFromOutside = false;
 };
 

@@ -29,11 +29,13 @@ std::vector<SimpleMarkType> TypesExcept(const std::vector<MarkConfigData>& marks
 
 /// What the board builder will make, whatever is repeated or out of place in the list of holes.
 int CountCells(const LevelSettings& level, const Archive& archive) {
+    constexpr int LongestSide = 9;
+    archive.Require(!level.rowsCount.empty() && level.rowsCount.size() <= LongestSide, "rowsCount",
+                    "a board has one to nine rows");
     int positions = 0;
     for (std::size_t row = 0; row < level.rowsCount.size(); ++row) {
-        if (level.rowsCount[row] < 0) {
-            archive.Fail(fmt::format("rowsCount[{}]", row), "is negative");
-        }
+        archive.Require(level.rowsCount[row] >= 0 && level.rowsCount[row] <= LongestSide,
+                        fmt::format("rowsCount[{}]", row), "a row has up to nine positions");
         positions = SaturatingAdd(positions, level.rowsCount[row]);
     }
     const std::set<int> holes(level.exceptCellIndexes.begin(), level.exceptCellIndexes.end());

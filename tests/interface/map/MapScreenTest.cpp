@@ -4,6 +4,7 @@
 #include "data/progress/SerializeManager.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Json.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Settings.h"
 #include "engine/storage/TemporaryFolder.h"
@@ -140,20 +141,24 @@ TEST_F(MapScreen, WithoutLivesPlayOffersMoreAndStays) {
 
 TEST_F(MapScreen, ALevelFileThatIsRefusedIsExplainedOnTheMapAndCostsNothing) {
     const TemporaryFolder laidOver;
-    std::filesystem::create_directories(laidOver.Path() / "levels");
-    WriteFileAtomically(laidOver.Path() / "levels/Level_20.json", R"({"DefaultNumSteps": "many"})");
     options.content = laidOver.Path();
-    OpenMapAt(20);
-    const int lives = LifeController::LifesCount();
+    Json boardThatJams = ParseJson(ReadFile(Content::Root() / "levels/Level_20.json"), "Level_20");
+    boardThatJams["portalRightIndexes"] = {1001};
+    for (const std::string& damaged : {std::string(R"({"DefaultNumSteps": "many"})"), DumpJson(boardThatJams)}) {
+        WriteFileAtomically(laidOver.Path() / "levels/Level_20.json", damaged);
+        OpenMapAt(20);
+        const int lives = LifeController::LifesCount();
 
-    Run("press Level_20\nclick Play\nuntil scene Level\nuntil scene MainMap");
-    AwaitMap();
-    EXPECT_THAT(OpenPanels(), ElementsAre("RefusedLevelPanel"));
-    EXPECT_THAT(VisibleTexts(), Contains("Level 20 could not be opened: its file is damaged. No life was taken."));
-    EXPECT_EQ(LifeController::LifesCount(), lives);
-    EXPECT_EQ(SerializeManager::GetDefeatsCountForCurrentLevel(), 0);
-    Run("click Understood\nwait 1");
-    EXPECT_THAT(OpenPanels(), IsEmpty());
+        Run("press Level_20\nclick Play\nuntil scene Level\nuntil scene MainMap");
+        AwaitMap();
+        EXPECT_THAT(OpenPanels(), ElementsAre("RefusedLevelPanel"));
+        EXPECT_THAT(VisibleTexts(), Contains("Level 20 could not be opened: its file is damaged. No life was taken."));
+        EXPECT_EQ(LifeController::LifesCount(), lives);
+        EXPECT_EQ(SerializeManager::GetDefeatsCountForCurrentLevel(), 0);
+        Run("click Understood\nwait 1");
+        EXPECT_THAT(OpenPanels(), IsEmpty());
+        Quit();
+    }
 }
 
 TEST_F(MapScreen, EveryCityOpensOverAFaultyMapFileOfItsOwn) {
