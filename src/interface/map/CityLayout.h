@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/types/City.h"
+#include "engine/render/SpriteField.h"
 #include "engine/storage/Record.h"
 
 namespace purrlark {
@@ -22,8 +23,7 @@ struct CityLayout {
 
     struct Railway {
         float y = 0;
-        /// The name of a sprite.
-        std::string train;
+        Sprite train;
 
         PURRLARK_RECORD(y, train)
     };

@@ -26,7 +26,7 @@ namespace {
 
 void AddTrain(Object& root, const CityLayout& layout) {
     constexpr float PassSeconds = 7;
-    const Sprite sprite(layout.railway->train);
+    const Sprite sprite = layout.railway->train;
     const float length = sprite.Size().x;
 
     Object& train = root.AddChild("Train");
