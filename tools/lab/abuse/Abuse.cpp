@@ -21,7 +21,8 @@ struct Kind {
 };
 
 constexpr std::array Kinds{Kind{"touches", AbuseTouches, "actions"}, Kind{"kills", AbuseKills, "halfWritten"},
-                           Kind{"damage", AbuseDamage, "faults"}, Kind{"disk", AbuseDisk, "failedWrites"}};
+                           Kind{"damage", AbuseDamage, "faults"}, Kind{"content", AbuseContent, "faults"},
+                           Kind{"disk", AbuseDisk, "failedWrites"}};
 
 struct RunningRound {
     RunningRound(const Kind& kind, const AbuseRound& round, Shared<int>& total)

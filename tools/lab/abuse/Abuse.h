@@ -35,6 +35,9 @@ int AbuseTouches(const AbuseRound& round);
 int AbuseKills(const AbuseRound& round);
 /// Spoils one save file, the cloud save or the remote configuration, then plays. Returns the faults put in.
 int AbuseDamage(const AbuseRound& round);
+/// Spoils one file of the content, each seed the next one, and plays where the game reads it. Returns the faults put
+/// in.
+int AbuseContent(const AbuseRound& round);
 /// Plays on a data folder that is full or read-only. Returns the writes that failed.
 int AbuseDisk(const AbuseRound& round);
 

@@ -40,6 +40,8 @@ public:
     void GoHome();
     /// From any screen by way of the map into a level, until a move has been made there.
     void PlayALevel();
+    /// The same, until a level has begun or the map has refused its file. True for a level.
+    bool EnterALevel();
     /// The same, until the level is decided or has had a good many moves.
     void PlayALevelOut();
     /// The same, until the level has been won.

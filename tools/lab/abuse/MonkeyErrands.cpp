@@ -68,6 +68,13 @@ void Monkey::PlayALevel() {
     Seek("a move in a level", hasMoved, WaysIn);
 }
 
+bool Monkey::EnterALevel() {
+    GoHome();
+    Seek(
+        "a level", [] { return Level::level || IsPanelOpen("RefusedLevelPanel"); }, WaysIn);
+    return Level::level != nullptr;
+}
+
 void Monkey::PlayALevelOut() {
     constexpr int EnoughMoves = 12;
     PlayALevel();
