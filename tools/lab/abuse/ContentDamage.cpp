@@ -16,6 +16,8 @@ namespace {
 
 constexpr int MostActions = 40;
 constexpr int LevelsPerCity = ProgressFile::MainLevelCount / RegularCityCount;
+/// Where the shops, the tasks, the super cats and the offers are all open.
+constexpr int WellAlong = 45;
 
 /// Every file that the game reads from its content folder, in a fixed order.
 std::vector<std::string> ReadFiles() {
@@ -38,7 +40,7 @@ int NewestLevelFor(const std::string& path) {
             return level;
         }
     }
-    return 45;
+    return WellAlong;
 }
 
 } // namespace
