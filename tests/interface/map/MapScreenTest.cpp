@@ -161,6 +161,17 @@ TEST_F(MapScreen, ALevelFileThatIsRefusedIsExplainedOnTheMapAndCostsNothing) {
     }
 }
 
+TEST_F(MapScreen, ALevelLaidOverThatNamesAMissingLessonIsPlayedWithoutOne) {
+    const TemporaryFolder laidOver;
+    options.content = laidOver.Path();
+    Json level = ParseJson(ReadFile(Content::Root() / "levels/Level_20.json"), "Level_20");
+    level["interactiveTutorialIndex"] = 271;
+    WriteFileAtomically(laidOver.Path() / "levels/Level_20.json", DumpJson(level));
+    OpenMapAt(20);
+    Run("press Level_20\nclick Play\nuntil scene Level\nuntil settled\nexpect /level/playable true");
+    EXPECT_FALSE(InteractiveTutorialSystem::instance->isTutorialNow());
+}
+
 TEST_F(MapScreen, EveryCityOpensOverAFaultyMapFileOfItsOwn) {
     constexpr std::array Damages{"", R"({"width": 2048, "height": 4000, "levels": [{"index": -1}]})",
                                  R"({"width": 2048, "levels": "all"})"};
