@@ -135,7 +135,10 @@ private:
     void CheckOrders() {
         for (std::size_t i = 0; i < level.orderPairs.size(); ++i) {
             const OrderPair& line = level.orderPairs[i];
-            Require(line.Count > 0, fmt::format("orderPairs[{}].Count", i), "must be positive");
+            // Far above any order of ours, and far below where the bar's sums would overflow.
+            constexpr int MostOfOneOrder = 9999;
+            Require(line.Count > 0 && line.Count <= MostOfOneOrder, fmt::format("orderPairs[{}].Count", i),
+                    fmt::format("must be positive and at most {}", MostOfOneOrder));
             Require(CanYield(line.Type), fmt::format("orderPairs[{}].Type", i),
                     fmt::format("the board never has {}", EnumName(line.Type)));
         }
