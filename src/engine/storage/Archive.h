@@ -71,10 +71,11 @@ public:
             return;
         }
         std::vector<T> kept;
-        if (!member->TryToRead([&] { member->BeginArray(0); })) {
+        std::size_t count = 0;
+        if (!member->TryToRead([&] { count = member->BeginArray(0); })) {
             return;
         }
-        for (std::size_t i = 0; i < member->input->size(); ++i) {
+        for (std::size_t i = 0; i < count; ++i) {
             T value{};
             Archive element = member->Element(i);
             if (element.TryToRead([&] { element.Value(value); })) {

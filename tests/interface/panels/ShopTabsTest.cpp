@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/scene/Object.h"
 #include "engine/ui/Text.h"
 #include "support/GameTest.h"
