@@ -211,6 +211,13 @@ void DataFolder::KeepCopy(std::string_view name) {
     }
 }
 
+void DataFolder::KeepMended(std::string_view name, const std::vector<std::string>& repairs) {
+    for (const std::string& repair : repairs) {
+        Log::Warning("{}", repair);
+    }
+    KeepCopy(name);
+}
+
 void DataFolder::Read(std::string_view name, const std::function<void(const std::string&)>& parse) {
     if (!Exists(name)) {
         return;

@@ -35,11 +35,18 @@ public:
     static std::vector<std::string> List(std::string_view subfolder);
     static void Remove(std::string_view name);
 
-    /// Nothing when the file is missing. One that cannot be read or parsed is moved aside, and then counts as missing.
+    /// Nothing when the file is missing. One that cannot be parsed, or is no such record at all, is moved aside, and
+    /// then counts as missing. A value that cannot be read costs only itself: it is named, a copy of the file is kept,
+    /// and the file is mended in place.
     template <class Record>
     static std::optional<Record> Load(std::string_view name) {
         std::optional<Record> record;
-        Read(name, [&](const std::string& text) { record = FromJson<Record>(text, name); });
+        std::vector<std::string> repairs;
+        Read(name, [&](const std::string& text) { record = FromSave<Record>(text, name, repairs); });
+        if (record && !repairs.empty()) {
+            KeepMended(name, repairs);
+            Save(name, *record);
+        }
         return record;
     }
 
@@ -60,6 +67,9 @@ public:
 
     /// Copies the file as it stands to where a damaged one would be moved, for a file that is to be mended in place.
     static void KeepCopy(std::string_view name);
+
+    /// Tells each repair, and keeps a copy of the file as it stands, before it is mended in place.
+    static void KeepMended(std::string_view name, const std::vector<std::string>& repairs);
 
     /// Hands the file's bytes to `parse`, which throws a DataError to have the file moved aside.
     static void Read(std::string_view name, const std::function<void(const std::string&)>& parse);

@@ -9,6 +9,30 @@ void ReadText(std::string_view text, std::string_view source, UnknownKeys unknow
     Archive::Read(ParseJson(text, source), source, unknownKeys, transfer);
 }
 
+void SalvageText(std::string_view text, std::string_view source, std::vector<std::string>& repairs,
+                 const std::function<void(const Json&)>& read) {
+    Json document = ParseSave(text, source, repairs);
+    try {
+        read(document);
+        return;
+    } catch (const DataError&) {
+        if (!document.is_object()) {
+            throw;
+        }
+    }
+    // Each member is tried alone, so that only those at fault are left out.
+    for (auto member = document.begin(); member != document.end();) {
+        try {
+            read(Json::object({{member.key(), member.value()}}));
+            ++member;
+        } catch (const DataError& error) {
+            repairs.emplace_back(error.what());
+            member = document.erase(member);
+        }
+    }
+    read(document);
+}
+
 std::string WriteText(JsonStyle style, const std::function<void(Archive&)>& transfer) {
     Json document;
     Archive::Write(document, transfer);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/Archive.h"
 
@@ -32,6 +33,8 @@ namespace detail {
 
 void ReadText(std::string_view text, std::string_view source, UnknownKeys unknownKeys,
               const std::function<void(Archive&)>& transfer);
+void SalvageText(std::string_view text, std::string_view source, std::vector<std::string>& repairs,
+                 const std::function<void(const Json&)>& read);
 std::string WriteText(JsonStyle style, const std::function<void(Archive&)>& transfer);
 
 } // namespace detail
@@ -41,6 +44,20 @@ template <class T>
 T FromJson(std::string_view text, std::string_view source, UnknownKeys unknownKeys = UnknownKeys::Ignore) {
     T value{};
     detail::ReadText(text, source, unknownKeys, [&](Archive& archive) { archive.Value(value); });
+    return value;
+}
+
+/// For a save, where one bad value should cost only itself: as FromJson(), but bytes that are not UTF-8 are replaced,
+/// and a member that cannot be read is left out and keeps its value in `start`. Each such repair is told in `repairs`.
+/// Throws a DataError for a document that is not this record at all.
+template <class T>
+T FromSave(std::string_view text, std::string_view source, std::vector<std::string>& repairs, const T& start = T{}) {
+    T value{};
+    detail::SalvageText(text, source, repairs, [&](const Json& document) {
+        T read = start;
+        Archive::Read(document, source, UnknownKeys::Ignore, [&](Archive& archive) { archive.Value(read); });
+        value = std::move(read);
+    });
     return value;
 }
 

@@ -120,6 +120,30 @@ TEST_F(StorageTest, EveryDamagedVersionOfAFileIsKept) {
     EXPECT_THROW(DataFolder::Write("../Outside.json", ""), DataError);
 }
 
+struct Purse {
+    int coins = 0;
+    std::vector<int> cats;
+    std::string name;
+
+    bool operator==(const Purse&) const = default;
+
+    PURRLARK_RECORD(coins, cats, name)
+};
+
+TEST_F(StorageTest, AValueOfASavedRecordThatCannotBeReadCostsOnlyItself) {
+    const std::string damaged = "{\"coins\": 1e23, \"cats\": [1, 2], \"name\": \"Mur\xff\"}";
+    DataFolder::Write("Purse.json", damaged);
+    const Purse mended{0, {1, 2}, "Mur\uFFFD"};
+    EXPECT_EQ(DataFolder::Load<Purse>("Purse.json"), mended);
+    EXPECT_EQ(Stored("Purse.json.bad"), damaged);
+    EXPECT_EQ(DataFolder::Load<Purse>("Purse.json"), mended);
+    EXPECT_FALSE(DataFolder::Exists("Purse.json.bad2")) << "it was mended in place";
+
+    DataFolder::Write("Purse.json", "[1]");
+    EXPECT_FALSE(DataFolder::Load<Purse>("Purse.json"));
+    EXPECT_EQ(Stored("Purse.json.bad2"), "[1]");
+}
+
 TEST_F(StorageTest, ASecondCopyOfTheGameIsTurnedAway) {
     const auto startAgain = [this] {
         try {
