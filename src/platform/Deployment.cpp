@@ -14,12 +14,14 @@ Deployment Deployment::Load() {
     if (!DataFolder::IsOpen() || !DataFolder::Exists(OverrideName)) {
         return shipped;
     }
-    // The player writes this file by hand, so a faulty one stays where it is.
+    // The player writes this file by hand, so a faulty one stays where it is, and a key at fault costs only itself.
     try {
         const std::filesystem::path path = DataFolder::Path(OverrideName);
-        Deployment overridden = shipped;
-        Archive::Read(ParseJson(ReadFile(path), path.string()), path.string(), UnknownKeys::Ignore,
-                      [&](Archive& archive) { archive.Value(overridden); });
+        std::vector<std::string> faults;
+        Deployment overridden = FromSave(ReadFile(path), path.string(), faults, shipped);
+        for (const std::string& fault : faults) {
+            Log::Warning("{}", fault);
+        }
         return overridden;
     } catch (const DataError& error) {
         Log::Warning("{}", error.what());
