@@ -19,6 +19,12 @@ Deployment Deployment::Load() {
         const std::filesystem::path path = DataFolder::Path(OverrideName);
         std::vector<std::string> faults;
         Deployment overridden = FromSave(ReadFile(path), path.string(), faults, shipped);
+        // No file system holds such a folder, and every message that named it would be as long.
+        constexpr std::size_t LongestPath = 4096;
+        if (overridden.cloudFolder.size() > LongestPath || overridden.cloudFolder.find('\0') != std::string::npos) {
+            faults.push_back(fmt::format("{}: cloudFolder: is no folder", path.string()));
+            overridden.cloudFolder = shipped.cloudFolder;
+        }
         for (const std::string& fault : faults) {
             Log::Warning("{}", fault);
         }

@@ -1,5 +1,6 @@
 #include "platform/Platform.h"
 
+#include "engine/storage/Settings.h"
 #include "platform/Desktop.h"
 #include "platform/database/RestDatabase.h"
 #include "services/backend/FirebaseSystem.h"
@@ -32,6 +33,19 @@ TEST_F(PlatformTest, AUserIdThatCouldLeaveItsNodeSignsNobodyIn) {
     Boot();
     EXPECT_FALSE(FirebaseSystem::instance->isAuthorized);
     EXPECT_FALSE(Platform::Current().database->Put({"users", ".."}, "1").HasSucceeded());
+}
+
+TEST_F(PlatformTest, AKeyOfTheDeploymentThatCannotBeReadCostsOnlyItself) {
+    const Deployment shipped = LoadSettings<Deployment>("Deployment");
+    for (const Json& cloudFolder : {Json(std::string(5'000, 'x')), Json(std::string("Sync\0", 5)), Json(7)}) {
+        deployment = {{"userId", "jerry"}, {"requestTimeoutInSec", "slow"}, {"cloudFolder", cloudFolder}};
+        Boot();
+        const Deployment read = Deployment::Load();
+        EXPECT_EQ(read.userId, "jerry");
+        EXPECT_EQ(read.requestTimeoutInSec, shipped.requestTimeoutInSec);
+        EXPECT_EQ(read.cloudFolder, shipped.cloudFolder);
+        Quit();
+    }
 }
 
 TEST_F(PlatformTest, TheLocalProfileLastsAndBelongsToItsFolder) {
