@@ -10,10 +10,12 @@ void ReadText(std::string_view text, std::string_view source, UnknownKeys unknow
 }
 
 void SalvageText(std::string_view text, std::string_view source, std::vector<std::string>& repairs,
-                 const std::function<void(const Json&)>& read) {
+                 const std::function<void(const Json&, std::vector<std::string>&)>& read) {
     Json document = ParseSave(text, source, repairs);
+    std::vector<std::string> leftOut;
     try {
-        read(document);
+        read(document, leftOut);
+        repairs.insert(repairs.end(), leftOut.begin(), leftOut.end());
         return;
     } catch (const DataError&) {
         if (!document.is_object()) {
@@ -23,14 +25,14 @@ void SalvageText(std::string_view text, std::string_view source, std::vector<std
     // Each member is tried alone, so that only those at fault are left out.
     for (auto member = document.begin(); member != document.end();) {
         try {
-            read(Json::object({{member.key(), member.value()}}));
+            read(Json::object({{member.key(), member.value()}}), leftOut);
             ++member;
         } catch (const DataError& error) {
             repairs.emplace_back(error.what());
             member = document.erase(member);
         }
     }
-    read(document);
+    read(document, repairs);
 }
 
 std::string WriteText(JsonStyle style, const std::function<void(Archive&)>& transfer) {

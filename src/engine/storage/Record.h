@@ -34,7 +34,7 @@ namespace detail {
 void ReadText(std::string_view text, std::string_view source, UnknownKeys unknownKeys,
               const std::function<void(Archive&)>& transfer);
 void SalvageText(std::string_view text, std::string_view source, std::vector<std::string>& repairs,
-                 const std::function<void(const Json&)>& read);
+                 const std::function<void(const Json&, std::vector<std::string>&)>& read);
 std::string WriteText(JsonStyle style, const std::function<void(Archive&)>& transfer);
 
 } // namespace detail
@@ -48,14 +48,16 @@ T FromJson(std::string_view text, std::string_view source, UnknownKeys unknownKe
 }
 
 /// For a save, where one bad value should cost only itself: as FromJson(), but bytes that are not UTF-8 are replaced,
-/// and a member that cannot be read is left out and keeps its value in `start`. Each such repair is told in `repairs`.
-/// Throws a DataError for a document that is not this record at all.
+/// a member that cannot be read is left out and keeps its value in `start`, and so is an element of a list that the
+/// record salvages (Archive::Salvage). Each such repair is told in `repairs`. Throws a DataError for a document that is
+/// not this record at all.
 template <class T>
 T FromSave(std::string_view text, std::string_view source, std::vector<std::string>& repairs, const T& start = T{}) {
     T value{};
-    detail::SalvageText(text, source, repairs, [&](const Json& document) {
+    detail::SalvageText(text, source, repairs, [&](const Json& document, std::vector<std::string>& leftOut) {
         T read = start;
-        Archive::Read(document, source, UnknownKeys::Ignore, [&](Archive& archive) { archive.Value(read); });
+        Archive::Read(
+            document, source, UnknownKeys::Ignore, [&](Archive& archive) { archive.Value(read); }, &leftOut);
         value = std::move(read);
     });
     return value;

@@ -33,7 +33,8 @@ private:
     struct Queue {
         std::vector<Untaken> fridges;
 
-        PURRLARK_RECORD(fridges)
+        /// An entry that cannot be read costs only itself.
+        void Fields(Archive& archive) { archive.Salvage("fridges", fridges); }
     };
 
     void Wake() override;

@@ -37,7 +37,8 @@ struct PromoHistory {
 
     bool SaveToJSON() const;
 
-    PURRLARK_RECORD(PromoContainers)
+    /// An entry that cannot be read costs only itself.
+    void Fields(Archive& archive) { archive.Salvage("PromoContainers", PromoContainers); }
 };
 
 } // namespace purrlark

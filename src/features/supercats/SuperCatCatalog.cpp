@@ -65,7 +65,9 @@ bool SuperCatCatalog::SaveToJSON() const {
 }
 
 void SuperCatCatalog::Fields(Archive& archive) {
-    PURRLARK_FIELDS(archive, superCats, UseCatCounters);
+    // A cat that cannot be read costs only itself. The counters stand by the cats' types, so none is left out.
+    archive.Salvage("superCats", superCats);
+    archive.Field("UseCatCounters", UseCatCounters);
     if (archive.IsReading()) {
         UseCatCounters.resize(TypeCount);
     }

@@ -28,7 +28,8 @@ struct TutorCatHistory {
     void Add(std::string_view id);
     bool SaveToJSON() const;
 
-    PURRLARK_RECORD(elements)
+    /// An entry that cannot be read costs only itself.
+    void Fields(Archive& archive) { archive.Salvage("elements", elements); }
 };
 
 } // namespace purrlark

@@ -127,11 +127,15 @@ struct Purse {
 
     bool operator==(const Purse&) const = default;
 
-    PURRLARK_RECORD(coins, cats, name)
+    void Fields(Archive& archive) {
+        archive.Field("coins", coins);
+        archive.Salvage("cats", cats);
+        archive.Field("name", name);
+    }
 };
 
 TEST_F(StorageTest, AValueOfASavedRecordThatCannotBeReadCostsOnlyItself) {
-    const std::string damaged = "{\"coins\": 1e23, \"cats\": [1, 2], \"name\": \"Mur\xff\"}";
+    const std::string damaged = "{\"coins\": 1e23, \"cats\": [1, \"x\", 2], \"name\": \"Mur\xff\"}";
     DataFolder::Write("Purse.json", damaged);
     const Purse mended{0, {1, 2}, "Mur\uFFFD"};
     EXPECT_EQ(DataFolder::Load<Purse>("Purse.json"), mended);
