@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "data/Configurations.h"
 #include "data/utilities/ListExtensions.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
@@ -14,12 +15,6 @@ namespace purrlark {
 namespace {
 
 constexpr int AllStars = 3;
-
-bool IsLevel(int level) {
-    return (level >= 1 && level <= ProgressFile::MainLevelCount) ||
-           (level >= ProgressFile::FirstBonusLevel &&
-            level < ProgressFile::FirstBonusLevel + ProgressFile::BonusLevelCount);
-}
 
 bool IsCity(int city) {
     return city >= 0 && city < CityCount;
@@ -47,7 +42,7 @@ void InsertInOrder(std::vector<int>& values, int value) {
 std::size_t KeepFirstPossible(std::vector<LevelHistory>& history) {
     std::vector<LevelHistory> kept;
     for (const LevelHistory& entry : history) {
-        const bool isPossible = IsLevel(entry.index) && entry.score >= 0 && entry.stars >= 0 &&
+        const bool isPossible = Configurations::IsLevel(entry.index) && entry.score >= 0 && entry.stars >= 0 &&
                                 entry.stars <= AllStars && entry.defeatCount >= 0;
         if (isPossible && FindBy(kept, entry.index, &LevelHistory::index) == nullptr) {
             kept.push_back(entry);
@@ -80,12 +75,12 @@ std::vector<std::string> ProgressFile::Repair() {
         openedCities.push_back(ToIndex(City::Village));
     }
 
-    const std::size_t droppedLevels = KeepFirstValid(openLevelIndexes, IsLevel);
-    const std::size_t droppedStars = KeepFirstValid(threeStarIndexes, IsLevel);
+    const std::size_t droppedLevels = KeepFirstValid(openLevelIndexes, Configurations::IsLevel);
+    const std::size_t droppedStars = KeepFirstValid(threeStarIndexes, Configurations::IsLevel);
     const std::size_t droppedResults = KeepFirstPossible(levelsHistory);
     std::vector<int> due{1};
     for (const LevelHistory& entry : levelsHistory) {
-        if (entry.score > 0 && IsLevel(entry.index) && IsLevel(entry.index + 1)) {
+        if (entry.score > 0 && Configurations::IsLevel(entry.index) && Configurations::IsLevel(entry.index + 1)) {
             due.push_back(entry.index + 1);
         }
     }
