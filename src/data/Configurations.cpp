@@ -74,10 +74,9 @@ ProgressFile Configurations::GetProgressFile() {
     StoredProgress stored;
     std::vector<std::string> repairs;
     DataFolder::Read(Name, [&](const std::string& text) {
+        // A file that is moved aside has nothing to tell.
         std::vector<std::string> leftOut;
-        const Json document = ParseSave(text, Name, leftOut);
-        Archive::Read(
-            document, Name, UnknownKeys::Ignore, [&](Archive& archive) { archive.Value(stored); }, &leftOut);
+        stored = FromSave<StoredProgress>(text, Name, leftOut);
         repairs = std::move(leftOut);
     });
     for (const std::string& repair : stored.progress.Repair()) {
