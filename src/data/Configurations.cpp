@@ -82,9 +82,8 @@ ProgressFile Configurations::GetProgressFile() {
     for (const std::string& repair : stored.progress.Repair()) {
         repairs.push_back(fmt::format("{}: {}", Name, repair));
     }
-    WarnOfRepairs(repairs);
     if (!repairs.empty()) {
-        DataFolder::KeepCopy(Name);
+        DataFolder::KeepMended(Name, repairs);
     }
     if (!stored.openCitiesIndexes || !repairs.empty()) {
         stored.progress.SaveToJSON();

@@ -6,7 +6,6 @@
 
 #include "data/Configurations.h"
 #include "data/utilities/ListExtensions.h"
-#include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "services/achievements/AchievementsSystem.h"
@@ -102,16 +101,6 @@ std::vector<std::string> ProgressFile::Repair() {
         }
     }
     return changes;
-}
-
-void WarnOfRepairs(const std::vector<std::string>& repairs) {
-    constexpr std::size_t Told = 5;
-    for (std::size_t i = 0; i < std::min(repairs.size(), Told); ++i) {
-        Log::Warning("{}", repairs[i]);
-    }
-    if (repairs.size() > Told) {
-        Log::Warning("… and {} more like these", repairs.size() - Told);
-    }
 }
 
 bool ProgressFile::AddNextCity() {

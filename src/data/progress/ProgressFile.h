@@ -86,7 +86,4 @@ struct ProgressFile {
     }
 };
 
-/// Logs each line of what was left out of a damaged save or changed in it, or only the first few of a long list.
-void WarnOfRepairs(const std::vector<std::string>& repairs);
-
 } // namespace purrlark

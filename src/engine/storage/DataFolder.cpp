@@ -212,9 +212,7 @@ void DataFolder::KeepCopy(std::string_view name) {
 }
 
 void DataFolder::KeepMended(std::string_view name, const std::vector<std::string>& repairs) {
-    for (const std::string& repair : repairs) {
-        Log::Warning("{}", repair);
-    }
+    WarnOfRepairs(repairs);
     KeepCopy(name);
 }
 

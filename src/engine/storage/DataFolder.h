@@ -68,7 +68,7 @@ public:
     /// Copies the file as it stands to where a damaged one would be moved, for a file that is to be mended in place.
     static void KeepCopy(std::string_view name);
 
-    /// Tells each repair, and keeps a copy of the file as it stands, before it is mended in place.
+    /// Tells the repairs (WarnOfRepairs()), and keeps a copy of the file as it stands, before it is mended in place.
     static void KeepMended(std::string_view name, const std::vector<std::string>& repairs);
 
     /// Hands the file's bytes to `parse`, which throws a DataError to have the file moved aside.

@@ -1,8 +1,23 @@
 #include "engine/storage/Record.h"
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
 #include "engine/storage/Json.h"
 
-namespace purrlark::detail {
+namespace purrlark {
+
+void WarnOfRepairs(const std::vector<std::string>& repairs) {
+    constexpr std::size_t Told = 5;
+    for (std::size_t i = 0; i < std::min(repairs.size(), Told); ++i) {
+        Log::Warning("{}", repairs[i]);
+    }
+    if (repairs.size() > Told) {
+        Log::Warning("… and {} more like these", repairs.size() - Told);
+    }
+}
+
+namespace detail {
 
 void ReadText(std::string_view text, std::string_view source, UnknownKeys unknownKeys,
               const std::function<void(Archive&)>& transfer) {
@@ -41,4 +56,5 @@ std::string WriteText(JsonStyle style, const std::function<void(Archive&)>& tran
     return DumpJson(document, style);
 }
 
-} // namespace purrlark::detail
+} // namespace detail
+} // namespace purrlark

@@ -63,6 +63,9 @@ T FromSave(std::string_view text, std::string_view source, std::vector<std::stri
     return value;
 }
 
+/// Logs each line of what was left out of a damaged save or changed in it, or only the first few of a long list.
+void WarnOfRepairs(const std::vector<std::string>& repairs);
+
 template <class T>
 std::string ToJson(const T& value, JsonStyle style = JsonStyle::Pretty) {
     // One Fields() serves both directions, so it cannot be const; an archive that writes changes nothing.

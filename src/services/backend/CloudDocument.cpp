@@ -3,6 +3,7 @@
 #include "data/progress/FullProgress.h"
 #include "data/types/City.h"
 #include "engine/storage/Json.h"
+#include "engine/storage/Record.h"
 #include "platform/database/Database.h"
 
 namespace purrlark::CloudDocument {

@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 #include <csignal>
 
+#include "engine/core/Log.h"
 #include "engine/storage/BackgroundSaves.h"
 #include "engine/storage/Content.h"
 #include "engine/storage/DataFolder.h"
@@ -146,6 +147,22 @@ TEST_F(StorageTest, AValueOfASavedRecordThatCannotBeReadCostsOnlyItself) {
     DataFolder::Write("Purse.json", "[1]");
     EXPECT_FALSE(DataFolder::Load<Purse>("Purse.json"));
     EXPECT_EQ(Stored("Purse.json.bad2"), "[1]");
+}
+
+TEST_F(StorageTest, AListThatIsMostlyDamagedIsToldOfInAFewLines) {
+    DataFolder::Write("Purse.json", R"({"cats": [1, "a", "b", "c", "d", "e", "f", "g", 2]})");
+    std::vector<std::string> warnings;
+    Log::SetListener([&](Log::Severity, std::string_view line) { warnings.emplace_back(line); });
+    const std::optional<Purse> purse = DataFolder::Load<Purse>("Purse.json");
+    Log::SetListener({});
+
+    ASSERT_TRUE(purse);
+    EXPECT_EQ(purse->cats, (std::vector<int>{1, 2}));
+    ASSERT_EQ(warnings.size(), 7u);
+    EXPECT_THAT(warnings[0], testing::HasSubstr("Purse.json: cats[1]"));
+    EXPECT_THAT(warnings[4], testing::HasSubstr("Purse.json: cats[5]"));
+    EXPECT_EQ(warnings[5], "… and 2 more like these");
+    EXPECT_THAT(warnings[6], testing::HasSubstr("Purse.json.bad"));
 }
 
 TEST_F(StorageTest, ASecondCopyOfTheGameIsTurnedAway) {
