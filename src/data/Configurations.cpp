@@ -46,9 +46,10 @@ std::string Configurations::LevelPath(int levelIndex) {
 }
 
 bool Configurations::IsLevel(int levelIndex) {
-    const int bonusIndex = levelIndex - ProgressFile::FirstBonusLevel;
+    // Compared, not subtracted: a damaged save may hold any int.
     return (levelIndex >= 1 && levelIndex <= ProgressFile::MainLevelCount) ||
-           (bonusIndex >= 0 && bonusIndex < ProgressFile::BonusLevelCount);
+           (levelIndex >= ProgressFile::FirstBonusLevel &&
+            levelIndex < ProgressFile::FirstBonusLevel + ProgressFile::BonusLevelCount);
 }
 
 LevelSettings Configurations::GetLevelSettings(int levelIndex) {

@@ -107,7 +107,7 @@ TEST_F(ProgressTest, WhatNoPlayCouldLeaveIsRepairedOnLoadAndWhatIsValidStays) {
          {0, 1},
          {1, 2, 32}},
         // A locked city is still a city. Repeats, and what is no level, go.
-        {R"({"openCitiesIndexes": [7, 1, 7], "openLevelIndexes": [20, 20, 5000, -3, 31, 20, 1031],
+        {R"({"openCitiesIndexes": [7, 1, 7], "openLevelIndexes": [20, 20, 5000, -3, -2147483648, 31, 20, 1031],
              "levelsHistory": [{"index": 270, "score": 50, "stars": 1}, {"index": 1030, "score": 9, "stars": 1}]})",
          {0, 7, 1},
          {1, 20, 31}},
