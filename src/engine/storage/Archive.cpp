@@ -52,6 +52,34 @@ void Archive::Write(Json& document, const std::function<void(Archive&)>& transfe
     transfer(archive);
 }
 
+std::vector<std::string> Archive::FindUnbounded(const std::function<void(Archive&)>& transfer) {
+    Json document;
+    std::vector<std::string> found;
+    Archive archive;
+    archive.output = &document;
+    archive.unbounded = &found;
+    transfer(archive);
+    return found;
+}
+
+double Archive::WithinBounds(double number) const {
+    if (!bounds || (number >= bounds->least && number <= bounds->most)) {
+        return number;
+    }
+    const std::string problem = fmt::format("{} is out of range, from {} to {}", number, bounds->least, bounds->most);
+    if (leftOut == nullptr) {
+        Fail("", problem);
+    }
+    const double nearest = std::clamp(number, bounds->least, bounds->most);
+    leftOut->push_back(
+        fmt::format("{}: {}{}{}: {} is kept", source, Path(), Path().empty() ? "" : ": ", problem, nearest));
+    return nearest;
+}
+
+std::string Archive::JoinedPath(std::string_view field) const {
+    return JoinPath(Path(), field);
+}
+
 void Archive::Value(bool& value) {
     if (!IsReading()) {
         *output = value;
@@ -83,7 +111,8 @@ void Archive::Value(std::int64_t& value) {
         Fail("", fmt::format("{} is out of range", number));
     }
     Expect(number == std::trunc(number), "a whole number");
-    value = input->get<std::int64_t>();
+    const auto whole = input->get<std::int64_t>();
+    value = bounds ? static_cast<std::int64_t>(WithinBounds(static_cast<double>(whole))) : whole;
 }
 
 void Archive::Value(float& value) {
@@ -103,7 +132,7 @@ void Archive::Value(double& value) {
         return;
     }
     Expect(input->is_number(), "a number");
-    value = input->get<double>();
+    value = WithinBounds(input->get<double>());
 }
 
 void Archive::Value(std::string& value) {
@@ -123,7 +152,8 @@ void Archive::Value(Vec2& value) {
         return;
     }
     BeginObject();
-    Fields("x, y", value.x, value.y);
+    FieldWithin("x", value.x, bounds);
+    FieldWithin("y", value.y, bounds);
     EndObject();
 }
 
@@ -135,7 +165,9 @@ void Archive::Value(Color& value) {
         return;
     }
     BeginObject();
-    Fields("r, g, b, a", value.r, value.g, value.b, value.a);
+    for (const auto& [channel, number] : {std::pair{"r", &value.r}, {"g", &value.g}, {"b", &value.b}, {"a", &value.a}}) {
+        FieldWithin(channel, *number, std::nullopt);
+    }
     EndObject();
 }
 
@@ -164,7 +196,8 @@ void Archive::RampValue(Ramp<T>& ramp) {
             element.Element(1).Value(value);
         } else {
             element.BeginObject();
-            element.Fields("time, value", time, value);
+            element.FieldWithin("time", time, bounds);
+            element.FieldWithin("value", value, bounds);
             element.EndObject();
         }
         if (IsReading() && i > 0 && time < ramp.keys[i - 1].time) {
@@ -222,6 +255,7 @@ int Archive::FlagsValue(int value, std::span<const std::string_view> names) {
 
 std::optional<Archive> Archive::Member(std::string_view memberKey) {
     Archive member = Child();
+    member.bounds.reset();
     member.key = memberKey;
     if (!IsReading()) {
         member.output = &(*output)[std::string(memberKey)];
@@ -254,6 +288,8 @@ Archive Archive::Child() const {
     child.source = source;
     child.unknownKeys = unknownKeys;
     child.leftOut = leftOut;
+    child.unbounded = unbounded;
+    child.bounds = bounds;
     child.parent = this;
     return child;
 }

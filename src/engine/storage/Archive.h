@@ -25,6 +25,35 @@ using Json = nlohmann::ordered_json;
 /// Refusing is for checking content, where an unknown key is a misspelt one.
 enum class UnknownKeys { Ignore, Refuse };
 
+/// The least and the most that a number may be. Given to a field, it bounds every number in it: each element of a
+/// list, both of a Vec2, the time and value of each key of a curve. Reading content refuses a number outside them;
+/// reading a save takes the nearest bound instead, and tells so.
+struct Bounds {
+    double least;
+    double most;
+};
+
+namespace detail {
+
+/// Whether a field of this type holds numbers that Bounds could limit. Enumerations, flags, colours and dates are
+/// limited by their own form.
+template <class T>
+struct HoldsNumbers : std::bool_constant<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>> {};
+template <>
+struct HoldsNumbers<Vec2> : std::true_type {};
+template <>
+struct HoldsNumbers<Curve> : std::true_type {};
+template <class T>
+struct HoldsNumbers<std::optional<T>> : HoldsNumbers<T> {};
+template <class T>
+struct HoldsNumbers<std::vector<T>> : HoldsNumbers<T> {};
+template <class T, std::size_t Count>
+struct HoldsNumbers<std::array<T, Count>> : HoldsNumbers<T> {};
+template <class Key, class T, class Compare>
+struct HoldsNumbers<std::map<Key, T, Compare>> : HoldsNumbers<T> {};
+
+} // namespace detail
+
 /// One place in a JSON document that is being read or written. A record describes itself to it once, in `Fields()`,
 /// and that serves both directions; see Record.h. It lives only for that call. Faults are thrown as DataError.
 ///
@@ -36,25 +65,29 @@ public:
     static void Read(const Json& document, std::string_view source, UnknownKeys unknownKeys,
                      const std::function<void(Archive&)>& transfer, std::vector<std::string>* leftOut = nullptr);
     static void Write(Json& document, const std::function<void(Archive&)>& transfer);
+    /// The fields that hold numbers but were given no Bounds, such as "swapSpeed" or "orders[0].count", as `transfer`
+    /// writes them. Every record of the content must give each of its numbers bounds.
+    static std::vector<std::string> FindUnbounded(const std::function<void(Archive&)>& transfer);
 
     bool IsReading() const { return output == nullptr; }
 
-    /// An absent key leaves the value alone.
+    /// An absent key leaves the value alone. An empty optional is not written. Reading a save, a member that cannot be
+    /// read is told and keeps the value it had.
     template <class T>
     void Field(std::string_view key, T& value) {
-        if (auto member = Member(key)) {
-            member->Value(value);
-        }
-    }
-
-    /// An empty one is not written.
-    template <class T>
-    void Field(std::string_view key, std::optional<T>& value) {
-        if (IsReading() || value) {
-            if (auto member = Member(key)) {
-                member->Value(value);
+        if constexpr (detail::HoldsNumbers<T>::value) {
+            if (unbounded != nullptr) {
+                unbounded->push_back(JoinedPath(key));
             }
         }
+        FieldWithin(key, value, std::nullopt);
+    }
+
+    /// The same, for a field whose every number must lie within `bounds`.
+    template <class T>
+    requires detail::HoldsNumbers<T>::value
+    void Field(std::string_view key, T& value, Bounds bounds) {
+        FieldWithin(key, value, bounds);
     }
 
     /// For a list that a damaged file may hold in part: each element that cannot be read is left out, and so is the
@@ -99,6 +132,9 @@ public:
             Fail(field, problem);
         }
     }
+
+    /// The reader of a save that asked to be told what it mends, or null.
+    std::vector<std::string>* Repairs() const { return leftOut; }
 
     // Reads or writes this place itself.
 
@@ -178,7 +214,9 @@ public:
         if (IsReading()) {
             values.clear();
             for (const std::string_view key : Keys()) {
-                Member(key)->Value(values[ParseKey<Key>(key)]);
+                auto entry = Member(key);
+                entry->bounds = bounds;
+                entry->Value(values[ParseKey<Key>(key)]);
             }
             return;
         }
@@ -189,6 +227,33 @@ public:
 
 private:
     Archive() = default;
+
+    template <class T>
+    void FieldWithin(std::string_view key, T& value, std::optional<Bounds> fieldBounds) {
+        if constexpr (requires { value.has_value(); }) {
+            if (!IsReading() && !value) {
+                return;
+            }
+        }
+        auto member = Member(key);
+        if (!member) {
+            return;
+        }
+        member->bounds = fieldBounds;
+        if (!IsReading() || leftOut == nullptr) {
+            member->Value(value);
+            return;
+        }
+        T before = value;
+        if (!member->TryToRead([&] { member->Value(value); })) {
+            value = std::move(before);
+        }
+    }
+
+    /// The number itself, when it lies within the bounds of its field. Otherwise a save's reader takes the nearest
+    /// bound and tells so, and any other fails.
+    double WithinBounds(double number) const;
+    std::string JoinedPath(std::string_view field) const;
 
     std::optional<Archive> Member(std::string_view memberKey);
     Archive Element(std::size_t elementIndex);
@@ -251,6 +316,10 @@ private:
     std::vector<std::string> knownKeys;
     /// The reader's, shared by every place below the top.
     std::vector<std::string>* leftOut = nullptr;
+    /// Only for FindUnbounded(), shared likewise.
+    std::vector<std::string>* unbounded = nullptr;
+    /// Those of the field that this place is, or is inside. A member of a record below starts without.
+    std::optional<Bounds> bounds;
 
     /// The way here from the top, for messages. An element of a list has an index, a member of an object a key.
     const Archive* parent = nullptr;

@@ -33,6 +33,8 @@ struct OpenFolder {
     bool isFrozen = false;
     /// Failed background writes, for ReportFailures().
     std::vector<fs::path> unreported;
+    /// Saves found damaged and not yet told to the player, by name.
+    std::vector<std::string> repaired;
     /// Last, so that it has finished before the lock is let go.
     std::unique_ptr<BackgroundWriter> writer;
 };
@@ -74,6 +76,7 @@ fs::path PathAside(const fs::path& path) {
 }
 
 bool MoveAside(const fs::path& path) {
+    DataFolder::NoteRepaired(path.lexically_relative(current->path).generic_string());
     std::error_code error;
     const fs::path aside = PathAside(path);
     fs::rename(path, aside, error);
@@ -213,7 +216,18 @@ void DataFolder::KeepCopy(std::string_view name) {
 
 void DataFolder::KeepMended(std::string_view name, const std::vector<std::string>& repairs) {
     WarnOfRepairs(repairs);
+    NoteRepaired(name);
     KeepCopy(name);
+}
+
+void DataFolder::NoteRepaired(std::string_view name) {
+    if (current && std::ranges::find(current->repaired, name) == current->repaired.end()) {
+        current->repaired.emplace_back(fs::path(name).relative_path().generic_string());
+    }
+}
+
+std::vector<std::string> DataFolder::TakeRepaired() {
+    return current ? std::exchange(current->repaired, {}) : std::vector<std::string>{};
 }
 
 void DataFolder::Read(std::string_view name, const std::function<void(const std::string&)>& parse) {

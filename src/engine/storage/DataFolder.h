@@ -80,6 +80,12 @@ public:
 
     /// Raised with the file's name, so that the player can be told.
     static inline Event<const std::string&> OnWriteFailed;
+
+    /// Marks a save as one that was found damaged in this run: mended in place, taken from its last good copy or
+    /// started anew. For saves read outside Load() and Read().
+    static void NoteRepaired(std::string_view name);
+    /// The saves noted since the last call, each once, in the order found, so that the player can be told.
+    static std::vector<std::string> TakeRepaired();
 };
 
 } // namespace purrlark

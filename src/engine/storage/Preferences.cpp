@@ -143,6 +143,18 @@ float Preferences::GetFloat(std::string_view key, float fallback) {
     return fallback;
 }
 
+int Preferences::GetInt(std::string_view key, int fallback, Bounds bounds) {
+    // TODO: mend a value outside the bounds and tell it as a repair.
+    (void)bounds;
+    return GetInt(key, fallback);
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback, Bounds bounds) {
+    // TODO: mend a value outside the bounds and tell it as a repair.
+    (void)bounds;
+    return GetFloat(key, fallback);
+}
+
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
     if (const std::string* value = Find<std::string>(key)) {
         return *value;

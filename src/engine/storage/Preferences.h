@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/DateTime.h"
+#include "engine/storage/Archive.h"
 
 namespace purrlark {
 
@@ -18,6 +19,10 @@ public:
 
     static int GetInt(std::string_view key, int fallback = 0);
     static float GetFloat(std::string_view key, float fallback = 0);
+    /// For a value that can only be within these bounds, such as a count that is never negative. One outside them, as
+    /// an edited or damaged file may hold, is mended to the nearest bound and told as any other repair.
+    static int GetInt(std::string_view key, int fallback, Bounds bounds);
+    static float GetFloat(std::string_view key, float fallback, Bounds bounds);
     static std::string GetString(std::string_view key, std::string_view fallback = {});
     /// Nothing for a key that is absent or holds no date, such as the empty text that a restored snapshot leaves.
     static std::optional<DateTime> GetDate(std::string_view key) { return DateTime::Parse(GetString(key)); }

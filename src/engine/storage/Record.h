@@ -25,6 +25,12 @@
 
 #define PURRLARK_FIELDS(archive, ...) (archive).Fields(#__VA_ARGS__, __VA_ARGS__)
 
+/// One field of a hand-written Fields(), with the least and the most that each number in it may be, so that the game,
+/// the check and the repair of a save all hold it to the same rule:
+///
+///     PURRLARK_BOUNDED(archive, swapSpeed, 0.5, 60);
+#define PURRLARK_BOUNDED(archive, field, least, most) (archive).Field(#field, field, purrlark::Bounds{least, most})
+
 namespace purrlark {
 
 enum class JsonStyle { Pretty, Compact };

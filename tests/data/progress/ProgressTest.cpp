@@ -129,7 +129,7 @@ TEST_F(ProgressTest, WhatNoPlayCouldLeaveIsRepairedOnLoadAndWhatIsValidStays) {
     }
 }
 
-TEST_F(ProgressTest, AnEntryOfTheWrongTypeCostsOnlyItselfAndTheFileIsKept) {
+TEST_F(ProgressTest, AValueOfTheWrongTypeCostsOnlyItselfAndTheFileIsKept) {
     const std::string damaged = R"({"openCitiesIndexes": [0, "1", 1], "three)"
                                 "\xff"
                                 R"(": [],
@@ -142,7 +142,8 @@ TEST_F(ProgressTest, AnEntryOfTheWrongTypeCostsOnlyItselfAndTheFileIsKept) {
     const ProgressFile read = Configurations::GetProgressFile();
 
     ProgressFile expected({0, 1}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
-    expected.levelsHistory = {{1, 50, 3}, {12, 80, 2}};
+    // The second entry loses only its score.
+    expected.levelsHistory = {{1, 50, 3}, {2, 0, 0}, {12, 80, 2}};
     EXPECT_EQ(read, expected);
     EXPECT_EQ(DataFolder::Load<ProgressFile>(ProgressFile::FileName), expected);
     EXPECT_EQ(ReadFile(DataFolder::Path(ProgressFile::FileName) += ".bad"), damaged);
