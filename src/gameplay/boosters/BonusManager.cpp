@@ -50,7 +50,8 @@ void BonusManager::Wake() {
 void BonusManager::LoadBonusesCount() {
     wasInitialized = true;
     for (const BonusType type : {BonusType::Purrlark, BonusType::Bomb, BonusType::Paw}) {
-        Store(type, std::max(0, Preferences::GetInt(CountKeys[ToIndex(type)])));
+        const int stored = Preferences::GetInt(CountKeys[ToIndex(type)], 0, Bounds{0, MostOfEach});
+        Store(type, std::clamp(stored, 0, MostOfEach));
     }
 }
 
@@ -80,7 +81,7 @@ int BonusManager::GetUsedBonusCount(BonusType type) {
 void BonusManager::Add(BonusType type, int count) {
     for (const BonusType kind : {BonusType::Paw, BonusType::Purrlark, BonusType::Bomb}) {
         if (count > 0 && (type == kind || type == BonusType::All)) {
-            Store(kind, SaturatingAdd(GetBonusCount(kind), count));
+            Store(kind, std::min(SaturatingAdd(GetBonusCount(kind), count), MostOfEach));
         }
     }
 }

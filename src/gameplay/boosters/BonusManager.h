@@ -17,6 +17,9 @@ enum class BonusType;
 /// them to that scene's buttons and input.
 class BonusManager : public Component {
 public:
+    /// Of each kind, as many as a counter can show. A saved count beyond it, or below none, is mended on loading.
+    static constexpr int MostOfEach = 9'999;
+
     /// Raised whenever the count is set, by loading too.
     static inline Event<> OnBombChanged;
     static inline Event<> OnPurrlarkChanged;
@@ -31,7 +34,7 @@ public:
     /// Zero for All and None.
     static int GetBonusCount(BonusType type);
     static int GetUsedBonusCount(BonusType type);
-    /// Nothing for None, or for a count of zero or less.
+    /// Nothing for None, or for a count of zero or less. Each count stops at MostOfEach.
     static void Add(BonusType type, int count);
 
     /// Chooses the booster for the next tap on the board.

@@ -1,8 +1,8 @@
 #include "interface/shops/ShopBonusesPanel.h"
 
 #include "data/debug/Exceptions.h"
+#include "data/types/BonusType.h"
 #include "engine/scene/Object.h"
-#include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "gameplay/boosters/BonusManager.h"
@@ -49,9 +49,9 @@ void ShopBonusesPanel::OnDisable() {
 }
 
 void ShopBonusesPanel::UpdateCounters() {
-    BombBonusCount = Preferences::GetInt("BombBonusCount", BombBonusCount);
-    PurrlarkBonusCount = Preferences::GetInt("PurrlarkBonusCount", PurrlarkBonusCount);
-    PawBonusCount = Preferences::GetInt("PawBonusCount", PawBonusCount);
+    BombBonusCount = BonusManager::GetBonusCount(BonusType::Bomb);
+    PurrlarkBonusCount = BonusManager::GetBonusCount(BonusType::Purrlark);
+    PawBonusCount = BonusManager::GetBonusCount(BonusType::Paw);
     for (std::size_t index = 0; const int count : {BombBonusCount, PurrlarkBonusCount, PawBonusCount}) {
         countTextes[index++]->text = std::to_string(count);
     }

@@ -1,6 +1,7 @@
 #include "services/economy/CoinsManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "data/debug/DebugControlled.h"
 #include "engine/storage/Preferences.h"
@@ -31,7 +32,7 @@ void CoinsManager::Start() {
 
 void CoinsManager::LoadDataFromPlayerPrefs() {
     wasInitialized = true;
-    coinsCount = std::max(0, Preferences::GetInt(CountKey));
+    coinsCount = std::clamp(Preferences::GetInt(CountKey, 0, Bounds{0, MostGoldfish}), 0, MostGoldfish);
     OnCoinsChanged.Raise();
 }
 
@@ -43,7 +44,7 @@ int CoinsManager::CoinsCount() {
 }
 
 int CoinsManager::GetTotalSpentCount() {
-    return Preferences::GetInt(SpentKey);
+    return Preferences::GetInt(SpentKey, 0, Bounds{0, std::numeric_limits<int>::max()});
 }
 
 void CoinsManager::Store(int count) {
@@ -59,7 +60,7 @@ void CoinsManager::Add(int count) {
     for (int i = 0; i < std::min(count, MostSoundsPerAddition); ++i) {
         SoundSystem::instance->PlaySound(Sound::GoldfishIncrement);
     }
-    Store(SaturatingAdd(CoinsCount(), count));
+    Store(std::min(SaturatingAdd(CoinsCount(), count), MostGoldfish));
     if (DebugControlled::settings.enableD2DEvents) {
         D2DAnalytics::CurrencyEarned(count, "Goldfish");
     }
@@ -76,7 +77,7 @@ bool CoinsManager::Remove(int count) {
 
 void CoinsManager::Denominate(float denominationMultiplier) {
     const auto rescaled = [=](int amount) { return RoundToInt(static_cast<float>(amount) * denominationMultiplier); };
-    Store(rescaled(CoinsCount()));
+    Store(std::clamp(rescaled(CoinsCount()), 0, MostGoldfish));
     Preferences::SetInt(SpentKey, rescaled(GetTotalSpentCount()));
 }
 

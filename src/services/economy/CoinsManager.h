@@ -9,6 +9,9 @@ namespace purrlark {
 /// and pays for rewarded videos, so a scene needs exactly one that does.
 class CoinsManager : public Component {
 public:
+    /// As many as the counters can show. A saved balance beyond it, or below none, is mended on loading.
+    static constexpr int MostGoldfish = 999'999;
+
     static inline Event<> OnCoinsChanged;
 
     static int CoinsCount();
@@ -17,7 +20,7 @@ public:
     /// For a new run: the balance is read again when next asked.
     static void Forget() { wasInitialized = false; }
 
-    /// Nothing for a count of zero or less.
+    /// Nothing for a count of zero or less. The balance stops at MostGoldfish.
     static void Add(int count);
     /// False, with no change, for a negative price or one above the balance.
     static bool Remove(int count);

@@ -88,8 +88,31 @@ TEST_F(EconomyTest, TheWalletRefusesNegativePricesAndNeverWraps) {
 
     constexpr int Most = std::numeric_limits<int>::max();
     CoinsManager::Add(Most);
-    EXPECT_TRUE(CoinsManager::Remove(Most));
+    EXPECT_EQ(CoinsManager::CoinsCount(), CoinsManager::MostGoldfish);
+    Preferences::SetInt("GoldfishTotalSpent", Most - 1);
+    EXPECT_TRUE(CoinsManager::Remove(2));
     EXPECT_EQ(CoinsManager::GetTotalSpentCount(), Most);
+}
+
+TEST_F(EconomyTest, AStoredCountThatPlayCannotMakeIsMendedToTheNearest) {
+    Preferences::SetInt("LifesCount", 1000);
+    Preferences::SetInt("CoinsCount", -5);
+    Preferences::SetInt("BombBonusCount", 1'000'000'000);
+    Preferences::SetInt("PawBonusCount", std::numeric_limits<int>::min());
+    LifeController::LoadDataFromPlayerPrefs();
+    CoinsManager::LoadDataFromPlayerPrefs();
+    BonusManager::LoadBonusesCount();
+    EXPECT_EQ(LifeController::LifesCount(), LifeController::lifesMaximum());
+    EXPECT_EQ(CoinsManager::CoinsCount(), 0);
+    EXPECT_EQ(BonusManager::GetBonusCount(BonusType::Bomb), BonusManager::MostOfEach);
+    EXPECT_EQ(BonusManager::GetBonusCount(BonusType::Paw), 0);
+    EXPECT_EQ(Preferences::GetInt("LifesCount"), LifeController::lifesMaximum());
+
+    CoinsManager::Add(CoinsManager::MostGoldfish);
+    CoinsManager::Add(1);
+    BonusManager::Add(BonusType::Bomb, 1);
+    EXPECT_EQ(CoinsManager::CoinsCount(), CoinsManager::MostGoldfish);
+    EXPECT_EQ(BonusManager::GetBonusCount(BonusType::Bomb), BonusManager::MostOfEach);
 }
 
 TEST_F(EconomyTest, BoostersAreAddedToWhatIsStored) {
