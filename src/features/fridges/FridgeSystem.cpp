@@ -1,5 +1,7 @@
 #include "features/fridges/FridgeSystem.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/DataFolder.h"
@@ -20,7 +22,29 @@ int DrawBoosters(const FridgeSettings& settings, float multiplier) {
     return RoundToInt(multiplier * static_cast<float>(extra) + static_cast<float>(settings.bonusCountMin));
 }
 
+/// Tells a save's reader what it left out, and fails any other.
+void LeaveOut(Archive& archive, std::string_view field, std::string_view what) {
+    archive.Require(archive.Repairs() != nullptr, field, what);
+    archive.Repairs()->push_back(fmt::format("{}: {}: {} is left out", FileName, field, what));
+}
+
 } // namespace
+
+void FridgeSystem::Untaken::Fields(Archive& archive) {
+    archive.Salvage("rewards", rewards);
+    if (archive.IsReading() &&
+        std::erase_if(rewards, [](const DailyReward& reward) { return reward.rewardType == RewardType::None; }) > 0) {
+        LeaveOut(archive, "rewards", "a reward of no kind");
+    }
+}
+
+void FridgeSystem::Queue::Fields(Archive& archive) {
+    archive.Salvage("fridges", fridges);
+    if (archive.IsReading() &&
+        std::erase_if(fridges, [](const Untaken& fridge) { return fridge.rewards.empty(); }) > 0) {
+        LeaveOut(archive, "fridges", "a fridge with no reward");
+    }
+}
 
 void FridgeSystem::Wake() {
     if (!ClaimPersistent()) {

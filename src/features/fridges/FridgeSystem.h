@@ -27,14 +27,15 @@ private:
         std::vector<DailyReward> rewards;
         std::function<void()> onTakeAction;
 
-        PURRLARK_RECORD(rewards)
+        /// A reward that cannot be read, or whose kind cannot, costs only itself.
+        void Fields(Archive& archive);
     };
 
     struct Queue {
         std::vector<Untaken> fridges;
 
-        /// An entry that cannot be read costs only itself.
-        void Fields(Archive& archive) { archive.Salvage("fridges", fridges); }
+        /// A fridge that cannot be read, or holds nothing that can, costs only itself.
+        void Fields(Archive& archive);
     };
 
     void Wake() override;

@@ -15,6 +15,9 @@ enum class VisualRewardType { None, GoldFish, Bomb, Purrlark, Paw, SuperCatCard,
 
 /// Any reward in the game: a day's, a task's, a fridge's, an offer's.
 struct DailyReward {
+    /// The most of anything that one reward gives.
+    static constexpr int MostCount = 99'999;
+
     RewardType rewardType = RewardType::None;
     BonusRewardType bonusType = BonusRewardType::None;
     /// For cards, None means any cat that the player already has.
@@ -32,7 +35,10 @@ struct DailyReward {
     /// None for a fridge and for several kinds of booster at once.
     VisualRewardType GetVisualType() const;
 
-    PURRLARK_RECORD(rewardType, bonusType, superCatType, count)
+    void Fields(Archive& archive) {
+        PURRLARK_FIELDS(archive, rewardType, bonusType, superCatType);
+        PURRLARK_BOUNDED(archive, count, 0, MostCount);
+    }
 };
 
 } // namespace purrlark

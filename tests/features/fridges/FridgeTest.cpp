@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/storage/DataFolder.h"
 #include "features/fridges/FridgeRewardPanel.h"
 #include "features/fridges/FridgeSystem.h"
 #include "features/rewards/DailyRewardGiver.h"
@@ -84,6 +85,26 @@ TEST_F(FridgeTest, QuittingLosesNoFridgeAndRepeatsNone) {
     Run("click TakeFridge\nexpect /stock/goldfish 70");
     ReturnAfter({});
     Run("expect /panels []\nexpect /stock/goldfish 70");
+}
+
+TEST_F(FridgeTest, AnUntakenFridgeLosesOnlyTheRewardsThatCannotBeRead) {
+    OpenMapAt(14);
+    DataFolder::Write("UntakenFridges.json", R"({"fridges": [
+        {"rewards": [{"rewardType": "Goldfish", "count": 40}, {"rewardType": "Goldfish", "count": -5},
+                     {"rewardType": "x", "count": 9}, {"rewardType": "Bonus", "bonusType": "Paw", "count": "3"}, 7]},
+        {"rewards": [{"rewardType": 99, "count": 1}]},
+        {"rewards": [{"rewardType": "Goldfish", "count": 7}]}]})");
+    ReturnAfter({});
+    Run(R"(until button TakeFridge
+           expect /clipped []
+           press TakeFridge
+           expect /stock/goldfish 40
+           expect /stock/paws 0
+           until button TakeFridge
+           press TakeFridge
+           expect /stock/goldfish 47
+           until no panels)");
+    EXPECT_TRUE(DataFolder::Exists("UntakenFridges.json.bad"));
 }
 
 } // namespace
