@@ -12,18 +12,19 @@ namespace purrlark {
 struct DailyRewardHistory {
     static constexpr std::string_view FileName = "DailyRewardHistory.json";
 
-    /// The last reward taken; -1 before the first.
+    /// The last reward taken; -1 before the first. A damaged file may hold one past the end of the cycle.
     int lastId = -1;
     /// The day it was taken, or the cycle began. Read it with DateTime::Parse(): it may be no date.
     std::string lastRewardDateTime = Clock::Now().Date().ToString();
-    /// That day's reward has been taken.
+    /// That day's reward has been taken. Reading a file that cannot tell, it has: a damaged file never gives a day's
+    /// reward twice.
     bool isRewarded = false;
 
     /// Saves.
     void Set(int id, DateTime date, bool wasRewarded);
     bool SaveToJSON() const;
 
-    PURRLARK_RECORD(lastId, lastRewardDateTime, isRewarded)
+    void Fields(Archive& archive);
 };
 
 } // namespace purrlark

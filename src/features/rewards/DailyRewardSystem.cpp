@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "data/Configurations.h"
+#include "engine/storage/DataFolder.h"
 #include "features/rewards/DailyRewardGiver.h"
 #include "interface/rewards/RewardVisualizationSystem.h"
 #include "interface/sound/InterfaceSound.h"
@@ -35,17 +36,16 @@ void DailyRewardSystem::Start() {
 
 void DailyRewardSystem::CheckForRewardSequence() {
     const auto stored = Configurations::GetDailyRewardHistory();
-    const auto date = stored ? DateTime::Parse(stored->lastRewardDateTime) : std::nullopt;
-    if (!date || stored->lastId < -1 || stored->lastId >= CycleLength()) {
+    if (!stored) {
         BeginCycle();
         return;
     }
-
     history = *stored;
-    const int today = Clock::Now().DayOfYear();
-    if ((*date + TimeSpan::FromDays(1)).DayOfYear() == today) {
+    const DateTime today = Clock::Now().Date();
+    const DateTime date = MendedDate(today);
+    if (date + TimeSpan::FromDays(1) == today) {
         history.isRewarded = false;
-    } else if (date->DayOfYear() != today) {
+    } else if (date != today) {
         FirebaseSystem::LogIfEnabled(AnalyticsEventType::DailyRewardProgressReset,
                                      {AnalyticsParameters::DailyRewardIDParameter(history.lastId)});
         BeginCycle();
@@ -53,6 +53,29 @@ void DailyRewardSystem::CheckForRewardSequence() {
     if (!history.isRewarded && NextID() == CycleLength()) {
         BeginCycle();
     }
+}
+
+DateTime DailyRewardSystem::MendedDate(DateTime today) {
+    // What a damaged file gets wrong costs only itself: a day of no date or to come is today, and a reward past the
+    // cycle begins it again, keeping whether today's has been taken.
+    std::vector<std::string> repairs;
+    auto date = DateTime::Parse(history.lastRewardDateTime);
+    if (!date || date->Date() > today) {
+        repairs.push_back(fmt::format("{}: lastRewardDateTime: is no day that has been: today is kept",
+                                      DailyRewardHistory::FileName));
+        date = today;
+        history.lastRewardDateTime = today.ToString();
+    }
+    if (history.lastId >= CycleLength()) {
+        repairs.push_back(fmt::format("{}: lastId: {} is past the last day, {}: the cycle begins again",
+                                      DailyRewardHistory::FileName, history.lastId, CycleLength() - 1));
+        history.lastId = -1;
+    }
+    if (!repairs.empty()) {
+        DataFolder::KeepMended(DailyRewardHistory::FileName, repairs);
+        history.SaveToJSON();
+    }
+    return date->Date();
 }
 
 void DailyRewardSystem::BeginCycle() {

@@ -48,6 +48,8 @@ private:
     void Start() override;
 
     void CheckForRewardSequence();
+    /// The day of the history, mending it and its reward where a damaged file left them impossible.
+    DateTime MendedDate(DateTime today);
     void BeginCycle();
     DailyReward LastReward() const;
     int CycleLength() const { return static_cast<int>(settings.dailyRewards.size()); }

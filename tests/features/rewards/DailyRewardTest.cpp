@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "data/progress/FullProgress.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "features/rewards/DailyRewardSystem.h"
 #include "platform/Platform.h"
@@ -110,12 +111,35 @@ TEST_F(DailyRewardTest, ACloudLoadBringsItsOwnDayAndAnImpossibleOneCountsAsMissi
     const std::vector<std::pair<DailyRewardHistory, int>> cases{{{6, options.now.Date().ToString(), false}, 0},
                                                                 {{3, yesterday, true}, 4},
                                                                 {{7, yesterday, true}, 0},
-                                                                {{-5, yesterday, true}, 0},
-                                                                {{3, "soon", true}, 0}};
+                                                                {{-5, yesterday, true}, 0}};
     for (const auto& [history, expectedDay] : cases) {
         history.SaveToJSON();
         ProgressSystem::ReplaceLocalProgress(FullProgress::Capture(1));
         EXPECT_TRUE(DailyRewardSystem::instance->ThisRewardCanBeTaken(expectedDay)) << history.lastId;
+    }
+}
+
+TEST_F(DailyRewardTest, ADamagedValueCostsOnlyItselfAndNeverGivesTodaysGiftTwice) {
+    OpenMapAt(4);
+    // Today's gift has been taken; tomorrow's is the day after the last taken, or the first where that is lost.
+    const std::vector<std::pair<std::string, int>> cases{
+        {R"("lastId": -2147483648, "lastRewardDateTime": "{today}", "isRewarded": true)", 0},
+        {R"("lastId": 1000000000, "lastRewardDateTime": "{today}", "isRewarded": true)", 0},
+        {R"("lastId": 2, "lastRewardDateTime": "{today}", "isRewarded": "x")", 3},
+        {R"("lastId": 2, "lastRewardDateTime": "x", "isRewarded": true)", 3},
+        {R"("lastId": 2, "lastRewardDateTime": "{tomorrow}", "isRewarded": true)", 3}};
+    for (const auto& [members, tomorrowsDay] : cases) {
+        const DateTime today = Clock::Now().Date();
+        DataFolder::Write(DailyRewardHistory::FileName,
+                          fmt::format(fmt::runtime("{{" + members + "}}"), fmt::arg("today", today.ToString()),
+                                      fmt::arg("tomorrow", (today + TimeSpan::FromDays(1)).ToString())));
+        ReturnAfter(TimeSpan::FromMinutes(1));
+        EXPECT_FALSE(DailyRewardSystem::instance->ThisRewardCanBeTaken(DailyRewardSystem::instance->NextID()))
+            << members;
+        EXPECT_TRUE(DataFolder::Exists(std::string(DailyRewardHistory::FileName) + ".bad")) << members;
+        ReturnAfterDays(1);
+        EXPECT_TRUE(DailyRewardSystem::instance->ThisRewardCanBeTaken(tomorrowsDay)) << members;
+        DataFolder::Remove(std::string(DailyRewardHistory::FileName) + ".bad");
     }
 }
 
