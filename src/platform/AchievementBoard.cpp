@@ -1,5 +1,9 @@
 #include "platform/AchievementBoard.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+
 #include "engine/storage/DataFolder.h"
 #include "platform/Deployment.h"
 
@@ -16,6 +20,23 @@ AchievementBoard::AchievementBoard(const Deployment& deployment) {
     }
     if (DataFolder::IsOpen()) {
         progress = DataFolder::Load<Progress>(FileName).value_or(Progress());
+        MendProgress();
+    }
+}
+
+void AchievementBoard::MendProgress() {
+    std::vector<std::string> repairs;
+    for (auto& [id, percent] : progress) {
+        if (percent < 0 || percent > Complete) {
+            const int nearest = std::clamp(percent, 0, Complete);
+            repairs.push_back(fmt::format("{}: {}: {} is out of range, from 0 to {}: {} is kept", FileName, id, percent,
+                                          Complete, nearest));
+            percent = nearest;
+        }
+    }
+    if (!repairs.empty()) {
+        DataFolder::KeepMended(FileName, repairs);
+        DataFolder::Save(FileName, progress);
     }
 }
 

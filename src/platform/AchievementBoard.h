@@ -31,6 +31,9 @@ public:
 private:
     using Progress = std::map<std::string, int>;
 
+    /// Takes a percent that a damaged file holds outside 0 to 100 to the nearest, and tells so.
+    void MendProgress();
+
     std::set<std::string> knownIds;
     Progress progress;
 };

@@ -3,6 +3,7 @@
 #include "data/Configurations.h"
 #include "data/progress/ProgressFile.h"
 #include "data/progress/SerializeManager.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/Storage.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "features/promo/PromoHistory.h"
@@ -36,6 +37,37 @@ TEST_F(SavedRecords, TheCatalogueCyclesThroughTheCatsOwned) {
     EXPECT_EQ(catalog.GetNextCycleCat(Ivan, true), Leo);
     EXPECT_EQ(catalog.GetNextCycleCat(Frank, true), Emma);
     EXPECT_EQ(catalog.GetNextCycleCat(Frank, false), Ivan);
+}
+
+TEST_F(SavedRecords, ACatLosesOnlyAValueThatCannotBeReadAndOnlyACatOfNoTypeIsLeftOut) {
+    using enum SuperCatType;
+    DataFolder::Write(SuperCatCatalog::FileName, R"({"superCats": [
+        {"cardCount": "12", "cardLevel": 2, "type": "Leo"}, {"cardCount": -5, "cardLevel": 9, "type": "Emma"},
+        {"cardCount": 1000000000, "type": "Ivan"}, {"cardCount": 4, "type": "x"}, {"cardCount": 4, "type": "Leo"}],
+        "UseCatCounters": [-2147483648, 3]})");
+    const SuperCatCatalog catalog = Configurations::GetSuperCatCatalogHistory();
+    ASSERT_EQ(catalog.superCats.size(), 3u);
+    const auto card = [&](SuperCatType type) {
+        const SuperCatCard* owned = catalog[type];
+        return owned != nullptr ? std::pair{owned->cardCount, owned->cardLevel} : std::pair{-1, -1};
+    };
+    EXPECT_EQ(card(Leo), std::pair(0, 2));
+    EXPECT_EQ(card(Emma), std::pair(0, SuperCatCard::MaxLevel));
+    EXPECT_EQ(card(Ivan), std::pair(SuperCatCard::MostCards, 1));
+    EXPECT_EQ(catalog.UseCatCounters[0], 0);
+    EXPECT_EQ(catalog.UseCatCounters[1], 3);
+    EXPECT_TRUE(DataFolder::Exists(std::string(SuperCatCatalog::FileName) + ".bad"));
+    EXPECT_EQ(ToJson(Configurations::GetSuperCatCatalogHistory()), ToJson(catalog));
+}
+
+TEST_F(SavedRecords, ATaskCountOrDayOutsideWhatPlayCanMakeIsMendedToTheNearest) {
+    DataFolder::Write(MarksCollectProgress::FileName,
+                      R"({"dateDay": 40, "isRewarded": true, "length": -5, "markType": -2147483648})");
+    DataFolder::Write(BonusHistory::FileName, R"({"UseBonusCounters": [-5, 1000000000, 2]})");
+    const auto marks = MarksCollectProgress::ReadProgressFromJSON();
+    EXPECT_EQ(ToJson(marks, JsonStyle::Compact),
+              R"({"dateDay":31,"isRewarded":true,"hasSeen":false,"length":0,"markType":-1})");
+    EXPECT_EQ(Configurations::GetBonusHistory().UseBonusCounters, (std::vector{0, 1000000000, 2}));
 }
 
 TEST_F(SavedRecords, AShortListOfCountersIsFilledUp) {

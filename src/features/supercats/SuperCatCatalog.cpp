@@ -1,5 +1,10 @@
 #include "features/supercats/SuperCatCatalog.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <limits>
+
 #include "data/progress/UseCounters.h"
 #include "data/utilities/ListExtensions.h"
 #include "engine/storage/DataFolder.h"
@@ -22,7 +27,7 @@ bool SuperCatCatalog::AddCard(SuperCatType type, int count) {
     SuperCatCard* owned = FindBy(superCats, type, &SuperCatCard::type);
     const bool isNew = owned == nullptr;
     SuperCatCard& card = isNew ? AddNewCat(type) : *owned;
-    card.cardCount = SaturatingAdd(card.cardCount, count);
+    card.cardCount = std::min(SaturatingAdd(card.cardCount, count), SuperCatCard::MostCards);
     SaveToJSON();
     return isNew;
 }
@@ -67,10 +72,27 @@ bool SuperCatCatalog::SaveToJSON() const {
 void SuperCatCatalog::Fields(Archive& archive) {
     // A cat that cannot be read costs only itself. The counters stand by the cats' types, so none is left out.
     archive.Salvage("superCats", superCats);
-    archive.Field("UseCatCounters", UseCatCounters);
-    if (archive.IsReading()) {
-        UseCatCounters.resize(TypeCount);
+    archive.Field("UseCatCounters", UseCatCounters, Bounds{0, std::numeric_limits<int>::max()});
+    if (!archive.IsReading()) {
+        return;
     }
+    UseCatCounters.resize(TypeCount);
+    // A card is nothing without its cat, and a cat is owned once.
+    std::vector<SuperCatCard> kept;
+    for (const SuperCatCard& card : superCats) {
+        std::string fault;
+        if (card.type == SuperCatType::None) {
+            fault = "a cat of no type is left out";
+        } else if (FindBy(kept, card.type, &SuperCatCard::type) != nullptr) {
+            fault = fmt::format("{} is owned twice: the second is left out", EnumName(card.type));
+        } else {
+            kept.push_back(card);
+            continue;
+        }
+        archive.Require(archive.Repairs() != nullptr, "superCats", fault);
+        archive.Repairs()->push_back(fmt::format("{}: superCats: {}", FileName, fault));
+    }
+    superCats = std::move(kept);
 }
 
 } // namespace purrlark

@@ -12,12 +12,19 @@ namespace purrlark {
 /// The player's cards of one cat.
 struct SuperCatCard {
     static constexpr int MaxLevel = 4;
+    /// As many as the catalogue can show.
+    static constexpr int MostCards = 9'999;
 
     int cardCount = 0;
     int cardLevel = 1;
+    /// None only for a cat whose type could not be read, which the catalogue leaves out.
     SuperCatType type = SuperCatType::None;
 
-    PURRLARK_RECORD(cardCount, cardLevel, type)
+    void Fields(Archive& archive) {
+        PURRLARK_BOUNDED(archive, cardCount, 0, MostCards);
+        PURRLARK_BOUNDED(archive, cardLevel, 1, MaxLevel);
+        archive.Field("type", type);
+    }
 };
 
 /// The super cats that the player owns, and how often each one's ability has been used.
@@ -35,7 +42,7 @@ struct SuperCatCatalog {
     bool Contains(SuperCatType type) const { return (*this)[type] != nullptr; }
     int GetCardCount(SuperCatType type) const;
 
-    /// Saves, and returns whether the cat is new. Nothing for None.
+    /// Saves, and returns whether the cat is new. Nothing for None. The count stops at MostCards.
     bool AddCard(SuperCatType type, int count);
     /// With no cards yet. Does not save.
     SuperCatCard& AddNewCat(SuperCatType type);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <limits>
 #include <string_view>
 #include <vector>
 
+#include "data/types/City.h"
 #include "engine/core/Clock.h"
 #include "engine/storage/DataFolder.h"
 
@@ -15,7 +17,16 @@ struct DailyTaskProgress {
     bool isRewarded = false;
     bool hasSeen = false;
 
-    PURRLARK_RECORD(dateDay, isRewarded, hasSeen)
+    void Fields(Archive& archive) {
+        PURRLARK_BOUNDED(archive, dateDay, 1, 31);
+        PURRLARK_FIELDS(archive, isRewarded, hasSeen);
+    }
+
+protected:
+    /// For a count, or an index that is checked against the settings wherever it is used.
+    static constexpr Bounds NoneOrMore{0, std::numeric_limits<int>::max()};
+    /// For an index that is -1 until it is drawn.
+    static constexpr Bounds UndrawnOrMore{-1, std::numeric_limits<int>::max()};
 };
 
 /// Gives each kind's record its file.
@@ -42,7 +53,10 @@ struct CatTapProgress : StoredTaskProgress<CatTapProgress> {
 
     void Fields(Archive& archive) {
         DailyTaskProgress::Fields(archive);
-        PURRLARK_FIELDS(archive, tappedCatsId, catsId, pointsId, cityID);
+        archive.Field("tappedCatsId", tappedCatsId, NoneOrMore);
+        archive.Field("catsId", catsId, NoneOrMore);
+        archive.Field("pointsId", pointsId, NoneOrMore);
+        PURRLARK_BOUNDED(archive, cityID, 0, CityCount - 1);
     }
 };
 
@@ -57,7 +71,7 @@ struct StarCollectProgress : StoredTaskProgress<StarCollectProgress> {
 
     void Fields(Archive& archive) {
         DailyTaskProgress::Fields(archive);
-        PURRLARK_FIELDS(archive, length);
+        archive.Field("length", length, NoneOrMore);
     }
 };
 
@@ -82,7 +96,8 @@ struct MarksCollectProgress : StoredTaskProgress<MarksCollectProgress> {
 
     void Fields(Archive& archive) {
         DailyTaskProgress::Fields(archive);
-        PURRLARK_FIELDS(archive, length, markType);
+        archive.Field("length", length, NoneOrMore);
+        archive.Field("markType", markType, UndrawnOrMore);
     }
 };
 
@@ -94,7 +109,7 @@ struct FeedCatsProgress : StoredTaskProgress<FeedCatsProgress> {
 
     void Fields(Archive& archive) {
         DailyTaskProgress::Fields(archive);
-        PURRLARK_FIELDS(archive, length);
+        archive.Field("length", length, NoneOrMore);
     }
 };
 
@@ -110,7 +125,9 @@ struct ExtraMarksCollectProgress : StoredTaskProgress<ExtraMarksCollectProgress>
 
     void Fields(Archive& archive) {
         DailyTaskProgress::Fields(archive);
-        PURRLARK_FIELDS(archive, length, extraMarkType, typeIndex);
+        archive.Field("length", length, NoneOrMore);
+        archive.Field("extraMarkType", extraMarkType, UndrawnOrMore);
+        archive.Field("typeIndex", typeIndex, NoneOrMore);
     }
 };
 
@@ -136,7 +153,10 @@ struct FindObjectProgress : StoredTaskProgress<FindObjectProgress> {
 
     void Fields(Archive& archive) {
         DailyTaskProgress::Fields(archive);
-        PURRLARK_FIELDS(archive, wasDone, prefabIndex, spawnPointIndex, cityID);
+        archive.Field("wasDone", wasDone);
+        archive.Field("prefabIndex", prefabIndex, UndrawnOrMore);
+        archive.Field("spawnPointIndex", spawnPointIndex, UndrawnOrMore);
+        PURRLARK_BOUNDED(archive, cityID, 0, CityCount - 1);
     }
 };
 

@@ -1,5 +1,7 @@
 #include "gameplay/boosters/BonusHistory.h"
 
+#include <limits>
+
 #include "data/progress/UseCounters.h"
 #include "engine/storage/DataFolder.h"
 
@@ -22,7 +24,7 @@ bool BonusHistory::SaveToJSON() const {
 }
 
 void BonusHistory::Fields(Archive& archive) {
-    PURRLARK_FIELDS(archive, UseBonusCounters);
+    archive.Field("UseBonusCounters", UseBonusCounters, Bounds{0, std::numeric_limits<int>::max()});
     if (archive.IsReading()) {
         UseBonusCounters.resize(KindCount);
     }

@@ -2,6 +2,9 @@
 
 #include "data/localization/LocalizationManager.h"
 #include "engine/render/Sprite.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Record.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
 #include "interface/online/AchievementCatalog.h"
@@ -39,6 +42,20 @@ TEST_F(AchievementsTest, AreAnnouncedOnceAndKeptAlsoWhenSignedOut) {
 
     manager.OpenPlayServicesUI();
     Run("wait 1\ncontains /texts \"2 / 22\"\nexpect /clipped []");
+}
+
+TEST_F(AchievementsTest, AStoredProgressBeyondCompleteOrBelowNoneIsMendedToTheNearest) {
+    Boot();
+    DataFolder::Write("Achievements.json", R"({"city_london": 1000000000, "city_tokyo": -5})");
+    Quit();
+    Boot();
+    const AchievementBoard& board = Platform::Current().achievements;
+    EXPECT_TRUE(board.IsUnlocked("city_london"));
+    EXPECT_TRUE(board.IsRevealed("city_tokyo") && !board.IsUnlocked("city_tokyo"));
+    using Progress = std::map<std::string, int>;
+    const auto stored = FromJson<Progress>(ReadFile(DataFolder::Path("Achievements.json")), "test");
+    EXPECT_EQ(stored.at("city_london"), AchievementBoard::Complete);
+    EXPECT_TRUE(DataFolder::Exists("Achievements.json.bad"));
 }
 
 // What the player reads in play stays in sight; a panel or a lesson is never covered.
