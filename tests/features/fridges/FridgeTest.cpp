@@ -1,3 +1,4 @@
+#include <fstream>
 #include <set>
 
 #include "features/fridges/FridgeRewardPanel.h"
@@ -84,6 +85,16 @@ TEST_F(FridgeTest, QuittingLosesNoFridgeAndRepeatsNone) {
     Run("click TakeFridge\nexpect /stock/goldfish 70");
     ReturnAfter({});
     Run("expect /panels []\nexpect /stock/goldfish 70");
+}
+
+TEST_F(FridgeTest, AnUntakenFridgeThatCannotBeReadCostsOnlyItself) {
+    std::ofstream(dataFolder.Path() / "UntakenFridges.json")
+        << R"({"fridges": ["x", {"rewards": [{"rewardType": "Goldfish", "count": 70}]}, 7]})";
+    OpenMapAt(14);
+    Run(R"(click TakeFridge
+           wait 4
+           expect /panels []
+           expect /stock/goldfish 70)");
 }
 
 } // namespace
