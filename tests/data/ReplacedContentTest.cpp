@@ -89,6 +89,11 @@ const std::vector<Damage> Damages{
     {"settings/maps/village.json", R"({"width": 2048, "height": 5000, "levels": []})", "levels", ReadMap},
     {"settings/maps/village.json", R"({"width": 0, "height": 5000, "levels": [{"index": 1}]})", "width", ReadMap},
     {"settings/maps/village.json", R"({"spawnPoints": 7})", "spawnPoints", ReadMap},
+    {"settings/maps/village.json",
+     R"({"width": 2048, "height": 5000, "levels": [{"index": 1, "x": 10, "y": 10}], "cats": [[10, 10], [10, 5001]]})",
+     "cats", ReadMap},
+    {"settings/maps/village.json", R"({"width": 2048, "height": 5000, "levels": [{"index": 1, "x": -1, "y": 10}]})",
+     "levels", ReadMap},
 };
 
 TEST_F(ReplacedContent, AFaultyFileIsWarnedOfOnceAndTheShippedOneReadInItsPlace) {
