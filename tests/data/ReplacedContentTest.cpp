@@ -140,5 +140,28 @@ TEST_F(ReplacedContent, TextsGiveWayWholeAndAnAddedFileThatIsFaultyIsLeftOut) {
                                             testing::EndsWith("it is left out"))));
 }
 
+TEST_F(ReplacedContent, ATextThatAReplacementLacksIsTheShippedOne) {
+    TextTable shipped;
+    AddTexts(shipped, "text/ENG/tutorial.json");
+    ASSERT_GT(shipped.size(), 7u);
+
+    const auto& [kept, keptText] = *shipped.begin();
+    Replace(
+        "text/ENG/tutorial.json",
+        fmt::format(R"({{"items": [{{"key": "{}", "value": "Changed"}}, {{"key": "a.new", "value": "New"}}]}})", kept));
+    TextTable expected = shipped;
+    expected[kept] = "Changed";
+    expected["a.new"] = "New";
+    // Each change of language reads the texts again, but the fault is told once.
+    for (int reading = 0; reading < 2; ++reading) {
+        TextTable texts;
+        AddTexts(texts, "text/ENG/tutorial.json");
+        EXPECT_EQ(texts, expected);
+    }
+    const std::string lacked = std::next(shipped.begin())->first;
+    EXPECT_THAT(warnings, ElementsAre(AllOf(testing::StartsWith("text/ENG/tutorial.json: " + lacked + ", "),
+                                            HasSubstr(fmt::format(" and {} more: missing", shipped.size() - 6)))));
+}
+
 } // namespace
 } // namespace purrlark
