@@ -197,6 +197,23 @@ TEST_F(TutorialTest, TheWindowLiesAsItsTargetDoesAndASquareOneIsTiled) {
     }
 }
 
+// The lesson's bubble and the tutor's panel outlive the map that a change of language reloads.
+TEST_F(TutorialTest, AButtonSeenBeforeAChangeOfLanguageFollowsIt) {
+    Run("progress 4\nuntil scene MainMap");
+    StartLesson(2);
+    Run("until settled\nfollow 2\nuntil button TutorialOk\ncontains /texts \"Got it!\"\npress TutorialOk");
+    Scenes::Load("MapLoading");
+    Run("until scene MainMap\nwait 1");
+    TutorCatSystem::instance->ShowTutorialByIndex(2, {});
+    Run("until button TutorOk\ncontains /texts \"Got it!\"\npress TutorOk\nuntil no panels");
+
+    Run("click Settings\npress Language\npress Russian\nuntil scene MainMap\nwait 1");
+    TutorCatSystem::instance->ShowTutorialByIndex(2, {});
+    Run("until button TutorOk\ncontains /texts \"Понятно!\"\npress TutorOk\nuntil no panels");
+    StartLesson(3);
+    Run("until settled\nfollow 1\nuntil button TutorialOk\ncontains /texts \"Понятно!\"\nlacks /texts \"Got it!\"");
+}
+
 TEST_F(TutorialTest, AGiftOutlastsQuittingAndIsGivenOnce) {
     Run("newcomer 20\nuntil panel TutorCatPanel");
     const int before = CoinsManager::CoinsCount();
