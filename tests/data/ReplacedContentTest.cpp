@@ -89,6 +89,11 @@ const std::vector<Damage> Damages{
     {"settings/maps/village.json", R"({"width": 2048, "height": 5000, "levels": []})", "levels", ReadMap},
     {"settings/maps/village.json", R"({"width": 0, "height": 5000, "levels": [{"index": 1}]})", "width", ReadMap},
     {"settings/maps/village.json", R"({"spawnPoints": 7})", "spawnPoints", ReadMap},
+    {"settings/maps/village.json",
+     R"({"width": 2048, "height": 5000, "levels": [{"index": 1, "x": 10, "y": 10}], "cats": [[10, 10], [10, 5001]]})",
+     "cats", ReadMap},
+    {"settings/maps/village.json", R"({"width": 2048, "height": 5000, "levels": [{"index": 1, "x": -1, "y": 10}]})",
+     "levels", ReadMap},
 };
 
 TEST_F(ReplacedContent, AFaultyFileIsWarnedOfOnceAndTheShippedOneReadInItsPlace) {
@@ -133,6 +138,29 @@ TEST_F(ReplacedContent, TextsGiveWayWholeAndAnAddedFileThatIsFaultyIsLeftOut) {
                                             testing::EndsWith("the shipped file is used in its place")),
                                       AllOf(HasSubstr("text/ENG/added.json: items[0].value"),
                                             testing::EndsWith("it is left out"))));
+}
+
+TEST_F(ReplacedContent, ATextThatAReplacementLacksIsTheShippedOne) {
+    TextTable shipped;
+    AddTexts(shipped, "text/ENG/tutorial.json");
+    ASSERT_GT(shipped.size(), 7u);
+
+    const auto& [kept, keptText] = *shipped.begin();
+    Replace(
+        "text/ENG/tutorial.json",
+        fmt::format(R"({{"items": [{{"key": "{}", "value": "Changed"}}, {{"key": "a.new", "value": "New"}}]}})", kept));
+    TextTable expected = shipped;
+    expected[kept] = "Changed";
+    expected["a.new"] = "New";
+    // Each change of language reads the texts again, but the fault is told once.
+    for (int reading = 0; reading < 2; ++reading) {
+        TextTable texts;
+        AddTexts(texts, "text/ENG/tutorial.json");
+        EXPECT_EQ(texts, expected);
+    }
+    const std::string lacked = std::next(shipped.begin())->first;
+    EXPECT_THAT(warnings, ElementsAre(AllOf(testing::StartsWith("text/ENG/tutorial.json: " + lacked + ", "),
+                                            HasSubstr(fmt::format(" and {} more: missing", shipped.size() - 6)))));
 }
 
 } // namespace

@@ -91,6 +91,15 @@ TEST_F(SavedRecords, AnOfferIsReplacedInItsPlace) {
     EXPECT_EQ(history.GetLastPromoName(), "second");
 }
 
+TEST_F(SavedRecords, AnOfferThatCannotBeReadCostsOnlyItself) {
+    DataFolder::Write(PromoHistory::FileName, R"({"PromoContainers": [{"PromoName": "first"}, 7,
+                                                   {"PromoName": "second", "IsActive": true}, "third"]})");
+    const PromoHistory history = Configurations::GetPromoHistory();
+    ASSERT_EQ(history.PromoContainers.size(), 2u);
+    EXPECT_NE(history.Get("first"), nullptr);
+    EXPECT_TRUE(history.Get("second")->IsActive);
+}
+
 TEST_F(SavedRecords, TheStarTaskCountsOnlyStarsBeyondALevelsBest) {
     ProgressFile progress;
     progress.levelsHistory = {{4, 100, 1}, {5, 900, 3}};

@@ -15,6 +15,7 @@
 #include "features/tutorial/InteractiveTutorialElement.h"
 #include "features/tutorial/InteractiveTutorialSystem.h"
 #include "gameplay/boosters/BonusManager.h"
+#include "gameplay/input/SwipeControl.h"
 #include "gameplay/score/StepManager.h"
 #include "lab/LevelControl.h"
 #include "lab/Pupil.h"
@@ -195,6 +196,49 @@ TEST_F(TutorialTest, TheWindowLiesAsItsTargetDoesAndASquareOneIsTiled) {
         EXPECT_LT(Distance(window.object().Position(), target.ToWorld().Point(UiRect::Of(target).Area().Centre())),
                   0.001f);
     }
+}
+
+TEST_F(TutorialTest, ADoubleTapOnGotItStaysOffTheBoard) {
+    Run("progress 4\nuntil scene MainMap");
+    const std::pair<std::string, std::function<void()>> buttons[] = {
+        {"TutorialOk", [this] { StartLesson(2), Run("until settled\nfollow 2"); }},
+        {"TutorOk",
+         [this] {
+             Run("level 3\nuntil settled");
+             TutorCatSystem::instance->ShowTutorialByIndex(2, {});
+         }},
+    };
+    for (const auto& [button, open] : buttons) {
+        // At a human pace: its second half lands on the board once the bubble or the panel has gone.
+        for (const double gap : {0.09, 0.2}) {
+            SCOPED_TRACE(fmt::format("{}, {} s apart", button, gap));
+            open();
+            Run(fmt::format("until button {}\nuntil settled", button));
+            const Vec2 point = Driver::ToScreen(CentreOf(*PressableButton(button)));
+            game().Touch(point);
+            game().Wait(gap);
+            game().Touch(point);
+            Run("wait 0.5\nexpect /tutorial null\nexpect /panels []");
+            EXPECT_FALSE(Level::level->swipeControl->isTapPlayMode());
+        }
+    }
+}
+
+// The lesson's bubble and the tutor's panel outlive the map that a change of language reloads.
+TEST_F(TutorialTest, AButtonSeenBeforeAChangeOfLanguageFollowsIt) {
+    Run("progress 4\nuntil scene MainMap");
+    StartLesson(2);
+    Run("until settled\nfollow 2\nuntil button TutorialOk\ncontains /texts \"Got it!\"\npress TutorialOk");
+    Scenes::Load("MapLoading");
+    Run("until scene MainMap\nwait 1");
+    TutorCatSystem::instance->ShowTutorialByIndex(2, {});
+    Run("until button TutorOk\ncontains /texts \"Got it!\"\npress TutorOk\nuntil no panels");
+
+    Run("click Settings\npress Language\npress Russian\nuntil scene MainMap\nwait 1");
+    TutorCatSystem::instance->ShowTutorialByIndex(2, {});
+    Run("until button TutorOk\ncontains /texts \"Понятно!\"\npress TutorOk\nuntil no panels");
+    StartLesson(3);
+    Run("until settled\nfollow 1\nuntil button TutorialOk\ncontains /texts \"Понятно!\"\nlacks /texts \"Got it!\"");
 }
 
 TEST_F(TutorialTest, AGiftOutlastsQuittingAndIsGivenOnce) {

@@ -149,6 +149,7 @@ Json LevelState() {
     const Json left = StepManager::StepsOrSecondsLeft();
     return {{"index", SerializeManager::levelIndex()},
             {"playable", level->swipeControl->isPlayable},
+            {"selected", level->swipeControl->isTapPlayMode()},
             {"finished", Level::isFinished},
             {"won", Level::isFinished && level->bar->isCompleted()},
             {"score", level->scoreManager->GetScoreCount()},

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "data/localization/LocalizedText.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Object.h"
 #include "engine/storage/Content.h"
 #include "engine/storage/Preferences.h"
 
@@ -71,6 +73,9 @@ void LocalizationManager::ChangeLanguage(SystemLanguage language) {
     for (const std::string& path : Content::List(TextFolder(index), ".json")) {
         Guarded([&] { AddTexts(localizedText, path); });
     }
+    // Persistent panels and overlays outlive the scene that a change of language reloads, and a text that has been
+    // shown once keeps its words while hidden.
+    LocalizedText::ResetAllIn(Object::Root());
 }
 
 void LocalizationManager::Wake() {

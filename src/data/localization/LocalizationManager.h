@@ -34,7 +34,8 @@ public:
     int GetSystemLocalizationIndex() const;
     bool CurrentLanguageIs(int languageId) const { return currentLang == GetLanguageByIndex(languageId); }
 
-    /// Texts that are already on screen stay as they are: reload the scene.
+    /// Every LocalizedText follows at once, shown or not. Texts put together from Localize() stay as they are:
+    /// reload the scene.
     void ChangeLanguage(SystemLanguage language);
     void ChangeLanguage(int languageId) { ChangeLanguage(GetLanguageByIndex(languageId)); }
     void LoadLocalizedText() { ChangeLanguage(currentLang); }

@@ -8,7 +8,7 @@ namespace purrlark {
 
 class Text;
 
-/// Fills a text with its key's value when it wakes. It does not follow a later change of language.
+/// Fills a text with its key's value when it wakes, and again at each change of language.
 class LocalizedText : public Component {
 public:
     explicit LocalizedText(std::string textKey = {}) : key(std::move(textKey)) {}

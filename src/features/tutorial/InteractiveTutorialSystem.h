@@ -44,6 +44,9 @@ public:
     Ref<UiRect> blockUp;
     Ref<UiRect> blockDown;
     Ref<Button> okButton;
+    /// Holds `tutorialTextObject` and `okButton`. It carries a TouchGroup, and an Animator whose clip "Leave" takes it
+    /// away once its button has been pressed.
+    Ref<Object> bubble;
     Ref<LocalizedText> tutorialText;
     Ref<UiRect> tutorPanel;
     Ref<Object> tutorialTextObject;
@@ -114,6 +117,11 @@ private:
     void CheckForTextShowing(const Step& step);
     void CheckForEnableOkButton(GlobalEventType event);
     void GiveWayToPanels();
+    // The bubble
+    Routine LeaveBubble();
+    void StopLeaving();
+    void PutAwayBubble();
+    void HideInBubble(Object& part);
 
     /// These two point into `settings`.
     const Sequence* currentSequence = nullptr;
@@ -121,6 +129,8 @@ private:
     /// The next to be set up.
     std::size_t currentSequenceStep = 0;
     RoutineHandle stepRoutine;
+    /// While it runs, the bubble goes on blocking as a closing panel does, and the steps leave its contents to it.
+    RoutineHandle bubbleLeaving;
     /// What the window is over.
     Ref<UiRect> maskTarget;
 };

@@ -4,9 +4,11 @@
 #include "board/level/Level.h"
 #include "board/marks/SimpleMark.h"
 #include "data/localization/LocalizedText.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TouchTarget.h"
 #include "engine/ui/UiRect.h"
 #include "features/tutor/TutorCatSystem.h"
 #include "features/tutorial/InteractiveTutorialElement.h"
@@ -77,8 +79,9 @@ void InteractiveTutorialSystem::ClearScreen() {
     DisableAllBlockWindows();
     DeactivateHandEffect();
     SetMarkMaskActive(false);
-    tutorialTextObject->SetActive(false);
-    okButton->object().SetActive(false);
+    if (!bubbleLeaving.IsRunning()) {
+        PutAwayBubble();
+    }
     if (Level::level) {
         Level::level->SetHandEffectMode(HandEffectMode::None);
         Level::level->SetBlockMarksMode(TutorialBlockMarksType::None);
@@ -225,8 +228,9 @@ void InteractiveTutorialSystem::CheckForTextShowing(const Step& step) {
     if (step.TextType == TutorialTextType::Full) {
         TutorCatSystem::instance->ShowTutorialByIndex(step.fullCatTutorIndex, {});
     } else if (step.textLocId.empty()) {
-        tutorialTextObject->SetActive(false);
+        HideInBubble(*tutorialTextObject);
     } else if (step.TextType == TutorialTextType::Small) {
+        StopLeaving();
         if (step.TutorTextPositionType != TutorTextPositionType::None) {
             constexpr std::array Places{UiRect::Centre, UiRect::Top, UiRect::Centre, UiRect::Bottom};
             const Vec2 place = Places.at(ToIndex(step.TutorTextPositionType));
@@ -242,11 +246,44 @@ void InteractiveTutorialSystem::CheckForTextShowing(const Step& step) {
 
 void InteractiveTutorialSystem::CheckForEnableOkButton(GlobalEventType event) {
     constexpr GlobalEventType Clicked = GlobalEventType::InteractiveTutorialOkButtonClicked;
-    okButton->object().SetActive(false);
+    HideInBubble(okButton->object());
     if (event == Clicked) {
+        StopLeaving();
         okButton->onClick.Clear();
-        okButton->onClick.Add(this, [] { GlobalEvents.Raise(Clicked); });
+        okButton->onClick.Add(this, [this] {
+            bubbleLeaving = StartRoutine(LeaveBubble());
+            GlobalEvents.Raise(Clicked);
+        });
         okButton->object().SetActive(true);
+    }
+}
+
+// The second half of a double tap on the button would otherwise reach the piece beneath it.
+Routine InteractiveTutorialSystem::LeaveBubble() {
+    bubble->Get<TouchGroup>()->interactable = false;
+    bubble->Get<Animator>()->Play("Leave");
+    co_await RealSeconds(PanelControler::DisappearSeconds);
+    PutAwayBubble();
+}
+
+void InteractiveTutorialSystem::StopLeaving() {
+    if (bubbleLeaving.IsRunning()) {
+        bubbleLeaving.Stop();
+        PutAwayBubble();
+    }
+}
+
+/// Also after a leaving that was stopped with all the routines.
+void InteractiveTutorialSystem::PutAwayBubble() {
+    tutorialTextObject->SetActive(false);
+    okButton->object().SetActive(false);
+    bubble->Get<TouchGroup>()->interactable = true;
+    bubble->Get<Animator>()->Play("Idle");
+}
+
+void InteractiveTutorialSystem::HideInBubble(Object& part) {
+    if (!bubbleLeaving.IsRunning()) {
+        part.SetActive(false);
     }
 }
 

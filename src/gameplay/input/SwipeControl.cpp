@@ -18,11 +18,24 @@
 namespace purrlark {
 namespace {
 
-/// The panel that the present touch went down on, open or closing; null for one that went down on the board.
-const PanelControler* PanelUnderTouch() {
+/// What the present touch went down on, as far as the pieces beneath are concerned.
+enum class Underneath {
+    Board,
+    OpenPanel,
+    /// Something that still blocks as it goes, but takes no touch: a closing panel, or the tutorial's bubble.
+    Leaving,
+};
+
+Underneath WhatIsUnderTouch() {
     const TouchTarget* target = TouchRouter::Selected();
-    return TouchRouter::TouchBeganOnInterface() && target != nullptr ? target->object().GetInParents<PanelControler>()
-                                                                     : nullptr;
+    if (!TouchRouter::TouchBeganOnInterface() || target == nullptr) {
+        return Underneath::Board;
+    }
+    const auto* panel = target->object().GetInParents<PanelControler>();
+    if (panel != nullptr && panel->IsOpen()) {
+        return Underneath::OpenPanel;
+    }
+    return panel != nullptr || !target->IsUsable() ? Underneath::Leaving : Underneath::Board;
 }
 
 } // namespace
@@ -73,13 +86,13 @@ void SwipeControl::TouchBegan(Vec2 point) {
         return;
     }
     if (AcceptsMoves()) {
-        // A touch on an open panel is not for the pieces beneath it. One on a panel that is closing may swipe them, as
-        // a player does who goes on playing as soon as the panel is answered; but its tap is not the board's, for it is
-        // as likely the second half of a double tap on the button that closed the panel.
-        const PanelControler* panel = PanelUnderTouch();
+        // A touch on an open panel is not for the pieces beneath it. One on a panel or a bubble that is leaving may
+        // swipe them, as a player does who goes on playing as soon as it is answered; but its tap is not the board's,
+        // for it is as likely the second half of a double tap on the button that closed it.
+        const Underneath underneath = WhatIsUnderTouch();
         touchStartInWorld = point;
-        heldMark = panel != nullptr && panel->IsOpen() ? nullptr : SimpleMark::At(point);
-        heldMarkTaps = panel == nullptr;
+        heldMark = underneath == Underneath::OpenPanel ? nullptr : SimpleMark::At(point);
+        heldMarkTaps = underneath == Underneath::Board;
         if (heldMark != nullptr) {
             lastSwappedMark = heldMark;
         } else {

@@ -37,13 +37,14 @@ void SettingsPanel::ShowPage(const Object* shown) {
     }
 }
 
+// These two are reached from the settings page, and belong to its tab: pressing it again leads back.
 void SettingsPanel::OpenTeamPage() {
-    ChooseTab(nullptr);
+    ChooseTab(tabButtons.at(0));
     ShowPage(teamPage);
 }
 
 void SettingsPanel::OpenLanguagePage() {
-    ChooseTab(nullptr);
+    ChooseTab(tabButtons.at(0));
     ShowPage(languagePage);
 }
 

@@ -1,6 +1,13 @@
 #include "scenes/map/LevelButton.h"
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UiRect.h"
 #include "features/tutorial/InteractiveTutorialElement.h"
+#include "interface/map/LevelObjects.h"
 #include "interface/map/MapLevel.h"
 #include "scenes/kit/Panel.h"
 
@@ -18,9 +25,59 @@ void AddStar(Object& root, std::string name, Vec2 position, float angle) {
     star.SetRotation(angle);
 }
 
+/// How high the marker bobs, in the button's pixels.
+constexpr float MarkerBob = 26;
+constexpr Vec2 MarkerFoot{0, 72};
+
+/// The number of every other level, in the button's pixels.
+std::vector<Rect> OtherNumbers(const Object& button) {
+    std::vector<Rect> numbers;
+    const auto* levels = button.GetInParents<LevelObjects>();
+    for (const MapLevel* level :
+         levels != nullptr ? levels->object().GetAllInChildren<MapLevel>() : std::vector<MapLevel*>{}) {
+        if (&level->object() != &button) {
+            const Rect area = UiRect::Of(*level->object().FindChild("LevelIndexText")).WorldArea();
+            const Vec2 one = button.ToWorld().InversePoint(area.min);
+            const Vec2 other = button.ToWorld().InversePoint(area.max);
+            numbers.push_back({{std::min(one.x, other.x), std::min(one.y, other.y)},
+                               {std::max(one.x, other.x), std::max(one.y, other.y)}});
+        }
+    }
+    return numbers;
+}
+
+/// The cook's marker stands over the newest level; where the road turns back above it, it leans as little as leaves
+/// every other button's number in view.
+void PlaceMarker(Object& button, Object& marker) {
+    constexpr std::array Leans{0.0f, -20.0f, 20.0f, -35.0f, 35.0f, -50.0f, 50.0f, -65.0f, 65.0f};
+    Rect drawn = marker.Get<SpriteRenderer>()->sprite.Bounds();
+    drawn.max.y += MarkerBob;
+    const std::vector<Rect> numbers = OtherNumbers(button);
+    const auto leansClear = [&](float lean) {
+        const Affine toButton = Affine::From(Affine::From({}, lean, {1, 1}).Vector(MarkerFoot), lean, {1, 1});
+        return std::ranges::none_of(numbers, [&](const Rect& number) {
+            for (const float x : {0.0f, 0.5f, 1.0f}) {
+                for (const float y : {0.0f, 0.5f, 1.0f}) {
+                    const Vec2 point = number.min + Vec2{x, y} * number.Size();
+                    if (drawn.Contains(toButton.InversePoint(point))) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        });
+    };
+    const auto clear = std::ranges::find_if(Leans, leansClear);
+    const float lean = clear != Leans.end() ? *clear : 0;
+    marker.SetLocalPosition(Affine::From({}, lean, {1, 1}).Vector(MarkerFoot));
+    marker.SetRotation(lean);
+}
+
 void ShowHighlights(Object& button) {
     button.FindChild("Halo")->SetActive(true);
-    button.FindChild("Marker")->SetActive(true);
+    Object& marker = *button.FindChild("Marker");
+    PlaceMarker(button, marker);
+    marker.SetActive(true);
 }
 
 } // namespace
@@ -43,7 +100,7 @@ void BuildLevelButton(Object& root) {
     AddStar(root, "Star3", {52, -58}, 16);
     AddStar(root, "Star2", {0, -72}, 0);
 
-    Object& marker = root.AddChild("Marker", {0, 72});
+    Object& marker = root.AddChild("Marker", MarkerFoot);
     marker.Add<SpriteRenderer>(Sprite("map/marker"), 1);
     marker.SetActive(false);
 }
@@ -54,7 +111,7 @@ AnimatorController NewestLevelLoop() {
                 .On("Face")
                 .Scale({{0, 1}, {0.5f, 1.1f}, {1, 1}})
                 .On("Marker")
-                .MoveY({{0, 0}, {0.5f, 26}, {1, 0}})
+                .MoveY({{0, 0}, {0.5f, MarkerBob}, {1, 0}})
                 .Loop()};
 }
 

@@ -34,17 +34,20 @@ AnimatorController SpeakerClips(const TutorCatPanel& dialogue) {
 void BuildAddition(Object& addition, const TutorCatElement& message) {
     constexpr float Side = 170;
     constexpr float Spacing = 200;
+    // The well springs up with its first picture, so that it is never seen empty.
+    constexpr float FirstDelay = 0.25f;
     if (message.HasGift()) {
         AddRays(addition, {}, 460);
         AddSparkles(addition, {}, {560, 220});
     } else {
-        AddPicture(addition, "ui/well", {}, {Spacing * static_cast<float>(message.additionPrefab.size()) + 60, 220});
+        const float width = Spacing * static_cast<float>(message.additionPrefab.size()) + 60;
+        PopIn(AddPicture(addition, "ui/well", {}, {width, 220}).object(), FirstDelay);
     }
 
     const DailyReward& gift = message.reward;
     const bool isCard = gift.rewardType == RewardType::SuperCatCard;
     float x = -Spacing * static_cast<float>(message.additionPrefab.size() - 1) / 2;
-    for (float delay = 0.25f; const Sprite& sprite : message.additionPrefab) {
+    for (float delay = FirstDelay; const Sprite& sprite : message.additionPrefab) {
         Object& picture = AddIcon(addition, sprite.Name(), {x, 0}, isCard ? AdditionHeight : Side).object();
         if (gift.count > 1) {
             AddText(picture, "Count", fmt::format("×{}", gift.count), {60, -64}, {150, 70}, TextStyles::Number);

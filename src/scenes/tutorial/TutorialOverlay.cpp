@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "features/tutorial/InteractiveTutorialSystem.h"
 #include "interface/effects/HandEffect.h"
+#include "interface/panels/PanelControler.h"
 #include "scenes/effects/Guides.h"
 #include "scenes/kit/Panel.h"
 
@@ -89,6 +90,10 @@ void AddBubble(Object& overlay, InteractiveTutorialSystem& tutorial) {
     Object& panel = AddBox(room, "TutorPanel", {}, {1040, 380});
     Object& contents = AddBox(panel, "Contents");
     UiRect::Of(contents).Anchor(UiRect::Centre, {0, 30});
+    contents.Add<TouchGroup>();
+    static const AnimatorController leaving{
+        Clip("Idle"), Clip("Leave", PanelControler::DisappearSeconds).Fade({{0.2f, 1}, {0.8f, 0}}).Scale(1, 0.85f)};
+    contents.Add<Animator>(leaving, Animator::Timing::Real);
 
     Object& speech = AddBox(contents, "Speech");
     speech.SetActive(false);
@@ -108,6 +113,7 @@ void AddBubble(Object& overlay, InteractiveTutorialSystem& tutorial) {
     PopIn(ok.object(), 0.15f);
     Pulse(ok.object());
 
+    tutorial.bubble = contents;
     tutorial.tutorPanel = UiRect::Of(panel);
     tutorial.tutorialTextObject = speech;
     tutorial.tutorialText = words.object().Add<LocalizedText>();

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <set>
 
 #include "engine/storage/DataFolder.h"
@@ -105,6 +106,16 @@ TEST_F(FridgeTest, AnUntakenFridgeLosesOnlyTheRewardsThatCannotBeRead) {
            expect /stock/goldfish 47
            until no panels)");
     EXPECT_TRUE(DataFolder::Exists("UntakenFridges.json.bad"));
+}
+
+TEST_F(FridgeTest, AnUntakenFridgeThatCannotBeReadCostsOnlyItself) {
+    std::ofstream(dataFolder.Path() / "UntakenFridges.json")
+        << R"({"fridges": ["x", {"rewards": [{"rewardType": "Goldfish", "count": 70}]}, 7]})";
+    OpenMapAt(14);
+    Run(R"(click TakeFridge
+           wait 4
+           expect /panels []
+           expect /stock/goldfish 70)");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "data/debug/DebugControlled.h"
 #include "data/progress/SerializeManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Preferences.h"
@@ -76,6 +77,34 @@ TEST_F(MapScreen, ButtonsShowTheProgressAndTheNewestIsInTheMiddle) {
     EXPECT_EQ(Level(19).interactiveTutorialElement->id, "");
     EXPECT_NEAR(Level(20).object().Position().y, 0, 0.01f);
     EXPECT_TRUE(Part(20, "Marker").IsActive());
+}
+
+// Where the road turns back above the newest level, as it does after 33 and 48, the marker leans out of the way.
+TEST_F(MapScreen, TheMarkerHidesNoOtherButtonsNumber) {
+    for (const int newest : {33, 45, 48}) {
+        SCOPED_TRACE(fmt::format("at {}", newest));
+        OpenMapAt(newest);
+        const Object& marker = Part(newest, "Marker");
+        // In the marker's pixels, also at the top of its bob.
+        Rect drawn = marker.Get<SpriteRenderer>()->sprite.Bounds();
+        drawn.max.y += 26;
+        for (const MapLevel* level : Object::Root().GetAllInChildren<MapLevel>()) {
+            if (level->levelIndex == newest) {
+                continue;
+            }
+            // Anywhere on the number, on a grid finer than its digits.
+            const Rect number = UiRect::Of(*level->object().FindChild("LevelIndexText")).WorldArea();
+            int covered = 0;
+            for (int x = 0; x <= 8; ++x) {
+                for (int y = 0; y <= 8; ++y) {
+                    const Vec2 point = number.min + Vec2{x / 8.0f, y / 8.0f} * number.Size();
+                    covered += drawn.Contains(marker.ToWorld().InversePoint(point));
+                }
+            }
+            EXPECT_EQ(covered, 0) << level->levelIndex;
+        }
+        Quit();
+    }
 }
 
 TEST_F(MapScreen, AButtonTakesItsModeAndMechanicsFromTheLevelFile) {

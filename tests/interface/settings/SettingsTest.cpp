@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Enum.h"
+#include "engine/scene/Object.h"
 #include "engine/storage/Preferences.h"
 #include "interface/help/TutorialType.h"
 #include "interface/sound/SoundSystem.h"
+#include "interface/utilities/SpriteChanger.h"
 #include "platform/Desktop.h"
 #include "support/GameTest.h"
 
@@ -40,6 +42,28 @@ TEST_F(SettingsTest, TheHelpLocksWhatHasNotBeenReached) {
     Run("progress 2\nuntil scene MainMap\nclick Help\nuntil text Three in a row");
     EXPECT_THAT(PressableButtons(), Contains("HelpLineExploder"));
     EXPECT_THAT(PressableButtons(), Not(Contains("HelpBomb")));
+}
+
+TEST_F(SettingsTest, ExactlyOneTabLooksChosenOnEveryPage) {
+    const auto chosenTabs = [] {
+        std::vector<std::string> chosen;
+        for (const SpriteChanger* tab : Object::Root().GetAllInChildren<SpriteChanger>()) {
+            if (tab->object().name.ends_with("Tab") && tab->CurrentIndex() == 1) {
+                chosen.push_back(tab->object().name);
+            }
+        }
+        return chosen;
+    };
+    Run("progress 2\nuntil scene MainMap\nclick Settings");
+    // The team and the languages are reached from the settings page.
+    const std::pair<std::string, std::string> pages[] = {
+        {"SocialTab", "SocialTab"}, {"AdsTab", "AdsTab"}, {"Team", "SettingsTab"}, {"Language", "SettingsTab"}};
+    for (const auto& [pressed, chosen] : pages) {
+        Run("press SettingsTab");
+        EXPECT_THAT(chosenTabs(), testing::ElementsAre("SettingsTab"));
+        Run("press " + pressed);
+        EXPECT_THAT(chosenTabs(), testing::ElementsAre(chosen)) << pressed;
+    }
 }
 
 TEST_F(SettingsTest, EveryPageOfTheHelpFitsInRussian) {
