@@ -3,19 +3,41 @@
 #include <fmt/core.h>
 
 #include "data/Configurations.h"
+#include "data/progress/ProgressFile.h"
 #include "engine/storage/Settings.h"
 
 namespace purrlark {
 
 void CityLayout::LevelSpot::Fields(Archive& archive) {
-    PURRLARK_FIELDS(archive, index, x, y);
+    // The bounds are those of every level there is, and the gap between the main road and the bonus city is refused.
+    PURRLARK_BOUNDED(archive, index, 1, ProgressFile::FirstBonusLevel + ProgressFile::BonusLevelCount - 1);
+    archive.Field("x", x, Position);
+    archive.Field("y", y, Position);
     archive.Require(Configurations::IsLevel(index), "index", fmt::format("there is no level {}", index));
 }
 
+void CityLayout::Railway::Fields(Archive& archive) {
+    archive.Field("y", y, Position);
+    PURRLARK_FIELDS(archive, train);
+    archive.Require(!train.Name().empty(), "train", "needs a picture");
+}
+
 void CityLayout::Fields(Archive& archive) {
-    PURRLARK_FIELDS(archive, width, height, levels, cats, spawnPoints, adFishPoints, railway);
+    archive.Field("width", width, Width);
+    archive.Field("height", height, Height);
+    PURRLARK_FIELDS(archive, levels);
+    archive.Field("cats", cats, Position);
+    archive.Field("spawnPoints", spawnPoints, Position);
+    archive.Field("adFishPoints", adFishPoints, Position);
+    PURRLARK_FIELDS(archive, railway);
     archive.Require(width > 0 && height > 0, "width", "the map needs a size");
     archive.Require(!levels.empty(), "levels", "the map needs a level");
+    for (std::size_t i = 1; i < levels.size(); ++i) {
+        archive.Require(levels[i].index == levels[i - 1].index + 1, fmt::format("levels[{}].index", i),
+                        fmt::format("must be {}, the one after the level before", levels[i - 1].index + 1));
+    }
+    archive.Require(spawnPoints.size() >= LeastSpawnPoints, "spawnPoints",
+                    fmt::format("the daily tasks need at least {}", LeastSpawnPoints));
     const auto isOnMap = [this](Vec2 point) {
         return point.x >= 0 && point.x <= width && point.y >= 0 && point.y <= height;
     };
