@@ -76,6 +76,14 @@ std::string HelpWithBoards(std::string_view before, std::string_view after, std:
                        before, after, touch);
 }
 
+/// A map with room for the daily tasks, and these levels and cats.
+std::string MapWith(std::string_view levels, std::string_view cats) {
+    return fmt::format(R"({{"width": 1440, "height": 4096, "levels": {}, "cats": {},
+                            "spawnPoints": [[300, 1000], [400, 1000], [500, 1000], [600, 1000], [700, 1000],
+                                            [800, 1000], [900, 1000], [1000, 1000], [1100, 1000]]}})",
+                       levels, cats);
+}
+
 const std::vector<Damage> Damages{
     {"settings/CommonSettings.json", "", "line 1", Reads<CommonSettings>("CommonSettings")},
     {"settings/CommonSettings.json", R"({"lifesMaximum": 3, "gravityScale": )", "line 1",
@@ -133,6 +141,8 @@ const std::vector<Damage> Damages{
     {"settings/maps/village.json",
      R"({"width": 1440, "height": 4096, "levels": [{"index": 1}, {"index": 2}, {"index": 2}, {"index": 4}]})",
      "levels[2].index", ReadMap},
+    {"settings/maps/village.json", MapWith(R"([{"index": 1, "x": 100, "y": 2000}])", "[]"), "levels", ReadMap},
+    {"settings/maps/village.json", MapWith(R"([{"index": 1, "x": 700, "y": 2000}])", "[[700, 300]]"), "cats", ReadMap},
 };
 
 TEST_F(ReplacedContent, AFaultyFileIsWarnedOfOnceAndTheShippedOneReadInItsPlace) {

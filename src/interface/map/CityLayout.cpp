@@ -38,11 +38,13 @@ void CityLayout::Fields(Archive& archive) {
     }
     archive.Require(spawnPoints.size() >= LeastSpawnPoints, "spawnPoints",
                     fmt::format("the daily tasks need at least {}", LeastSpawnPoints));
-    const auto isOnMap = [this](Vec2 point) {
-        return point.x >= 0 && point.x <= width && point.y >= 0 && point.y <= height;
+    const auto isOnGround = [this](float y) { return y >= std::max(Horizon, Margin) && y <= height - Margin; };
+    const auto isOnMap = [&](Vec2 point) {
+        return point.x >= Margin && point.x <= width - Margin && isOnGround(point.y);
     };
     const auto requireOnMap = [&](std::string_view field, const std::vector<Vec2>& points) {
-        archive.Require(std::ranges::all_of(points, isOnMap), field, "every point must lie on the map");
+        archive.Require(std::ranges::all_of(points, isOnMap), field,
+                        fmt::format("every point must lie on the ground, {} inside the map's edges", Margin));
     };
     std::vector<Vec2> spots;
     for (const LevelSpot& spot : levels) {
@@ -52,7 +54,7 @@ void CityLayout::Fields(Archive& archive) {
     requireOnMap("cats", cats);
     requireOnMap("spawnPoints", spawnPoints);
     requireOnMap("adFishPoints", adFishPoints);
-    archive.Require(!railway || (railway->y >= 0 && railway->y <= height), "railway", "its y must lie on the map");
+    archive.Require(!railway || isOnGround(railway->y), "railway", "its y must lie on the ground");
 }
 
 CityLayout CityLayout::Load(City city) {

@@ -33,6 +33,10 @@ struct CityLayout {
     static constexpr Bounds Height{1920, 16384};
     /// Every point lies on the map, so within these too.
     static constexpr Bounds Position{0, Height.most};
+    /// Every point keeps this far inside the map, so that a button or a cat there is seen whole.
+    static constexpr float Margin = 120;
+    /// The pictures are sky above this, where nothing stands.
+    static constexpr float Horizon = 612;
     /// One for each cat that a daily task may place, and one more for the object that another one hides.
     static constexpr std::size_t LeastSpawnPoints = 9;
 
