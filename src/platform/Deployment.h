@@ -28,9 +28,9 @@ struct Deployment {
     std::map<std::string, std::string> achievementIds;
 
     void Fields(Archive& archive) {
-        PURRLARK_FIELDS(archive, userId, cloudFolder, databaseUrl, remoteConfigUrl, functionsUrl, requestTimeoutInSec,
-                        feedbackAddress, storeUrl, websiteUrl, achievementIds);
-        archive.Require(requestTimeoutInSec > 0, "requestTimeoutInSec", "must be positive");
+        PURRLARK_FIELDS(archive, userId, cloudFolder, databaseUrl, remoteConfigUrl, functionsUrl);
+        PURRLARK_BOUNDED(archive, requestTimeoutInSec, 1, 60);
+        PURRLARK_FIELDS(archive, feedbackAddress, storeUrl, websiteUrl, achievementIds);
     }
 
     /// The shipped settings, with whatever keys the data folder's "Deployment.json" sets in their place.

@@ -6,6 +6,7 @@
 #include "engine/storage/Settings.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "features/rewards/DailyRewardSystem.h"
+#include "interface/help/HelpPanelSettings.h"
 #include "interface/map/CityLayout.h"
 #include "interface/shops/ShopSettings.h"
 #include "platform/Deployment.h"
@@ -59,6 +60,30 @@ std::string ReadMap() {
     return ToJson(CityLayout::Load(City::Village));
 }
 
+/// A whole shop, where `fridge` is the fridge's price and count.
+std::string ShopWithAFridgeOf(std::string_view fridge) {
+    return fmt::format(R"({{"bomb": {{"Cost": 150, "Count": 3}}, "purrlark": {{"Cost": 240, "Count": 3}},
+                            "paw": {{"Cost": 90, "Count": 3}}, "fridge": {}, "oneLife": {{"Cost": 30, "Count": 1}},
+                            "allLives": {{"Cost": 100, "Count": 5}}, "infiniteLives": {{"Cost": 200, "Count": 1}}}})",
+                       fridge);
+}
+
+/// One page of the help, of a board before and after a move.
+std::string HelpWithBoards(std::string_view before, std::string_view after, std::string_view touch) {
+    return fmt::format(R"({{"elements": [{{"name": "help.match", "sprite": "pieces/fish", "needOpenedLevelIndex": 1,
+                             "tutorialPrefab": {{"textKey": "help.match_text", "before": {}, "after": {},
+                                                 "touch": {}}}}}]}})",
+                       before, after, touch);
+}
+
+/// A map with room for the daily tasks, and these levels and cats.
+std::string MapWith(std::string_view levels, std::string_view cats) {
+    return fmt::format(R"({{"width": 1440, "height": 4096, "levels": {}, "cats": {},
+                            "spawnPoints": [[300, 1000], [400, 1000], [500, 1000], [600, 1000], [700, 1000],
+                                            [800, 1000], [900, 1000], [1000, 1000], [1100, 1000]]}})",
+                       levels, cats);
+}
+
 const std::vector<Damage> Damages{
     {"settings/CommonSettings.json", "", "line 1", Reads<CommonSettings>("CommonSettings")},
     {"settings/CommonSettings.json", R"({"lifesMaximum": 3, "gravityScale": )", "line 1",
@@ -76,6 +101,27 @@ const std::vector<Damage> Damages{
     {"settings/ShopSettings.json", R"({"oneLife": {"Cost": 5, "Count": -1}})", "oneLife.Count",
      Reads<ShopSettings>("ShopSettings")},
     {"settings/ShopSettings.json", R"({"continueCost": -9})", "continueCost", Reads<ShopSettings>("ShopSettings")},
+    {"settings/ShopSettings.json", R"({"stepsToAddCount": -5})", "stepsToAddCount",
+     Reads<ShopSettings>("ShopSettings")},
+    {"settings/ShopSettings.json", R"({"paw": {"Cost": 90, "Count": 1e9}})", "paw.Count",
+     Reads<ShopSettings>("ShopSettings")},
+    {"settings/ShopSettings.json", ShopWithAFridgeOf(R"({"Cost": 250})"), "fridge",
+     Reads<ShopSettings>("ShopSettings")},
+    {"settings/ShopSettings.json", ShopWithAFridgeOf(R"({"Cost": 250, "Count": 3})"), "fridge.Count",
+     Reads<ShopSettings>("ShopSettings")},
+    {"settings/HelpPanelSettings.json", R"({"elements": [{}]})", "elements[0].name",
+     Reads<HelpPanelSettings>("HelpPanelSettings")},
+    {"settings/HelpPanelSettings.json", R"({"elements": [{"tutorialPrefab": {"textKey": "help.match_text",
+                                                                           "guest": "nobody"}}]})",
+     "elements[0].tutorialPrefab.guest", Reads<HelpPanelSettings>("HelpPanelSettings")},
+    {"settings/HelpPanelSettings.json", HelpWithBoards(R"([["fish"], ["fish", "fish"]])", R"([["fish"]])", "[]"),
+     "elements[0].tutorialPrefab.before", Reads<HelpPanelSettings>("HelpPanelSettings")},
+    {"settings/HelpPanelSettings.json", HelpWithBoards(R"([["fish", "fish"]])", R"([["fish"]])", "[]"),
+     "elements[0].tutorialPrefab.after", Reads<HelpPanelSettings>("HelpPanelSettings")},
+    {"settings/HelpPanelSettings.json", HelpWithBoards(R"([["fish", "fish"]])", R"([["fish", "."]])", "[[1, 2]]"),
+     "elements[0].tutorialPrefab.touch[0]", Reads<HelpPanelSettings>("HelpPanelSettings")},
+    {"settings/HelpPanelSettings.json", HelpWithBoards(R"([["fish", "fish"]])", R"([["fish", "."]])", "[[1, 0]]"),
+     "elements: LineExploder", Reads<HelpPanelSettings>("HelpPanelSettings")},
     {"settings/Deployment.json", R"({"requestTimeoutInSec": -1})", "requestTimeoutInSec",
      Reads<Deployment>("Deployment")},
     {"settings/DailyRewardSettings.json", R"({"dailyRewards": [{"rewardType": "Goldfish", "count": 5}]})",
@@ -89,11 +135,14 @@ const std::vector<Damage> Damages{
     {"settings/maps/village.json", R"({"width": 2048, "height": 5000, "levels": []})", "levels", ReadMap},
     {"settings/maps/village.json", R"({"width": 0, "height": 5000, "levels": [{"index": 1}]})", "width", ReadMap},
     {"settings/maps/village.json", R"({"spawnPoints": 7})", "spawnPoints", ReadMap},
+    {"settings/maps/village.json", R"({"width": 1e23, "height": 4096, "levels": [{"index": 1}]})", "width", ReadMap},
+    {"settings/maps/village.json", R"({"width": 1440, "height": 4096, "levels": [{"index": 1}], "spawnPoints": []})",
+     "spawnPoints", ReadMap},
     {"settings/maps/village.json",
-     R"({"width": 2048, "height": 5000, "levels": [{"index": 1, "x": 10, "y": 10}], "cats": [[10, 10], [10, 5001]]})",
-     "cats", ReadMap},
-    {"settings/maps/village.json", R"({"width": 2048, "height": 5000, "levels": [{"index": 1, "x": -1, "y": 10}]})",
-     "levels", ReadMap},
+     R"({"width": 1440, "height": 4096, "levels": [{"index": 1}, {"index": 2}, {"index": 2}, {"index": 4}]})",
+     "levels[2].index", ReadMap},
+    {"settings/maps/village.json", MapWith(R"([{"index": 1, "x": 100, "y": 2000}])", "[]"), "levels", ReadMap},
+    {"settings/maps/village.json", MapWith(R"([{"index": 1, "x": 700, "y": 2000}])", "[[700, 300]]"), "cats", ReadMap},
 };
 
 TEST_F(ReplacedContent, AFaultyFileIsWarnedOfOnceAndTheShippedOneReadInItsPlace) {
@@ -113,8 +162,8 @@ TEST_F(ReplacedContent, AFaultyFileIsWarnedOfOnceAndTheShippedOneReadInItsPlace)
 }
 
 TEST_F(ReplacedContent, ASoundReplacementIsRead) {
-    Replace("settings/ShopSettings.json", R"({"continueCost": 4, "bomb": {"Cost": 1, "Count": 1}})");
-    EXPECT_EQ(LoadSettings<ShopSettings>("ShopSettings").continueCost, 4);
+    Replace("settings/ShopSettings.json", ShopWithAFridgeOf(R"({"Cost": 1, "Count": 1})"));
+    EXPECT_EQ(LoadSettings<ShopSettings>("ShopSettings").fridge.Cost, 1);
     EXPECT_THAT(warnings, IsEmpty());
 }
 

@@ -34,7 +34,16 @@ struct OrderPair {
         return taken;
     }
 
-    PURRLARK_RECORD(Type, Count, Length, isBoss, isInvert, isBusinessCat)
+    /// Far above any order of ours, and far below where the bar's sums would overflow.
+    static constexpr int MostCount = 9999;
+
+    void Fields(Archive& archive) {
+        PURRLARK_FIELDS(archive, Type);
+        PURRLARK_BOUNDED(archive, Count, 1, MostCount);
+        // No order wants more foods than there are. Nought is read as one line.
+        PURRLARK_BOUNDED(archive, Length, 0, SimpleMarkTypeCount - 1);
+        PURRLARK_FIELDS(archive, isBoss, isInvert, isBusinessCat);
+    }
 };
 
 } // namespace purrlark

@@ -31,7 +31,11 @@ struct HelpTutorial {
     std::string guest;
     Sprite order;
 
-    PURRLARK_RECORD(textKey, before, after, touch, guest, order)
+    /// So that both boards fit their page side by side.
+    static constexpr std::size_t MostRows = 4;
+    static constexpr std::size_t MostColumns = 5;
+
+    void Fields(Archive& archive);
 };
 
 struct HelpPanelButtonElement {
@@ -44,10 +48,11 @@ struct HelpPanelButtonElement {
     /// It is locked until this level has been opened.
     int needOpenedLevelIndex = 0;
 
-    PURRLARK_RECORD(name, type, sprite, sizeMultiplier, tutorialPrefab, needOpenedLevelIndex)
+    void Fields(Archive& archive);
 };
 
 struct HelpPanelSettings {
+    /// One for each type of tutorial.
     std::vector<HelpPanelButtonElement> elements;
 
     /// The first of that type, or null.
@@ -55,7 +60,7 @@ struct HelpPanelSettings {
         return FindBy(elements, type, &HelpPanelButtonElement::type);
     }
 
-    PURRLARK_RECORD(elements)
+    void Fields(Archive& archive);
 };
 
 } // namespace purrlark

@@ -3,24 +3,48 @@
 #include <fmt/core.h>
 
 #include "data/Configurations.h"
+#include "data/progress/ProgressFile.h"
 #include "engine/storage/Settings.h"
 
 namespace purrlark {
 
 void CityLayout::LevelSpot::Fields(Archive& archive) {
-    PURRLARK_FIELDS(archive, index, x, y);
+    // The bounds are those of every level there is, and the gap between the main road and the bonus city is refused.
+    PURRLARK_BOUNDED(archive, index, 1, ProgressFile::FirstBonusLevel + ProgressFile::BonusLevelCount - 1);
+    archive.Field("x", x, Position);
+    archive.Field("y", y, Position);
     archive.Require(Configurations::IsLevel(index), "index", fmt::format("there is no level {}", index));
 }
 
+void CityLayout::Railway::Fields(Archive& archive) {
+    archive.Field("y", y, Position);
+    PURRLARK_FIELDS(archive, train);
+    archive.Require(!train.Name().empty(), "train", "needs a picture");
+}
+
 void CityLayout::Fields(Archive& archive) {
-    PURRLARK_FIELDS(archive, width, height, levels, cats, spawnPoints, adFishPoints, railway);
+    archive.Field("width", width, Width);
+    archive.Field("height", height, Height);
+    PURRLARK_FIELDS(archive, levels);
+    archive.Field("cats", cats, Position);
+    archive.Field("spawnPoints", spawnPoints, Position);
+    archive.Field("adFishPoints", adFishPoints, Position);
+    PURRLARK_FIELDS(archive, railway);
     archive.Require(width > 0 && height > 0, "width", "the map needs a size");
     archive.Require(!levels.empty(), "levels", "the map needs a level");
-    const auto isOnMap = [this](Vec2 point) {
-        return point.x >= 0 && point.x <= width && point.y >= 0 && point.y <= height;
+    for (std::size_t i = 1; i < levels.size(); ++i) {
+        archive.Require(levels[i].index == levels[i - 1].index + 1, fmt::format("levels[{}].index", i),
+                        fmt::format("must be {}, the one after the level before", levels[i - 1].index + 1));
+    }
+    archive.Require(spawnPoints.size() >= LeastSpawnPoints, "spawnPoints",
+                    fmt::format("the daily tasks need at least {}", LeastSpawnPoints));
+    const auto isOnGround = [this](float y) { return y >= std::max(Horizon, Margin) && y <= height - Margin; };
+    const auto isOnMap = [&](Vec2 point) {
+        return point.x >= Margin && point.x <= width - Margin && isOnGround(point.y);
     };
     const auto requireOnMap = [&](std::string_view field, const std::vector<Vec2>& points) {
-        archive.Require(std::ranges::all_of(points, isOnMap), field, "every point must lie on the map");
+        archive.Require(std::ranges::all_of(points, isOnMap), field,
+                        fmt::format("every point must lie on the ground, {} inside the map's edges", Margin));
     };
     std::vector<Vec2> spots;
     for (const LevelSpot& spot : levels) {
@@ -30,7 +54,7 @@ void CityLayout::Fields(Archive& archive) {
     requireOnMap("cats", cats);
     requireOnMap("spawnPoints", spawnPoints);
     requireOnMap("adFishPoints", adFishPoints);
-    archive.Require(!railway || (railway->y >= 0 && railway->y <= height), "railway", "its y must lie on the map");
+    archive.Require(!railway || isOnGround(railway->y), "railway", "its y must lie on the ground");
 }
 
 CityLayout CityLayout::Load(City city) {

@@ -25,12 +25,24 @@ struct CityLayout {
         float y = 0;
         Sprite train;
 
-        PURRLARK_RECORD(y, train)
+        void Fields(Archive& archive);
     };
+
+    /// Wide enough to fill the screen, and no larger than a picture may be.
+    static constexpr Bounds Width{1080, 2880};
+    static constexpr Bounds Height{1920, 16384};
+    /// Every point lies on the map, so within these too.
+    static constexpr Bounds Position{0, Height.most};
+    /// Every point keeps this far inside the map, so that a button or a cat there is seen whole.
+    static constexpr float Margin = 120;
+    /// The pictures are sky above this, where nothing stands.
+    static constexpr float Horizon = 612;
+    /// One for each cat that a daily task may place, and one more for the object that another one hides.
+    static constexpr std::size_t LeastSpawnPoints = 9;
 
     float width = 0;
     float height = 0;
-    /// In the order played.
+    /// In the order played, which is that of their indexes: each leads to the next.
     std::vector<LevelSpot> levels;
     std::vector<Vec2> cats;
     /// Where the daily tasks may put their cats and hidden objects. Saves refer to them by position.

@@ -81,6 +81,7 @@ void BuildMap(Object& root, City city) {
         AddTrain(root, layout);
     }
 
+    static_assert(CityLayout::LeastSpawnPoints > FirstResidentCat, "every task cat and a hidden object need a point");
     Object& spawnPoints = root.AddChild("Spawn Points");
     for (const Vec2 point : layout.spawnPoints) {
         spawnPoints.AddChild("Point", layout.ToLocal(point));

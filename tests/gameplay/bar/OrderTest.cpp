@@ -33,5 +33,18 @@ TEST(Order, ABossCountsEveryFoodAgainstItsFirst) {
     EXPECT_TRUE(order.isCompleted());
 }
 
+TEST(OrderPair, ALineOfALevelFileMustWantSomeAndNoMoreThanABarCanCount) {
+    const std::pair<std::string, std::string> lines[] = {
+        {R"({"Type": 2, "Count": -5})", "Count"},
+        {R"({"Type": 2, "Count": 10000})", "Count"},
+        {R"({"Type": 2, "Count": 9, "Length": 17})", "Length"},
+    };
+    for (const auto& [text, field] : lines) {
+        const auto read = [&json = text] { FromJson<OrderPair>(json, "Level_7.json"); };
+        EXPECT_THAT(read, testing::ThrowsMessage<DataError>(testing::StartsWith("Level_7.json: " + field))) << text;
+    }
+    EXPECT_EQ(FromJson<OrderPair>(R"({"Type": 2, "Count": 9999, "Length": 16})", "Level_7.json").Count, 9999);
+}
+
 } // namespace
 } // namespace purrlark

@@ -99,21 +99,6 @@ void DailyTaskRules(const File& file, const DailyTaskSettings& tasks) {
                  "bigPrizes", "every prize needs a rewardType");
 }
 
-void HelpRules(const File& file, const HelpPanelSettings& help) {
-    for (const TutorialType type : EnumValues<TutorialType>()) {
-        const HelpPanelButtonElement* element = help.GetElementForTutorial(type);
-        file.Require(element != nullptr || type == TutorialType::None, "elements",
-                     fmt::format("{} has no entry", EnumName(type)));
-        if (element != nullptr) {
-            const HelpTutorial& page = element->tutorialPrefab;
-            file.Require(
-                page.guest.empty() ? !page.before.empty() && !page.after.empty() : Sprite::Exists(page.guest + "/paws"),
-                element->name, "needs two boards, or a guest");
-            file.RequireLevel(element->needOpenedLevelIndex, element->name);
-        }
-    }
-}
-
 void DeploymentRules(const File& file, const Deployment& deployment) {
     file.Require(deployment.userId.empty() || Database::IsKey(deployment.userId), "userId",
                  "may hold only letters, digits, dashes and underscores");
@@ -265,7 +250,7 @@ void CheckSettings(ContentCheck& check) {
     CheckRecord<Deployment>(check, "Deployment", DeploymentRules);
     CheckRecord<FeauturesSettings>(check, "FeauturesSettings");
     CheckRecord<FridgeSettings>(check, "FridgeSettings");
-    CheckRecord<HelpPanelSettings>(check, "HelpPanelSettings", HelpRules);
+    CheckRecord<HelpPanelSettings>(check, "HelpPanelSettings");
     CheckRecord<InteractiveTutorialSettings>(check, "InteractiveTutorialSettings", TutorialRules);
     CheckRecord<LevelMechanicsShowingSettings>(check, "LevelMechanicsShowingSettings");
     CheckRecord<LoadingSceneHintsSettings>(check, "LoadingSceneHintsSettings", HintRules);
