@@ -7,6 +7,7 @@
 #include "engine/storage/Content.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Json.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Storage.h"
 #include "engine/storage/TemporaryFolder.h"
@@ -163,6 +164,47 @@ TEST_F(StorageTest, AListThatIsMostlyDamagedIsToldOfInAFewLines) {
     EXPECT_THAT(warnings[4], testing::HasSubstr("Purse.json: cats[5]"));
     EXPECT_EQ(warnings[5], "… and 2 more like these");
     EXPECT_THAT(warnings[6], testing::HasSubstr("Purse.json.bad"));
+}
+
+/// As the world may leave a save, behind the game's back.
+void Spoil(const std::filesystem::path& path, const std::optional<std::string>& bytes) {
+    std::filesystem::remove(path);
+    if (bytes) {
+        WriteFileAtomically(path, *bytes);
+    } else {
+        std::filesystem::create_directory(path);
+    }
+}
+
+TEST_F(StorageTest, ASaveThatCannotBeReadIsTakenFromItsLastWholeCopy) {
+    const Purse purse{5, {1, 2}, "Mur"};
+    const std::optional<std::string> damages[] = {"", R"({"coins": 5, "cats": [1,)", "null", "[]", std::nullopt};
+    BackgroundSaves::Start();
+    for (std::size_t i = 0; i < std::size(damages); ++i) {
+        const std::string name = fmt::format("Purse{}.json", i);
+        // Written by the game in the background, or by an earlier version and then read whole.
+        if (i % 2 == 0) {
+            BackgroundSaves::Write(name, ToJson(purse));
+            BackgroundSaves::Finish();
+        } else {
+            WriteFileAtomically(folder.Path() / name, ToJson(purse));
+            ASSERT_EQ(DataFolder::Load<Purse>(name), purse);
+        }
+        Spoil(folder.Path() / name, damages[i]);
+        DataFolder::TakeRepaired();
+
+        EXPECT_EQ(DataFolder::Load<Purse>(name), purse) << name;
+        EXPECT_THAT(DataFolder::TakeRepaired(), testing::ElementsAre(name));
+        EXPECT_TRUE(std::filesystem::exists(folder.Path() / (name + ".bad"))) << name;
+        EXPECT_EQ(Stored(name), ToJson(purse)) << "the copy stands in for the file";
+    }
+    EXPECT_THAT(DataFolder::List(""), testing::Each(testing::StartsWith("Purse")));
+
+    // Without a copy that is whole, the save starts anew.
+    DataFolder::Remove("Purse0.json");
+    WriteFileAtomically(folder.Path() / "Purse0.json", "{");
+    EXPECT_FALSE(DataFolder::Load<Purse>("Purse0.json"));
+    EXPECT_THAT(DataFolder::TakeRepaired(), testing::ElementsAre("Purse0.json"));
 }
 
 TEST_F(StorageTest, ASecondCopyOfTheGameIsTurnedAway) {
