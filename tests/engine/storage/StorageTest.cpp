@@ -271,6 +271,45 @@ TEST_F(StorageTest, APreferenceOfAnotherTypeReadsAsTheFallbackAndCostsOnlyItself
     EXPECT_FALSE(DataFolder::Exists("Preferences.json.bad2"));
 }
 
+TEST_F(StorageTest, ABoundedPreferenceIsMendedToTheNearestBound) {
+    DataFolder::Write("Preferences.json", R"({"lives": 1000, "gold": -5, "scale": -3.5, "kept": 3, "name": "x"})");
+    Restart();
+    DataFolder::TakeRepaired();
+    EXPECT_EQ(Preferences::GetInt("lives", 5, {0, 5}), 5);
+    EXPECT_EQ(Preferences::GetInt("gold", 0, {0, 1e9}), 0);
+    EXPECT_EQ(Preferences::GetFloat("scale", 1, {0.5, 2}), 0.5f);
+    EXPECT_EQ(Preferences::GetInt("kept", 0, {0, 5}), 3);
+    EXPECT_EQ(Preferences::GetInt("name", 2, {0, 5}), 2);
+    EXPECT_EQ(Preferences::GetInt("absent", -1, {0, 5}), -1);
+    EXPECT_THAT(DataFolder::TakeRepaired(), testing::ElementsAre("Preferences.json"));
+    EXPECT_TRUE(DataFolder::Exists("Preferences.json.bad"));
+
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("lives"), 5);
+    EXPECT_EQ(Preferences::GetInt("gold"), 0);
+    EXPECT_EQ(Preferences::GetFloat("scale"), 0.5f);
+    EXPECT_FALSE(DataFolder::Exists("Preferences.json.bad2")) << "a copy is kept once";
+}
+
+TEST_F(StorageTest, ThousandsOfBadPreferencesAreToldInAFewLines) {
+    Json damaged = {{"coins", 40}};
+    for (int i = 0; i < 3000; ++i) {
+        damaged[fmt::format("key{}", i)] = Json::array({1, 2});
+    }
+    damaged["list"] = std::vector(500'000, 7);
+    DataFolder::Write("Preferences.json", DumpJson(damaged));
+    std::vector<std::string> warnings;
+    Log::SetListener([&](Log::Severity, std::string_view line) { warnings.emplace_back(line); });
+    Restart();
+    Log::SetListener({});
+
+    EXPECT_EQ(Preferences::GetInt("coins"), 40);
+    EXPECT_EQ(warnings.size(), 7u);
+    EXPECT_LT(std::ranges::max(warnings, {}, &std::string::size).size(), 200u);
+    EXPECT_THAT(DataFolder::TakeRepaired(), testing::ElementsAre("Preferences.json"));
+    EXPECT_LT(Stored("Preferences.json").size(), 100u) << "the file was mended at once";
+}
+
 TEST_F(StorageTest, AnOverridingFolderReplacesAndAddsToTheContent) {
     const std::size_t shipped = Content::List("settings", ".json").size();
     DataFolder::Write("mod/settings/CommonSettings.json", "replaced");
