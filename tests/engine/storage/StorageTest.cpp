@@ -321,5 +321,20 @@ TEST_F(StorageTest, AnOverridingFolderReplacesAndAddsToTheContent) {
     EXPECT_THROW(Content::Read("settings/Absent.json"), DataError);
 }
 
+TEST_F(StorageTest, AFolderInPlaceOfAContentFileIsWarnedOfOnceAndTheShippedFileIsUsed) {
+    const std::string shipped = Content::Read("settings/CommonSettings.json");
+    std::filesystem::create_directories(DataFolder::Path("mod/settings/CommonSettings.json"));
+    Content::SetOverrideFolder(DataFolder::Path("mod"));
+    std::vector<std::string> warnings;
+    Log::SetListener([&](Log::Severity, std::string_view line) { warnings.emplace_back(line); });
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(Content::Read("settings/CommonSettings.json"), shipped);
+        EXPECT_TRUE(Content::ReadOrShipped("settings/CommonSettings.json", [](const std::string&) {}));
+    }
+    Log::SetListener({});
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0], testing::HasSubstr("mod/settings/CommonSettings.json: is no file"));
+}
+
 } // namespace
 } // namespace purrlark
