@@ -296,8 +296,12 @@ TEST_F(StorageTest, ThousandsOfBadPreferencesAreToldInAFewLines) {
     for (int i = 0; i < 3000; ++i) {
         damaged[fmt::format("key{}", i)] = Json::array({1, 2});
     }
-    damaged["list"] = std::vector(500'000, 7);
-    DataFolder::Write("Preferences.json", DumpJson(damaged));
+    // A long list of texts that are not UTF-8.
+    std::string list = "[\"\xff\"";
+    for (int i = 0; i < 100'000; ++i) {
+        list += ",\"\xff\"";
+    }
+    DataFolder::Write("Preferences.json", R"({"list": )" + list + "]," + DumpJson(damaged).substr(1));
     std::vector<std::string> warnings;
     Log::SetListener([&](Log::Severity, std::string_view line) { warnings.emplace_back(line); });
     Restart();
