@@ -26,6 +26,8 @@ std::string_view Reason(const Json::exception& error) {
 
 /// Longer than any text that the game saves, and short enough that a damaged one is not carried from save to save.
 constexpr std::size_t LongestText = std::size_t{1} << 16;
+/// Keys are names of fields, levels and preferences.
+constexpr std::size_t LongestKey = 1024;
 constexpr std::size_t LongestQuote = 40;
 
 /// A save's text, read so that damage within a value costs only that value: a number beyond a double, a text that
@@ -69,7 +71,7 @@ private:
             }
             return Peek() == '{' ? ReadObject(depth + 1) : ReadArray(depth + 1);
         case '"': {
-            Text read = ReadText();
+            Text read = ReadText(LongestText);
             if (!read.problem.empty()) {
                 return LeaveOut(read.problem);
             }
@@ -101,7 +103,7 @@ private:
             if (Peek() != '"') {
                 Fail("expected a key");
             }
-            Text key = ReadText();
+            Text key = ReadText(LongestKey);
             SkipSpace();
             Expect(':');
             SkipSpace();
@@ -164,14 +166,14 @@ private:
         bool isReplaced = false;
     };
 
-    Text ReadText() {
+    Text ReadText(std::size_t longest) {
         ++at;
         Text read;
         std::size_t length = 0;
         const auto add = [&](std::string_view bytes) {
             length += bytes.size();
-            if (length <= LongestText) {
-                read.value += bytes;
+            if (read.value.size() < longest) {
+                read.value += bytes.substr(0, longest - read.value.size());
             }
         };
         const auto spoil = [&](std::string problem) {
@@ -207,8 +209,8 @@ private:
                 ++at;
             }
         }
-        if (length > LongestText) {
-            spoil(fmt::format("a text of {} bytes is longer than any the game saves", length));
+        if (length > longest) {
+            spoil(fmt::format("holds {} bytes, more than any text that the game saves", length));
         }
         return read;
     }
@@ -333,7 +335,7 @@ private:
         do {
             const char c = Peek();
             if (c == '"') {
-                ReadText();
+                ReadText(0);
                 continue;
             }
             if (c == '{' || c == '[') {
@@ -437,9 +439,15 @@ private:
             if (place.index) {
                 name += fmt::format("[{}]", *place.index);
             } else {
-                const std::string_view key = place.key.size() <= LongestQuote
-                                                 ? std::string_view(place.key)
-                                                 : std::string_view(place.key).substr(0, LongestQuote);
+                std::string_view key = place.key;
+                if (key.size() > LongestQuote) {
+                    // Not within a character.
+                    std::size_t end = LongestQuote;
+                    while (end > 0 && (static_cast<unsigned char>(key[end]) & 0xC0) == 0x80) {
+                        --end;
+                    }
+                    key = key.substr(0, end);
+                }
                 name += fmt::format("{}{}{}", name.empty() ? "" : ".", key, key.size() < place.key.size() ? "…" : "");
             }
         }

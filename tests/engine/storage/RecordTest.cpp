@@ -128,8 +128,10 @@ TEST(Record, DamageWithinASavedValueCostsOnlyThatValue) {
          "Basket.json: note: holds the control byte 0x00"},
         {SavedBasket(R"({"count": 2})", R"("\ud800")"), std::nullopt, 2, "Basket.json: note: holds an escape"},
         {SavedBasket(R"({"count": 2})", '"' + std::string(100'000, 'W') + '"'), std::nullopt, 2,
-         "Basket.json: note: a text of 100000 bytes is longer than any"},
+         "Basket.json: note: holds 100000 bytes, more than any text"},
         {SavedBasket(R"({"count": 2})", deep), std::nullopt, 2, "Basket.json: note[0]"},
+        {SavedBasket(R"({"count": 2, ")" + std::string(2000, 'k') + R"(": 1})", R"("kept")"), "kept", 2,
+         "Basket.json: lines[1]." + std::string(40, 'k') + "…: the key holds 2000 bytes"},
         {SavedBasket("{\"count\": 2, \"fruit\": \"Pe\xe1r\"}", "\"k\xffpt\\u00e9\""), "k\uFFFDpt\u00e9", 2,
          "Basket.json: lines[1].fruit: bytes that are not UTF-8 were replaced"},
     };
