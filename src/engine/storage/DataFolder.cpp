@@ -259,7 +259,7 @@ void DataFolder::Read(std::string_view name, const std::function<void(const std:
         const auto unsaved = current->unsaved.find(path);
         const std::string text = unsaved != current->unsaved.end() ? unsaved->second : ReadFile(path);
         parse(text);
-        if (unsaved == current->unsaved.end() && !current->isFrozen) {
+        if (unsaved == current->unsaved.end() && current->isWritable && !current->isFrozen) {
             std::error_code absent;
             if (!fs::is_regular_file(KeptPath(path), absent) || ReadFile(KeptPath(path)) != text) {
                 KeepWhole(path, text);

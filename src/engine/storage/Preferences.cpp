@@ -229,7 +229,12 @@ void Preferences::Load() {
     isCopyKept = false;
     std::vector<std::string> repairs;
     loadRepairs = &repairs;
-    DataFolder::Read(FileName, ReadEntries);
+    try {
+        DataFolder::Read(FileName, ReadEntries);
+    } catch (...) {
+        loadRepairs = nullptr;
+        throw;
+    }
     loadRepairs = nullptr;
     if (!repairs.empty()) {
         DataFolder::KeepMended(FileName, repairs);
