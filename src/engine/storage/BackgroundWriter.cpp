@@ -9,10 +9,10 @@ namespace purrlark {
 
 BackgroundWriter::BackgroundWriter() : thread([this](const std::stop_token& stop) { Serve(stop); }) {}
 
-void BackgroundWriter::Write(std::filesystem::path path, std::string bytes) {
+void BackgroundWriter::Write(std::filesystem::path path, std::string bytes, std::filesystem::path copy) {
     const std::scoped_lock lock(mutex);
     std::erase_if(jobs, [&](const Job& job) { return job.path == path; });
-    jobs.push_back({std::move(path), std::move(bytes)});
+    jobs.push_back({std::move(path), std::move(bytes), std::move(copy)});
     changed.notify_all();
 }
 
@@ -42,6 +42,13 @@ void BackgroundWriter::Serve(const std::stop_token& stop) {
         std::optional<Failure> failure;
         try {
             WriteFileAtomically(job.path, job.bytes);
+            if (!job.copy.empty()) {
+                try {
+                    WriteFileAtomically(job.copy, job.bytes);
+                } catch (const std::exception&) {
+                    // The save is on the disk, and a later write or read of it keeps the copy.
+                }
+            }
         } catch (const std::exception& error) {
             failure = {job.path, error.what(), std::move(job.bytes)};
         }

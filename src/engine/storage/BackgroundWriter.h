@@ -22,8 +22,9 @@ public:
 
     BackgroundWriter();
 
-    /// Takes the place of any write of that file that has not begun.
-    void Write(std::filesystem::path path, std::string bytes);
+    /// Takes the place of any write of that file that has not begun. Once the file is written, so is `copy`, unless it
+    /// is empty. Only the file's failure counts: the copy's is forgotten.
+    void Write(std::filesystem::path path, std::string bytes, std::filesystem::path copy = {});
     /// Returns when there is nothing left to write.
     void Finish();
     bool HasFailures();
@@ -33,6 +34,7 @@ private:
     struct Job {
         std::filesystem::path path;
         std::string bytes;
+        std::filesystem::path copy;
     };
 
     void Serve(const std::stop_token& stop);

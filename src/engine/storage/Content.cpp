@@ -36,8 +36,21 @@ std::vector<fs::path> Folders() {
     return overrideFolder.empty() ? std::vector{Content::Root()} : std::vector{overrideFolder, Content::Root()};
 }
 
+/// Warns, once, of a replacement that is no file, such as a folder of that name: it replaces nothing.
+void WarnOfNoFile(std::string_view path) {
+    std::error_code error;
+    const fs::file_type type = fs::status(overrideFolder / path, error).type();
+    if (type != fs::file_type::not_found && type != fs::file_type::regular && type != fs::file_type::none &&
+        warnedOf.emplace(path).second) {
+        Log::Warning("{}: is no file; the shipped file is used in its place", (overrideFolder / path).string());
+    }
+}
+
 std::optional<fs::path> Find(std::string_view path) {
     std::error_code error;
+    if (!overrideFolder.empty()) {
+        WarnOfNoFile(path);
+    }
     for (const fs::path& folder : Folders()) {
         if (fs::is_regular_file(folder / path, error)) {
             return folder / path;

@@ -52,6 +52,14 @@ std::string WhyNoFileCanBeMadeIn(const fs::path& folder) {
     return {};
 }
 
+/// The last copy of each save that was read or written whole lives below this, by the same name, for when the save
+/// itself cannot be read. Hidden, and a folder, so that nothing that lists saves meets them.
+constexpr std::string_view KeptFolder = ".kept";
+
+fs::path KeptPath(const fs::path& path) {
+    return current->path / KeptFolder / path.lexically_relative(current->path);
+}
+
 /// What the writer could not write is kept, as that of a failed DataFolder::Write is, for ReportFailures() to tell.
 void FinishBackgroundWrites() {
     if (!current || !current->writer) {
@@ -89,6 +97,15 @@ bool MoveAside(const fs::path& path) {
     return true;
 }
 
+/// A copy that cannot be written costs nothing yet: the save itself was.
+void KeepWhole(const fs::path& path, std::string_view bytes) {
+    try {
+        WriteFileAtomically(KeptPath(path), bytes);
+    } catch (const DataError& error) {
+        Log::Warning("Cannot keep a copy of a save: {}", error.what());
+    }
+}
+
 /// Throws a DataError.
 void WriteNow(const fs::path& path, std::string_view bytes) {
     std::error_code error;
@@ -96,6 +113,7 @@ void WriteNow(const fs::path& path, std::string_view bytes) {
         throw DataError(fmt::format("{}: cannot write: the damaged file cannot be moved aside", path.string()));
     }
     WriteFileAtomically(path, bytes);
+    KeepWhole(path, bytes);
 }
 
 /// Quietly: each failure has been reported once.
@@ -193,6 +211,8 @@ void DataFolder::Remove(std::string_view name) {
     FinishBackgroundWrites();
     std::error_code error;
     fs::remove(Path(name), error);
+    std::error_code ignored;
+    fs::remove(KeptPath(Path(name)), ignored);
     current->unsaved.erase(Path(name));
     if (error) {
         Log::Warning("{}: cannot remove: {}", Path(name).string(), error.message());
@@ -234,12 +254,34 @@ void DataFolder::Read(std::string_view name, const std::function<void(const std:
     if (!Exists(name)) {
         return;
     }
+    const fs::path path = Path(name);
     try {
-        const auto unsaved = current->unsaved.find(Path(name));
-        parse(unsaved != current->unsaved.end() ? std::string(unsaved->second) : ReadFile(Path(name)));
+        const auto unsaved = current->unsaved.find(path);
+        const std::string text = unsaved != current->unsaved.end() ? unsaved->second : ReadFile(path);
+        parse(text);
+        if (unsaved == current->unsaved.end() && current->isWritable && !current->isFrozen) {
+            std::error_code absent;
+            if (!fs::is_regular_file(KeptPath(path), absent) || ReadFile(KeptPath(path)) != text) {
+                KeepWhole(path, text);
+            }
+        }
+        return;
     } catch (const DataError& error) {
         Log::Warning("{}", error.what());
-        MoveAside(Path(name));
+        MoveAside(path);
+    }
+    std::error_code absent;
+    if (!fs::is_regular_file(KeptPath(path), absent)) {
+        Log::Warning("{}: there is no earlier copy: it is started anew", path.string());
+        return;
+    }
+    try {
+        const std::string text = ReadFile(KeptPath(path));
+        parse(text);
+        Log::Warning("{}: taken from its last copy that was whole", path.string());
+        Write(name, text);
+    } catch (const DataError& error) {
+        Log::Warning("{}: its last copy cannot be read either ({}): it is started anew", path.string(), error.what());
     }
 }
 
@@ -295,7 +337,7 @@ void BackgroundSaves::ReportFailures() {
 void BackgroundSaves::Write(std::string_view name, std::string bytes) {
     const fs::path path = DataFolder::Path(name);
     if (current->writer && !current->isFrozen && !current->stranded.contains(path) && current->unsaved.empty()) {
-        current->writer->Write(path, std::move(bytes));
+        current->writer->Write(path, std::move(bytes), KeptPath(path));
     } else {
         DataFolder::Write(name, bytes);
     }

@@ -35,14 +35,19 @@ public:
     static std::vector<std::string> List(std::string_view subfolder);
     static void Remove(std::string_view name);
 
-    /// Nothing when the file is missing. One that cannot be parsed, or is no such record at all, is moved aside, and
-    /// then counts as missing. A value that cannot be read costs only itself: it is named, a copy of the file is kept,
-    /// and the file is mended in place.
+    /// Nothing when the file is missing. A value that cannot be read costs only itself: it is named, a copy of the file
+    /// is kept, and the file is mended in place. One that cannot be read at all, or is no such record, is moved aside
+    /// and taken from its last copy that was whole (see Read()); without one it counts as missing.
     template <class Record>
     static std::optional<Record> Load(std::string_view name) {
         std::optional<Record> record;
         std::vector<std::string> repairs;
-        Read(name, [&](const std::string& text) { record = FromSave<Record>(text, name, repairs); });
+        Read(name, [&](const std::string& text) {
+            // What a text that then failed had to tell is forgotten with it.
+            std::vector<std::string> told;
+            record = FromSave<Record>(text, name, told);
+            repairs = std::move(told);
+        });
         if (record && !repairs.empty()) {
             KeepMended(name, repairs);
             Save(name, *record);
@@ -71,11 +76,14 @@ public:
     /// Tells the repairs (WarnOfRepairs()), and keeps a copy of the file as it stands, before it is mended in place.
     static void KeepMended(std::string_view name, const std::vector<std::string>& repairs);
 
-    /// Hands the file's bytes to `parse`, which throws a DataError to have the file moved aside.
+    /// Hands the file's bytes to `parse`, which throws a DataError when they cannot be read. That file is then moved
+    /// aside, and `parse` is handed its last copy that was whole: the bytes last written, or last read without fault.
+    /// The copy, when it serves, is written back as the file. Either way the file is noted as repaired.
     static void Read(std::string_view name, const std::function<void(const std::string&)>& parse);
 
-    /// All or nothing. A failure is logged, keeps the old file, raises OnWriteFailed and returns false. The bytes
-    /// then stand in for the file, and are tried again after the next write that works and on closing.
+    /// All or nothing, and a copy of the bytes is kept for Read(). A failure is logged, keeps the old file, raises
+    /// OnWriteFailed and returns false. The bytes then stand in for the file, and are tried again after the next write
+    /// that works and on closing.
     static bool Write(std::string_view name, std::string_view bytes);
 
     /// Raised with the file's name, so that the player can be told.

@@ -11,8 +11,10 @@ namespace purrlark {
 /// Throws a DataError that names `source` when the text is not JSON or is nested absurdly deep.
 Json ParseJson(std::string_view text, std::string_view source);
 
-/// For a save, where a byte gone wrong in one text should cost only that text: as ParseJson(), but when the text does
-/// not parse, whatever in it is not UTF-8 is replaced and it is tried again. `repairs` is then told so.
+/// For a save, where damage within one value should cost only that value. A number beyond a double, a text that holds a
+/// control byte or is longer than any that the game saves, and a list or object nested absurdly deep are left out of
+/// the member or element that holds them; bytes that are not UTF-8 are replaced. `repairs` is told of each, by place.
+/// Throws a DataError only when the structure itself is damaged, such as a text cut short or a missing bracket.
 Json ParseSave(std::string_view text, std::string_view source, std::vector<std::string>& repairs);
 
 /// Never throws: bytes that are not UTF-8 are replaced.

@@ -1,5 +1,6 @@
 #include "engine/storage/Preferences.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -29,18 +30,29 @@ bool wasFlushed = false;
 /// Once a run, before the first write that leaves out what was damaged.
 bool isCopyKept = false;
 
-/// The file is written again without the fault, and a copy of it as it was is kept beside it.
-void Report(std::string_view fault) {
+/// What loading found to mend, told all at once when it is done; null at any other time.
+std::vector<std::string>* loadRepairs = nullptr;
+
+/// The file is written again without the fault, and a copy of it as it was is kept beside it. Faults found while
+/// loading are told together, in a few lines however many there are.
+void Report(std::string fault) {
+    if (loadRepairs != nullptr) {
+        loadRepairs->push_back(std::move(fault));
+        return;
+    }
     Log::Warning("{}", fault);
-    if (DataFolder::IsOpen() && DataFolder::Exists(FileName) && !std::exchange(isCopyKept, true)) {
-        DataFolder::KeepCopy(FileName);
+    if (DataFolder::IsOpen() && DataFolder::Exists(FileName)) {
+        DataFolder::NoteRepaired(FileName);
+        if (!std::exchange(isCopyKept, true)) {
+            DataFolder::KeepCopy(FileName);
+        }
     }
     isChanged = true;
 }
 
 /// Costs only this key: the rest of the file stays.
-void Forget(std::string_view key, std::string_view fault) {
-    Report(fault);
+void Forget(std::string_view key, std::string fault) {
+    Report(std::move(fault));
     if (const auto found = stored.find(key); found != stored.end()) {
         stored.erase(found);
     }
@@ -94,11 +106,10 @@ void ReadEntry(const std::string& key, const Json& value) {
 
 /// An entry that cannot be held is left out. Only a file that is no object at all is moved aside.
 void ReadEntries(const std::string& text) {
-    std::vector<std::string> repairs;
-    const Json document = ParseSave(text, FileName, repairs);
-    for (const std::string& repair : repairs) {
-        Report(repair);
-    }
+    // A text that was not read leaves nothing behind, and the last good copy may be read after it.
+    stored.clear();
+    loadRepairs->clear();
+    const Json document = ParseSave(text, FileName, *loadRepairs);
     if (!document.is_object()) {
         throw DataError(fmt::format("{}: expected an object, found {}", FileName, document.type_name()));
     }
@@ -109,6 +120,22 @@ void ReadEntries(const std::string& text) {
             Forget(key, error.what());
         }
     }
+}
+
+/// The nearest bound, and the repair told, for a stored number outside the bounds.
+template <class T>
+T Mend(std::string_view key, T value, Bounds bounds) {
+    const double least = std::is_integral_v<T> ? std::ceil(bounds.least) : bounds.least;
+    const double most = std::is_integral_v<T> ? std::floor(bounds.most) : bounds.most;
+    const double number = static_cast<double>(value);
+    if (number >= least && number <= most) {
+        return value;
+    }
+    const T nearest = static_cast<T>(std::clamp(number, least, most));
+    Report(fmt::format("{}: {}: {} is out of range, from {} to {}: {} is kept", FileName, key, value, bounds.least,
+                       bounds.most, nearest));
+    stored[std::string(key)].value = nearest;
+    return nearest;
 }
 
 } // namespace
@@ -144,15 +171,13 @@ float Preferences::GetFloat(std::string_view key, float fallback) {
 }
 
 int Preferences::GetInt(std::string_view key, int fallback, Bounds bounds) {
-    // TODO: mend a value outside the bounds and tell it as a repair.
-    (void)bounds;
-    return GetInt(key, fallback);
+    const int value = GetInt(key, fallback);
+    return HasKey(key) ? Mend(key, value, bounds) : value;
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback, Bounds bounds) {
-    // TODO: mend a value outside the bounds and tell it as a repair.
-    (void)bounds;
-    return GetFloat(key, fallback);
+    const float value = GetFloat(key, fallback);
+    return HasKey(key) ? Mend(key, value, bounds) : value;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
@@ -202,7 +227,21 @@ void Preferences::Load() {
     isChanged = false;
     wasFlushed = false;
     isCopyKept = false;
-    DataFolder::Read(FileName, ReadEntries);
+    std::vector<std::string> repairs;
+    loadRepairs = &repairs;
+    try {
+        DataFolder::Read(FileName, ReadEntries);
+    } catch (...) {
+        loadRepairs = nullptr;
+        throw;
+    }
+    loadRepairs = nullptr;
+    if (!repairs.empty()) {
+        DataFolder::KeepMended(FileName, repairs);
+        isCopyKept = true;
+        // At once, so that the last good copy is of the mended file.
+        DataFolder::Save(FileName, stored);
+    }
 }
 
 void Preferences::Unload() {

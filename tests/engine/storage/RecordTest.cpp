@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <clocale>
 #include <limits>
@@ -100,6 +101,68 @@ TEST(Record, AFaultNamesTheFileAndTheField) {
     }
     EXPECT_EQ(FaultOf(R"({"lines": [{"cuont": 1}]})", UnknownKeys::Refuse),
               "Basket.json: lines[0].cuont: is not a known field");
+}
+
+/// As a damaged save holds it: a note, and lines whose second one is given.
+std::string SavedBasket(std::string_view secondLine, std::string_view note) {
+    return fmt::format(R"({{"weight": 0.5, "lines": [{{"count": 1}}, {}, {{"count": 3}}], "note": {}}})", secondLine,
+                       note);
+}
+
+TEST(Record, DamageWithinASavedValueCostsOnlyThatValue) {
+    using namespace std::string_literals;
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    const struct {
+        std::string text;
+        std::optional<std::string> note;
+        int secondCount;
+        std::string repair;
+    } cases[] = {
+        {SavedBasket(R"({"count": 1e400})", R"("kept")"), "kept", 7,
+         "Basket.json: lines[1].count: 1e400 is beyond any number; it is left out"},
+        {SavedBasket(R"({"count": 2, "fruit": )" + deep + "}", R"("kept")"), "kept", 2,
+         "Basket.json: lines[1].fruit[0][0]"},
+        {SavedBasket(R"({"count": 2})", "\"ke\apt\""), std::nullopt, 2,
+         "Basket.json: note: holds the control byte 0x07; it is left out"},
+        {SavedBasket(R"({"count": 2})", "\"ke\0pt\""s), std::nullopt, 2,
+         "Basket.json: note: holds the control byte 0x00"},
+        {SavedBasket(R"({"count": 2})", R"("\ud800")"), std::nullopt, 2, "Basket.json: note: holds an escape"},
+        {SavedBasket(R"({"count": 2})", '"' + std::string(100'000, 'W') + '"'), std::nullopt, 2,
+         "Basket.json: note: holds 100000 bytes, more than any text"},
+        {SavedBasket(R"({"count": 2})", deep), std::nullopt, 2, "Basket.json: note[0]"},
+        {SavedBasket(R"({"count": 2, ")" + std::string(2000, 'k') + R"(": 1})", R"("kept")"), "kept", 2,
+         "Basket.json: lines[1]." + std::string(40, 'k') + "…: the key holds 2000 bytes"},
+        {SavedBasket("{\"count\": 2, \"fruit\": \"Pe\xe1r\"}", "\"k\xffpt\\u00e9\""), "k\uFFFDpt\u00e9", 2,
+         "Basket.json: lines[1].fruit: bytes that are not UTF-8 were replaced"},
+    };
+    for (const auto& [text, note, secondCount, repair] : cases) {
+        std::vector<std::string> repairs;
+        const Basket basket = FromSave<Basket>(text, "Basket.json", repairs);
+        EXPECT_EQ(basket.weight, 0.5f) << repair;
+        EXPECT_EQ(basket.note, note) << repair;
+        ASSERT_EQ(basket.lines.size(), 3u) << repair;
+        EXPECT_EQ(basket.lines[1].count, secondCount) << repair;
+        EXPECT_EQ(basket.lines[2].count, 3) << repair;
+        ASSERT_FALSE(repairs.empty()) << repair;
+        EXPECT_THAT(repairs[0], testing::StartsWith(repair));
+    }
+}
+
+TEST(Record, ASaveWhoseStructureIsDamagedCannotBeRead) {
+    const std::string cases[] = {"",
+                                 " \n",
+                                 "null",
+                                 "[]",
+                                 R"({"weight": 1)",
+                                 R"({"weight": 1,})",
+                                 R"({"lines": [1 2]})",
+                                 R"({"note": "cut)",
+                                 R"({"note": "a"} {})",
+                                 R"({"note": )" + std::string(1'000'000, '[')};
+    for (const std::string& text : cases) {
+        std::vector<std::string> repairs;
+        EXPECT_THROW(FromSave<Basket>(text, "Basket.json", repairs), DataError) << text.substr(0, 40);
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/storage/Content.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Json.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Storage.h"
 #include "engine/storage/TemporaryFolder.h"
@@ -165,6 +166,47 @@ TEST_F(StorageTest, AListThatIsMostlyDamagedIsToldOfInAFewLines) {
     EXPECT_THAT(warnings[6], testing::HasSubstr("Purse.json.bad"));
 }
 
+/// As the world may leave a save, behind the game's back.
+void Spoil(const std::filesystem::path& path, const std::optional<std::string>& bytes) {
+    std::filesystem::remove(path);
+    if (bytes) {
+        WriteFileAtomically(path, *bytes);
+    } else {
+        std::filesystem::create_directory(path);
+    }
+}
+
+TEST_F(StorageTest, ASaveThatCannotBeReadIsTakenFromItsLastWholeCopy) {
+    const Purse purse{5, {1, 2}, "Mur"};
+    const std::optional<std::string> damages[] = {"", R"({"coins": 5, "cats": [1,)", "null", "[]", std::nullopt};
+    BackgroundSaves::Start();
+    for (std::size_t i = 0; i < std::size(damages); ++i) {
+        const std::string name = fmt::format("Purse{}.json", i);
+        // Written by the game in the background, or by an earlier version and then read whole.
+        if (i % 2 == 0) {
+            BackgroundSaves::Write(name, ToJson(purse));
+            BackgroundSaves::Finish();
+        } else {
+            WriteFileAtomically(folder.Path() / name, ToJson(purse));
+            ASSERT_EQ(DataFolder::Load<Purse>(name), purse);
+        }
+        Spoil(folder.Path() / name, damages[i]);
+        DataFolder::TakeRepaired();
+
+        EXPECT_EQ(DataFolder::Load<Purse>(name), purse) << name;
+        EXPECT_THAT(DataFolder::TakeRepaired(), testing::ElementsAre(name));
+        EXPECT_TRUE(std::filesystem::exists(folder.Path() / (name + ".bad"))) << name;
+        EXPECT_EQ(Stored(name), ToJson(purse)) << "the copy stands in for the file";
+    }
+    EXPECT_THAT(DataFolder::List(""), testing::Each(testing::StartsWith("Purse")));
+
+    // Without a copy that is whole, the save starts anew.
+    DataFolder::Remove("Purse0.json");
+    WriteFileAtomically(folder.Path() / "Purse0.json", "{");
+    EXPECT_FALSE(DataFolder::Load<Purse>("Purse0.json"));
+    EXPECT_THAT(DataFolder::TakeRepaired(), testing::ElementsAre("Purse0.json"));
+}
+
 TEST_F(StorageTest, ASecondCopyOfTheGameIsTurnedAway) {
     const auto startAgain = [this] {
         try {
@@ -229,6 +271,49 @@ TEST_F(StorageTest, APreferenceOfAnotherTypeReadsAsTheFallbackAndCostsOnlyItself
     EXPECT_FALSE(DataFolder::Exists("Preferences.json.bad2"));
 }
 
+TEST_F(StorageTest, ABoundedPreferenceIsMendedToTheNearestBound) {
+    DataFolder::Write("Preferences.json", R"({"lives": 1000, "gold": -5, "scale": -3.5, "kept": 3, "name": "x"})");
+    Restart();
+    DataFolder::TakeRepaired();
+    EXPECT_EQ(Preferences::GetInt("lives", 5, {0, 5}), 5);
+    EXPECT_EQ(Preferences::GetInt("gold", 0, {0, 1e9}), 0);
+    EXPECT_EQ(Preferences::GetFloat("scale", 1, {0.5, 2}), 0.5f);
+    EXPECT_EQ(Preferences::GetInt("kept", 0, {0, 5}), 3);
+    EXPECT_EQ(Preferences::GetInt("name", 2, {0, 5}), 2);
+    EXPECT_EQ(Preferences::GetInt("absent", -1, {0, 5}), -1);
+    EXPECT_THAT(DataFolder::TakeRepaired(), testing::ElementsAre("Preferences.json"));
+    EXPECT_TRUE(DataFolder::Exists("Preferences.json.bad"));
+
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("lives"), 5);
+    EXPECT_EQ(Preferences::GetInt("gold"), 0);
+    EXPECT_EQ(Preferences::GetFloat("scale"), 0.5f);
+    EXPECT_FALSE(DataFolder::Exists("Preferences.json.bad2")) << "a copy is kept once";
+}
+
+TEST_F(StorageTest, ThousandsOfBadPreferencesAreToldInAFewLines) {
+    Json damaged = {{"coins", 40}};
+    for (int i = 0; i < 3000; ++i) {
+        damaged[fmt::format("key{}", i)] = Json::array({1, 2});
+    }
+    // A long list of texts that are not UTF-8.
+    std::string list = "[\"\xff\"";
+    for (int i = 0; i < 100'000; ++i) {
+        list += ",\"\xff\"";
+    }
+    DataFolder::Write("Preferences.json", R"({"list": )" + list + "]," + DumpJson(damaged).substr(1));
+    std::vector<std::string> warnings;
+    Log::SetListener([&](Log::Severity, std::string_view line) { warnings.emplace_back(line); });
+    Restart();
+    Log::SetListener({});
+
+    EXPECT_EQ(Preferences::GetInt("coins"), 40);
+    EXPECT_EQ(warnings.size(), 7u);
+    EXPECT_LT(std::ranges::max(warnings, {}, &std::string::size).size(), 200u);
+    EXPECT_THAT(DataFolder::TakeRepaired(), testing::ElementsAre("Preferences.json"));
+    EXPECT_LT(Stored("Preferences.json").size(), 100u) << "the file was mended at once";
+}
+
 TEST_F(StorageTest, AnOverridingFolderReplacesAndAddsToTheContent) {
     const std::size_t shipped = Content::List("settings", ".json").size();
     DataFolder::Write("mod/settings/CommonSettings.json", "replaced");
@@ -238,6 +323,21 @@ TEST_F(StorageTest, AnOverridingFolderReplacesAndAddsToTheContent) {
     EXPECT_EQ(Content::Read("settings/CommonSettings.json"), "replaced");
     EXPECT_EQ(Content::List("settings", ".json").size(), shipped + 1);
     EXPECT_THROW(Content::Read("settings/Absent.json"), DataError);
+}
+
+TEST_F(StorageTest, AFolderInPlaceOfAContentFileIsWarnedOfOnceAndTheShippedFileIsUsed) {
+    const std::string shipped = Content::Read("settings/CommonSettings.json");
+    std::filesystem::create_directories(DataFolder::Path("mod/settings/CommonSettings.json"));
+    Content::SetOverrideFolder(DataFolder::Path("mod"));
+    std::vector<std::string> warnings;
+    Log::SetListener([&](Log::Severity, std::string_view line) { warnings.emplace_back(line); });
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(Content::Read("settings/CommonSettings.json"), shipped);
+        EXPECT_TRUE(Content::ReadOrShipped("settings/CommonSettings.json", [](const std::string&) {}));
+    }
+    Log::SetListener({});
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0], testing::HasSubstr("mod/settings/CommonSettings.json: is no file"));
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include <fmt/core.h>
 
+#include <array>
+#include <optional>
+
 #include "data/Configurations.h"
 #include "data/progress/RateGameHistory.h"
 #include "engine/storage/Content.h"
@@ -62,16 +65,83 @@ void LiveALittle(const AbuseRound& round) {
     FridgeSystem::instance->FridgeAnimationAndRewardPanel(FridgeSystem::instance->GetFridge().GetRewards(), {});
 }
 
+/// Leaves out hidden folders, where the game keeps the last good copy of each save.
 std::vector<fs::path> JsonFilesIn(const fs::path& folder) {
     std::vector<fs::path> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.path().extension() == ".json") {
-            files.push_back(entry.path());
+    for (auto entry = fs::recursive_directory_iterator(folder); entry != fs::recursive_directory_iterator(); ++entry) {
+        if (entry->is_directory() && entry->path().filename().string().starts_with('.')) {
+            entry.disable_recursion_pending();
+        } else if (entry->path().extension() == ".json") {
+            files.push_back(entry->path());
         }
     }
     std::ranges::sort(files);
     return files;
 }
+
+/// A leaf of the document, picked at random, or the document itself when it has none.
+Json::json_pointer AnyLeaf(const Json& document, RandomSource& random) {
+    Json::json_pointer place;
+    for (const Json* node = &document; node->is_structured() && !node->empty(); node = &document.at(place)) {
+        const int index = random.Range(0, static_cast<int>(node->size()));
+        place /= node->is_array() ? std::to_string(index) : std::next(node->begin(), index).key();
+    }
+    return place;
+}
+
+/// The text with one leaf replaced by bytes that no JSON library would write.
+std::string WithLeaf(const std::string& text, RandomSource& random, std::string_view bytes) {
+    constexpr std::string_view Marker = "\\u0001here\\u0001";
+    Json document = Json::parse(text);
+    document.at(AnyLeaf(document, random)) = "\x01here\x01";
+    std::string damaged = document.dump(4);
+    return damaged.replace(damaged.find(Marker) - 1, Marker.size() + 2, bytes);
+}
+
+/// Damage that a mutation of the values does not do: to the form of the file, its bytes and its size. Empty for a
+/// folder in place of the file.
+struct Wreck {
+    std::string_view name;
+    std::optional<std::string> (*text)(const std::string& text, RandomSource& random);
+};
+
+const std::array Wrecks{
+    Wreck{"empty", [](const std::string&, RandomSource&) -> std::optional<std::string> { return ""; }},
+    Wreck{"null", [](const std::string&, RandomSource&) -> std::optional<std::string> { return "null"; }},
+    Wreck{"a list", [](const std::string&, RandomSource&) -> std::optional<std::string> { return "[]"; }},
+    Wreck{"a folder", [](const std::string&, RandomSource&) -> std::optional<std::string> { return std::nullopt; }},
+    Wreck{"a number beyond a double",
+          [](const std::string& text, RandomSource& random) -> std::optional<std::string> {
+              return WithLeaf(text, random, "1e400");
+          }},
+    Wreck{"control bytes in a text",
+          [](const std::string& text, RandomSource& random) -> std::optional<std::string> {
+              return WithLeaf(text, random, std::string("\"a\ab\0c\"", 7));
+          }},
+    Wreck{"nested 65 deep",
+          [](const std::string& text, RandomSource& random) -> std::optional<std::string> {
+              return WithLeaf(text, random, std::string(65, '[') + "1" + std::string(65, ']'));
+          }},
+    Wreck{"bytes that are not UTF-8",
+          [](const std::string& text, RandomSource& random) -> std::optional<std::string> {
+              return WithLeaf(text, random, "\"Caf\xe9 \xff\xfe\"");
+          }},
+    Wreck{"a text of 50 MB",
+          [](const std::string& text, RandomSource& random) -> std::optional<std::string> {
+              return WithLeaf(text, random, '"' + std::string(50'000'000, 'W') + '"');
+          }},
+    Wreck{"3000 bad keys",
+          [](const std::string& text, RandomSource&) -> std::optional<std::string> {
+              Json document = Json::parse(text);
+              if (!document.is_object()) {
+                  return text;
+              }
+              for (int key = 0; key < 3000; ++key) {
+                  document[fmt::format("bad{}", key)] = Json::array({Json::object({{"x", key}})});
+              }
+              return document.dump();
+          }},
+};
 
 } // namespace
 
@@ -91,10 +161,28 @@ int AbuseDamage(const AbuseRound& round) {
     const std::size_t turn = round.game.seed % (2 * rich.size());
     const fs::path& victim = turn < rich.size() ? rich[turn] : saves[random.Next() % saves.size()];
 
-    const Mutation mutation(ReadFile(victim), random);
-    WriteFileAtomically(victim, mutation.text);
+    // One round in four wrecks the file rather than spoiling its values.
+    const std::string text = ReadFile(victim);
+    int faults = 1;
+    std::string description;
+    if (random.Range(0, 4) == 0) {
+        const Wreck& wreck = Wrecks.at(random.Range(0, static_cast<int>(Wrecks.size())));
+        const std::optional<std::string> wrecked = wreck.text(text, random);
+        fs::remove(victim);
+        if (wrecked) {
+            WriteFileAtomically(victim, *wrecked);
+        } else {
+            fs::create_directory(victim);
+        }
+        description = fmt::format("# {}\n", wreck.name);
+    } else {
+        const Mutation mutation(text, random);
+        WriteFileAtomically(victim, mutation.text);
+        faults = mutation.faults;
+        description = mutation.description;
+    }
     if (round.printsScript) {
-        fmt::print("# {}\n{}", victim.filename().string(), mutation.description);
+        fmt::print("# {}\n{}", victim.filename().string(), description);
     }
 
     configured.printsScript = round.printsScript;
@@ -117,7 +205,7 @@ int AbuseDamage(const AbuseRound& round) {
     }
     monkey.PlayALevel();
     monkey.GoHome();
-    return mutation.faults;
+    return faults;
 }
 
 } // namespace purrlark
