@@ -58,7 +58,7 @@ int LocalizationManager::GetCurrentLocalizationIndex() const {
     if (!Preferences::HasKey(ChoiceKey)) {
         Preferences::SetInt(ChoiceKey, GetSystemLocalizationIndex());
     }
-    return Preferences::GetInt(ChoiceKey);
+    return Preferences::GetInt(ChoiceKey, EnglishIndex, Bounds{EnglishIndex, RussianIndex});
 }
 
 int LocalizationManager::GetSystemLocalizationIndex() const {

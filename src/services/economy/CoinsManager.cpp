@@ -32,7 +32,7 @@ void CoinsManager::Start() {
 
 void CoinsManager::LoadDataFromPlayerPrefs() {
     wasInitialized = true;
-    coinsCount = std::clamp(Preferences::GetInt(CountKey, 0, Bounds{0, MostGoldfish}), 0, MostGoldfish);
+    coinsCount = Preferences::GetInt(CountKey, 0, Bounds{0, MostGoldfish});
     OnCoinsChanged.Raise();
 }
 

@@ -65,7 +65,7 @@ void LifeController::LoadDataFromPlayerPrefs() {
         maximum = configured;
     }
     infiniteMode = Preferences::GetInt(InfiniteKey) == 1;
-    StoreCount(std::clamp(Preferences::GetInt(CountKey, maximum, Bounds{0, static_cast<double>(maximum)}), 0, maximum));
+    StoreCount(Preferences::GetInt(CountKey, maximum, Bounds{0, static_cast<double>(maximum)}));
 }
 
 void LifeController::EnsureLoaded() {

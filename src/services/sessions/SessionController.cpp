@@ -1,5 +1,7 @@
 #include "services/sessions/SessionController.h"
 
+#include <limits>
+
 #include "data/debug/DebugControlled.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -10,15 +12,18 @@
 namespace purrlark {
 namespace {
 
+/// What only ever counts up from nothing.
+constexpr Bounds Counts{0, std::numeric_limits<int>::max()};
+
 void CountActiveDay() {
     const std::string today = Clock::Now().Date().ToString();
     if (Preferences::GetString("LastActiveDate", DateTime().ToString()) == today) {
         return;
     }
     Preferences::SetString("LastActiveDate", today);
-    const auto earlierDays = static_cast<float>(std::max(0, Preferences::GetInt("ActiveDaysCount")));
+    const auto earlierDays = static_cast<float>(Preferences::GetInt("ActiveDaysCount", 0, Counts));
     Preferences::Increment("ActiveDaysCount");
-    const auto victories = static_cast<float>(Preferences::GetInt("DailyLevelVictoryCount"));
+    const auto victories = static_cast<float>(Preferences::GetInt("DailyLevelVictoryCount", 0, Counts));
     Preferences::SetFloat("UserRate",
                           (Preferences::GetFloat("UserRate") * earlierDays + victories) / (earlierDays + 1));
     Preferences::SetInt("DailyLevelVictoryCount", 0);
@@ -29,6 +34,7 @@ void CountActiveDay() {
 void SessionController::Start() {
     // Not debug output: it parts one run from the next in a log that is kept.
     Log::Info("SessionStarted");
+    Preferences::GetInt("SessionIndex", 0, Counts); // mends a damaged count before it counts on
     const int sessionIndex = Preferences::Increment("SessionIndex");
     CountActiveDay();
 
