@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Settings.h"
 #include "platform/Deployment.h"
@@ -24,6 +25,10 @@ RemoteConfig::Values ParseValues(std::string_view text) {
         }
     }
     return values;
+}
+
+std::string Spell(const RemoteConfig::Value& value) {
+    return std::visit([](const auto& each) { return fmt::format("{}", each); }, value);
 }
 
 } // namespace
@@ -53,6 +58,7 @@ Request RemoteConfig::Fetch() const {
 bool RemoteConfig::Activate(std::string_view answer) {
     try {
         active = ParseValues(answer);
+        warnedOf.clear();
         return true;
     } catch (const DataError& error) {
         Log::Warning("{}", error.what());
@@ -63,7 +69,7 @@ bool RemoteConfig::Activate(std::string_view answer) {
 std::string RemoteConfig::GetString(std::string_view key) const {
     for (const Values* values : {&active, &defaults}) {
         if (const auto found = values->find(key); found != values->end()) {
-            return std::visit([](const auto& value) { return fmt::format("{}", value); }, found->second);
+            return Spell(found->second);
         }
     }
     return {};
@@ -78,6 +84,45 @@ std::int64_t RemoteConfig::GetInteger(std::string_view key) const {
 
 bool RemoteConfig::GetBool(std::string_view key) const {
     return GetInteger(key) != 0;
+}
+
+std::string RemoteConfig::GetChecked(std::string_view key,
+                                     const std::function<void(const std::string& text)>& check) const {
+    const std::string inForce = GetString(key);
+    std::string problem;
+    try {
+        check(inForce);
+        return inForce;
+    } catch (const DataError& error) {
+        problem = error.what();
+    }
+    // Only a value that ships serves: a default such as a cost of 0 would make an offer free.
+    if (const auto found = Shipped().find(key); found != Shipped().end()) {
+        const std::string replacement = Spell(found->second);
+        try {
+            check(replacement);
+            if (warnedOf.emplace(key).second) {
+                Log::Warning("{}: {}: {}; the shipped value is used in its place",
+                             url.empty() ? SettingsPath("RemoteConfig") : url, key, problem);
+            }
+            return replacement;
+        } catch (const DataError&) {
+            // Thrown below as the fault of the value in force.
+        }
+    }
+    throw DataError(fmt::format("the remote value {} {}", key, problem));
+}
+
+const RemoteConfig::Values& RemoteConfig::Shipped() const {
+    if (!shipped) {
+        try {
+            shipped = ParseValues(ReadFile(Content::Root() / SettingsPath("RemoteConfig")));
+        } catch (const DataError& error) {
+            Log::Error("{}", error.what());
+            shipped.emplace();
+        }
+    }
+    return *shipped;
 }
 
 } // namespace purrlark
