@@ -36,7 +36,7 @@ TEST(ContentCheck, NamesTheFileAndFieldOfEachKindOfFault) {
              "settings/Other.json: all[0].icon: there is no picture",
              "settings/Other.json: all[0].titleLocId: there is no text",
              "settings/SoundSettings.json: musicClips: there is no clip",
-             "settings/DailyRewardSettings.json: dailyRewards[6].count: is negative",
+             "settings/DailyRewardSettings.json: dailyRewards[6].count: -1 is out of range",
          }) {
         EXPECT_THAT(faults, testing::Contains(testing::StartsWith(expected)));
     }

@@ -17,9 +17,19 @@ struct FridgeSettings {
     float bombBonusCountMultiplier = 1;
     float purrlarkBonusCountMultiplier = 1;
 
-    PURRLARK_RECORD(fishCountMin, fishCountMax, fishCountProbabilityFunction, bonusCountMin, bonusCountMax,
-                    bonusCountProbabilityFunction, pawBonusCountMultiplier, bombBonusCountMultiplier,
-                    purrlarkBonusCountMultiplier)
+    void Fields(Archive& archive) {
+        PURRLARK_BOUNDED(archive, fishCountMin, 1, 10'000);
+        PURRLARK_BOUNDED(archive, fishCountMax, 1, 10'000);
+        PURRLARK_BOUNDED(archive, fishCountProbabilityFunction, 0, 1);
+        PURRLARK_BOUNDED(archive, bonusCountMin, 1, 100);
+        PURRLARK_BOUNDED(archive, bonusCountMax, 1, 100);
+        PURRLARK_BOUNDED(archive, bonusCountProbabilityFunction, 0, 1);
+        PURRLARK_BOUNDED(archive, pawBonusCountMultiplier, 0, 10);
+        PURRLARK_BOUNDED(archive, bombBonusCountMultiplier, 0, 10);
+        PURRLARK_BOUNDED(archive, purrlarkBonusCountMultiplier, 0, 10);
+        archive.Require(fishCountMax >= fishCountMin, "fishCountMax", "is below fishCountMin");
+        archive.Require(bonusCountMax >= bonusCountMin, "bonusCountMax", "is below bonusCountMin");
+    }
 };
 
 } // namespace purrlark

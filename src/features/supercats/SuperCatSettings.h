@@ -25,7 +25,11 @@ struct SuperCatSetting {
     SuperCatBuyableType buyableType = SuperCatBuyableType::None;
     ConsumableItemSettings consumableItemSettings;
 
-    PURRLARK_RECORD(type, cost, nameLocId, abilityLocId, storyLocId, promptLocId, buyableType, consumableItemSettings)
+    void Fields(Archive& archive) {
+        PURRLARK_FIELDS(archive, type);
+        PURRLARK_BOUNDED(archive, cost, 100, 5000);
+        PURRLARK_FIELDS(archive, nameLocId, abilityLocId, storyLocId, promptLocId, buyableType, consumableItemSettings);
+    }
 };
 
 struct SuperCatSettingsList {
@@ -37,7 +41,8 @@ struct SuperCatSettingsList {
         return found != settings.end() ? &*found : nullptr;
     }
 
-    PURRLARK_RECORD(settings)
+    /// Every cat, and nothing else, has a setting.
+    void Fields(Archive& archive);
 };
 
 /// The ability texts spell out the three counts: change them together.
@@ -50,8 +55,14 @@ struct SuperCatSettings {
     /// Ivan's too.
     int helgaMarksCount = 3;
 
-    PURRLARK_RECORD(superCatSettingsList, emmaAbilityProbabilityCurve, williamMarksCount, mileyCountStepsForBot,
-                    helgaMarksCount)
+    void Fields(Archive& archive) {
+        PURRLARK_FIELDS(archive, superCatSettingsList);
+        // Draws above 1 never come, and values are the boosters 0 to 2.
+        PURRLARK_BOUNDED(archive, emmaAbilityProbabilityCurve, 0, 2);
+        PURRLARK_BOUNDED(archive, williamMarksCount, 1, 9);
+        PURRLARK_BOUNDED(archive, mileyCountStepsForBot, 1, 9);
+        PURRLARK_BOUNDED(archive, helgaMarksCount, 1, 9);
+    }
 };
 
 } // namespace purrlark
