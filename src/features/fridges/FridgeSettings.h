@@ -6,11 +6,11 @@ namespace purrlark {
 
 /// Each curve turns an even draw from 0 to 1 into a share of its range.
 struct FridgeSettings {
-    int fishCountMin = 0;
-    int fishCountMax = 0;
+    int fishCountMin = 40;
+    int fishCountMax = 240;
     Curve fishCountProbabilityFunction;
-    int bonusCountMin = 0;
-    int bonusCountMax = 0;
+    int bonusCountMin = 1;
+    int bonusCountMax = 3;
     Curve bonusCountProbabilityFunction;
     /// These scale only what is drawn above the minimum.
     float pawBonusCountMultiplier = 1;
@@ -27,6 +27,11 @@ struct FridgeSettings {
         PURRLARK_BOUNDED(archive, pawBonusCountMultiplier, 0, 10);
         PURRLARK_BOUNDED(archive, bombBonusCountMultiplier, 0, 10);
         PURRLARK_BOUNDED(archive, purrlarkBonusCountMultiplier, 0, 10);
+        // A range needs its curve, or every fridge holds the least.
+        archive.Require(fishCountMax == fishCountMin || !fishCountProbabilityFunction.keys.empty(),
+                        "fishCountProbabilityFunction", "needs a key");
+        archive.Require(bonusCountMax == bonusCountMin || !bonusCountProbabilityFunction.keys.empty(),
+                        "bonusCountProbabilityFunction", "needs a key");
         archive.Require(fishCountMax >= fishCountMin, "fishCountMax", "is below fishCountMin");
         archive.Require(bonusCountMax >= bonusCountMin, "bonusCountMax", "is below bonusCountMin");
     }

@@ -43,6 +43,8 @@ void LocalPromoSettings::Fields(Archive& archive) {
     PURRLARK_FIELDS(archive, MinStartDateTime, IsForcedOpen, OnlyNow);
     PURRLARK_BOUNDED(archive, NotIngameDays, 0, 365);
     PURRLARK_FIELDS(archive, ViewToBuyerType, ABTestGroup);
+    archive.Require(Weight > 0, "weight", "is missing");
+    archive.Require(ExpireMinuteTime > 0, "ExpireMinuteTime", "is missing");
 }
 
 void LocalPromoCatalog::Fields(Archive& archive) {

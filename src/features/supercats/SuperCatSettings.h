@@ -28,6 +28,7 @@ struct SuperCatSetting {
     void Fields(Archive& archive) {
         PURRLARK_FIELDS(archive, type);
         PURRLARK_BOUNDED(archive, cost, 100, 5000);
+        archive.Require(cost > 0, "cost", "is missing");
         PURRLARK_FIELDS(archive, nameLocId, abilityLocId, storyLocId, promptLocId, buyableType, consumableItemSettings);
     }
 };
@@ -41,8 +42,7 @@ struct SuperCatSettingsList {
         return found != settings.end() ? &*found : nullptr;
     }
 
-    /// Every cat, and nothing else, has a setting.
-    void Fields(Archive& archive);
+    PURRLARK_RECORD(settings)
 };
 
 /// The ability texts spell out the three counts: change them together.
@@ -55,14 +55,8 @@ struct SuperCatSettings {
     /// Ivan's too.
     int helgaMarksCount = 3;
 
-    void Fields(Archive& archive) {
-        PURRLARK_FIELDS(archive, superCatSettingsList);
-        // Draws above 1 never come, and values are the boosters 0 to 2.
-        PURRLARK_BOUNDED(archive, emmaAbilityProbabilityCurve, 0, 2);
-        PURRLARK_BOUNDED(archive, williamMarksCount, 1, 9);
-        PURRLARK_BOUNDED(archive, mileyCountStepsForBot, 1, 9);
-        PURRLARK_BOUNDED(archive, helgaMarksCount, 1, 9);
-    }
+    /// Every cat, and nothing else, has a setting.
+    void Fields(Archive& archive);
 };
 
 } // namespace purrlark

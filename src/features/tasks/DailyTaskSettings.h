@@ -40,6 +40,8 @@ struct DailyTaskSettings {
             PURRLARK_FIELDS(archive, name, type, sprite);
             PURRLARK_BOUNDED(archive, amount, 1, 200);
             PURRLARK_BOUNDED(archive, fishReward, 1, 1000);
+            archive.Require(amount > 0, "amount", "is missing");
+            archive.Require(fishReward > 0, "fishReward", "is missing");
         }
     };
 
@@ -80,7 +82,7 @@ struct DailyTaskSettings {
 
     int butterflyFishAward = 1;
     /// In percent, for each level that is started.
-    float butterflyChance = 0;
+    float butterflyChance = 100;
     /// The shortest and the longest wait, in seconds.
     Vec2 butterflySpawnDelay;
     int butterflyLvlOpen = 0;

@@ -51,7 +51,8 @@ struct TutorCatSettings {
         return FindBy(elements, index, &TutorCatElement::levelIndex);
     }
 
-    PURRLARK_RECORD(elements)
+    /// The cities' greetings come first, in order, and no level has two messages.
+    void Fields(Archive& archive);
 };
 
 } // namespace purrlark

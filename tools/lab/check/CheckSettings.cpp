@@ -118,25 +118,6 @@ void TutorialRules(const File& file, const InteractiveTutorialSettings& settings
     }
 }
 
-void TutorCatRules(const File& file, const TutorCatSettings& settings) {
-    constexpr int IntroMessage = 36;
-    constexpr int LevelsPerCity = ProgressFile::MainLevelCount / RegularCityCount;
-    file.Require(std::ssize(settings.elements) > IntroMessage, "elements", "the intro's message is missing");
-    for (int index = 0; const TutorCatElement& message : settings.elements) {
-        const std::string field = fmt::format("elements[{}]", index);
-        const int level = message.levelIndex;
-        if (index < RegularCityCount) {
-            file.Require(level == TutorCatElement::NoLevel && ToIndex(message.cityForImage) == index, field,
-                         "the cities' greetings come first, in order");
-        } else if (level != TutorCatElement::NoLevel) {
-            file.RequireLevel(level, field);
-            file.Require(level != 2 && level % LevelsPerCity != 1, field, "it would replace a city's greeting");
-            file.Require(settings.GetElementForIndex(level) == &message, field, "its level already has a message");
-        }
-        ++index;
-    }
-}
-
 void RateGameRules(const File& file, const RateGameSettings& settings) {
     for (const int level : settings.levelIndexesForShowing) {
         file.RequireLevel(level, "levelIndexesForShowing");
@@ -222,7 +203,7 @@ void CheckSettings(ContentCheck& check) {
     CheckRecord<SoundSettings>(check, "SoundSettings", SoundRules);
     CheckRecord<SuperCatSettings>(check, "SuperCatSettings");
     CheckRecord<TestingSystemSettings>(check, "TestingSystemSettings");
-    CheckRecord<TutorCatSettings>(check, "TutorCatSettings", TutorCatRules);
+    CheckRecord<TutorCatSettings>(check, "TutorCatSettings");
     CheckMaps(check);
 
     for (const std::string& path : Content::List("settings", ".json")) {
