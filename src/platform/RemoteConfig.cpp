@@ -10,15 +10,16 @@
 namespace purrlark {
 namespace {
 
-RemoteConfig::Values ParseValues(std::string_view text) {
-    const Json document = ParseJson(text, "RemoteConfig");
+/// `source` names the file or address in faults.
+RemoteConfig::Values ParseValues(std::string_view text, const std::string& source) {
+    const Json document = ParseJson(text, source);
     if (!document.is_object()) {
-        throw DataError("RemoteConfig: expected an object");
+        throw DataError(fmt::format("{}: expected an object", source));
     }
     RemoteConfig::Values values;
     for (const auto& [key, value] : document.items()) {
         if (value.is_structured()) {
-            throw DataError(fmt::format("RemoteConfig: {}: expected a text, a number, true or false", key));
+            throw DataError(fmt::format("{}: {}: expected a text, a number, true or false", source, key));
         }
         if (!value.is_null()) {
             values[key] = value.is_string() ? value.get<std::string>() : value.dump();
@@ -46,7 +47,7 @@ Request RemoteConfig::Fetch() const {
     try {
         std::string values;
         Content::ReadOrShipped(SettingsPath("RemoteConfig"), [&](const std::string& text) {
-            ParseValues(text);
+            ParseValues(text, SettingsPath("RemoteConfig"));
             values = text;
         });
         return Request::Completed(values);
@@ -57,7 +58,7 @@ Request RemoteConfig::Fetch() const {
 
 bool RemoteConfig::Activate(std::string_view answer) {
     try {
-        active = ParseValues(answer);
+        active = ParseValues(answer, Source());
         warnedOf.clear();
         return true;
     } catch (const DataError& error) {
@@ -102,8 +103,7 @@ std::string RemoteConfig::GetChecked(std::string_view key,
         try {
             check(replacement);
             if (warnedOf.emplace(key).second) {
-                Log::Warning("{}: {}: {}; the shipped value is used in its place",
-                             url.empty() ? SettingsPath("RemoteConfig") : url, key, problem);
+                Log::Warning("{}: {}: {}; the shipped value is used in its place", Source(), key, problem);
             }
             return replacement;
         } catch (const DataError&) {
@@ -113,10 +113,15 @@ std::string RemoteConfig::GetChecked(std::string_view key,
     throw DataError(fmt::format("the remote value {} {}", key, problem));
 }
 
+std::string RemoteConfig::Source() const {
+    return url.empty() ? SettingsPath("RemoteConfig") : url;
+}
+
 const RemoteConfig::Values& RemoteConfig::Shipped() const {
     if (!shipped) {
         try {
-            shipped = ParseValues(ReadFile(Content::Root() / SettingsPath("RemoteConfig")));
+            shipped =
+                ParseValues(ReadFile(Content::Root() / SettingsPath("RemoteConfig")), SettingsPath("RemoteConfig"));
         } catch (const DataError& error) {
             Log::Error("{}", error.what());
             shipped.emplace();

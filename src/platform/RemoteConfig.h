@@ -41,6 +41,8 @@ public:
     std::string GetChecked(std::string_view key, const std::function<void(const std::string& text)>& check) const;
 
 private:
+    /// The file or the address that the answer comes from.
+    std::string Source() const;
     const Values& Shipped() const;
 
     std::string url;
