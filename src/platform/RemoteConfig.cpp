@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Settings.h"
 #include "platform/Deployment.h"
@@ -9,21 +10,26 @@
 namespace purrlark {
 namespace {
 
-RemoteConfig::Values ParseValues(std::string_view text) {
-    const Json document = ParseJson(text, "RemoteConfig");
+/// `source` names the file or address in faults.
+RemoteConfig::Values ParseValues(std::string_view text, const std::string& source) {
+    const Json document = ParseJson(text, source);
     if (!document.is_object()) {
-        throw DataError("RemoteConfig: expected an object");
+        throw DataError(fmt::format("{}: expected an object", source));
     }
     RemoteConfig::Values values;
     for (const auto& [key, value] : document.items()) {
         if (value.is_structured()) {
-            throw DataError(fmt::format("RemoteConfig: {}: expected a text, a number, true or false", key));
+            throw DataError(fmt::format("{}: {}: expected a text, a number, true or false", source, key));
         }
         if (!value.is_null()) {
             values[key] = value.is_string() ? value.get<std::string>() : value.dump();
         }
     }
     return values;
+}
+
+std::string Spell(const RemoteConfig::Value& value) {
+    return std::visit([](const auto& each) { return fmt::format("{}", each); }, value);
 }
 
 } // namespace
@@ -41,7 +47,7 @@ Request RemoteConfig::Fetch() const {
     try {
         std::string values;
         Content::ReadOrShipped(SettingsPath("RemoteConfig"), [&](const std::string& text) {
-            ParseValues(text);
+            ParseValues(text, SettingsPath("RemoteConfig"));
             values = text;
         });
         return Request::Completed(values);
@@ -52,7 +58,8 @@ Request RemoteConfig::Fetch() const {
 
 bool RemoteConfig::Activate(std::string_view answer) {
     try {
-        active = ParseValues(answer);
+        active = ParseValues(answer, Source());
+        warnedOf.clear();
         return true;
     } catch (const DataError& error) {
         Log::Warning("{}", error.what());
@@ -63,7 +70,7 @@ bool RemoteConfig::Activate(std::string_view answer) {
 std::string RemoteConfig::GetString(std::string_view key) const {
     for (const Values* values : {&active, &defaults}) {
         if (const auto found = values->find(key); found != values->end()) {
-            return std::visit([](const auto& value) { return fmt::format("{}", value); }, found->second);
+            return Spell(found->second);
         }
     }
     return {};
@@ -78,6 +85,49 @@ std::int64_t RemoteConfig::GetInteger(std::string_view key) const {
 
 bool RemoteConfig::GetBool(std::string_view key) const {
     return GetInteger(key) != 0;
+}
+
+std::string RemoteConfig::GetChecked(std::string_view key,
+                                     const std::function<void(const std::string& text)>& check) const {
+    const std::string inForce = GetString(key);
+    std::string problem;
+    try {
+        check(inForce);
+        return inForce;
+    } catch (const DataError& error) {
+        problem = error.what();
+    }
+    // Only a value that ships serves: a default such as a cost of 0 would make an offer free.
+    if (const auto found = Shipped().find(key); found != Shipped().end()) {
+        const std::string replacement = Spell(found->second);
+        try {
+            check(replacement);
+            if (warnedOf.emplace(key).second) {
+                Log::Warning("{}: {}: {}; the shipped value is used in its place", Source(), key, problem);
+            }
+            return replacement;
+        } catch (const DataError&) {
+            // Thrown below as the fault of the value in force.
+        }
+    }
+    throw DataError(fmt::format("the remote value {} {}", key, problem));
+}
+
+std::string RemoteConfig::Source() const {
+    return url.empty() ? SettingsPath("RemoteConfig") : url;
+}
+
+const RemoteConfig::Values& RemoteConfig::Shipped() const {
+    if (!shipped) {
+        try {
+            shipped =
+                ParseValues(ReadFile(Content::Root() / SettingsPath("RemoteConfig")), SettingsPath("RemoteConfig"));
+        } catch (const DataError& error) {
+            Log::Error("{}", error.what());
+            shipped.emplace();
+        }
+    }
+    return *shipped;
 }
 
 } // namespace purrlark

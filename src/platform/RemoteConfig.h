@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -32,11 +35,23 @@ public:
     std::int64_t GetInteger(std::string_view key) const;
     bool GetBool(std::string_view key) const;
 
+    /// The text of `key` that `check` takes without a DataError, which says what is wrong. Where it refuses the value
+    /// in force, the shipped file's value serves in its place, warned of once for each answer. Without a shipped value
+    /// that it takes, the refusal is thrown.
+    std::string GetChecked(std::string_view key, const std::function<void(const std::string& text)>& check) const;
+
 private:
+    /// The file or the address that the answer comes from.
+    std::string Source() const;
+    const Values& Shipped() const;
+
     std::string url;
     Http::Limits limits;
     Values defaults;
     Values active;
+    /// Read once, when a value in force is first refused.
+    mutable std::optional<Values> shipped;
+    mutable std::set<std::string, std::less<>> warnedOf;
 };
 
 } // namespace purrlark

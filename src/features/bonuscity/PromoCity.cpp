@@ -43,7 +43,7 @@ void PromoCity::CalculateDateTime(DateTime firstStart) const {
 void PromoCity::GetFromRemote() {
     Duration = RemoteValues::Integer("bonusCity_duration", 1, MostDays);
     Periodicity = RemoteValues::Integer("bonusCity_periodicity", 1, MostDays);
-    ShortContentString = RemoteValues::Text("bonusCity_content");
+    ShortContentString = RemoteValues::Kit("bonusCity_content");
     CalculateContent();
     StoryLineString = RemoteValues::Text("bonusCity_storyLineString");
 

@@ -24,15 +24,27 @@ int SessionIndex() {
 } // namespace
 
 void LocalPromoSettings::Fields(Archive& archive) {
+    constexpr int MostLevel = ProgressFile::MainLevelCount;
     archive.Field("promoName", PromoName);
     archive.Field("typeOfPromo", TypeOfPromo);
     archive.Field("shortContentString", ShortContentString);
     archive.Field("commentLocId", Comment);
-    archive.Field("costForIngamePromo", CostForIngamePromo);
-    archive.Field("weight", Weight);
-    PURRLARK_FIELDS(archive, MinIngameTime, MaxIngameTime, MinSessionCount, MaxSessionCount, MinOpenedLevel,
-                    ClosedLevel, DefeatsCountForLevel, ExpireMinuteTime, MinStartDateTime, IsForcedOpen, OnlyNow,
-                    NotIngameDays, ViewToBuyerType, ABTestGroup);
+    archive.Field("costForIngamePromo", CostForIngamePromo, Bounds{0, PromoExtensions::MostOfOneReward});
+    archive.Field("weight", Weight, Bounds{1, 1000});
+    PURRLARK_BOUNDED(archive, MinIngameTime, 0, Unlimited);
+    PURRLARK_BOUNDED(archive, MaxIngameTime, 0, Unlimited);
+    PURRLARK_BOUNDED(archive, MinSessionCount, 0, Unlimited);
+    PURRLARK_BOUNDED(archive, MaxSessionCount, 0, Unlimited);
+    PURRLARK_BOUNDED(archive, MinOpenedLevel, 1, MostLevel);
+    PURRLARK_BOUNDED(archive, ClosedLevel, 2, Unlimited);
+    PURRLARK_BOUNDED(archive, DefeatsCountForLevel, 0, 100);
+    // Up to a year.
+    PURRLARK_BOUNDED(archive, ExpireMinuteTime, 1, 525'600);
+    PURRLARK_FIELDS(archive, MinStartDateTime, IsForcedOpen, OnlyNow);
+    PURRLARK_BOUNDED(archive, NotIngameDays, 0, 365);
+    PURRLARK_FIELDS(archive, ViewToBuyerType, ABTestGroup);
+    archive.Require(Weight > 0, "weight", "is missing");
+    archive.Require(ExpireMinuteTime > 0, "ExpireMinuteTime", "is missing");
 }
 
 void LocalPromoCatalog::Fields(Archive& archive) {
@@ -43,8 +55,15 @@ void LocalPromoCatalog::Fields(Archive& archive) {
         const LocalPromoSettings& offer = localPromoSettings[i];
         const std::string field = fmt::format("localPromoSettings[{}]", i);
         archive.Require(names.insert(offer.PromoName).second, field + ".promoName", "is that of another offer");
-        archive.Require(offer.Weight > 0 && weights.insert(offer.Weight).second, field + ".weight",
-                        "needs to be positive and not that of another offer");
+        archive.Require(weights.insert(offer.Weight).second, field + ".weight", "is that of another offer");
+        LocalPromoSettings complete = offer;
+        bool isComplete = false;
+        try {
+            isComplete = complete.AllFieldsIsNotEmpty();
+        } catch (const DataError& error) {
+            archive.Fail(field + ".shortContentString", error.what());
+        }
+        archive.Require(isComplete, field, "needs a name, a comment, a type, a kit and a cost");
     }
 }
 

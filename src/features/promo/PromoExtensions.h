@@ -11,7 +11,7 @@ namespace purrlark {
 /// bombs, Purrlark boosters and paws; fr for a fridge; il and rl for infinite and restored lives; and sc for one card
 /// of the super cat with that number.
 struct PromoExtensions {
-    static constexpr int MostOfOneReward = 100'000;
+    static constexpr int MostOfOneReward = DailyReward::MostCount;
     static constexpr int ExampleImageCount = 20;
     static constexpr int NoExampleImage = -1;
 

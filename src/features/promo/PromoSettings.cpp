@@ -30,11 +30,12 @@ void PromoSettings::ReadValues() {
     PromoName = RemoteValues::Text("current_promo_name");
     StartDateTime = RemoteValues::Date("current_promo_start_dateTime");
     ExpireDateTime = RemoteValues::Date("current_promo_expire_dateTime");
-    ShortContentString = RemoteValues::Text("promo_kit_content");
+    ShortContentString = RemoteValues::Kit("promo_kit_content");
     CalculateContent();
     Comment = RemoteValues::Text("current_promo_comment");
     CostForIngamePromo = RemoteValues::Integer("current_inGamePromo_cost", 0, PromoExtensions::MostOfOneReward);
-    Weight = RemoteValues::Integer("current_promo_weight");
+    // By default below every local offer's.
+    Weight = RemoteValues::Integer("current_promo_weight", -1, 1000);
     IsDebug = RemoteValues::Flag("current_promo_is_debug");
 }
 

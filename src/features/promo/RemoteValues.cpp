@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/ParseNumber.h"
 #include "engine/storage/DataError.h"
+#include "features/promo/PromoExtensions.h"
 #include "platform/Platform.h"
 
 namespace purrlark {
@@ -16,20 +18,31 @@ bool RemoteValues::Flag(std::string_view key) {
 }
 
 DateTime RemoteValues::Date(std::string_view key) {
-    const auto date = DateTime::Parse(Text(key));
-    if (!date) {
-        throw DataError(fmt::format("the remote value {} is not a date", key));
-    }
-    return *date;
+    const auto read = [](const std::string& text) {
+        const auto date = DateTime::Parse(text);
+        if (!date) {
+            throw DataError("is not a date");
+        }
+        return *date;
+    };
+    return read(Platform::Current().remoteConfig.GetChecked(key, read));
 }
 
 int RemoteValues::Integer(std::string_view key, int least, int most) {
-    const std::int64_t value = Platform::Current().remoteConfig.GetInteger(key);
-    // A text that is no number reads as zero, which would make an offer free.
-    if (std::to_string(value) != Text(key) || value < least || value > most) {
-        throw DataError(fmt::format("the remote value {} must be a whole number from {} to {}", key, least, most));
-    }
-    return static_cast<int>(value);
+    const auto read = [least, most](const std::string& text) {
+        // A text that is no number would read as zero, which would make an offer free.
+        const auto number = ParseNumber<int>(text);
+        if (!number || *number < least || *number > most) {
+            throw DataError(fmt::format("must be a whole number from {} to {}", least, most));
+        }
+        return *number;
+    };
+    return read(Platform::Current().remoteConfig.GetChecked(key, read));
+}
+
+std::string RemoteValues::Kit(std::string_view key) {
+    return Platform::Current().remoteConfig.GetChecked(
+        key, [](const std::string& text) { PromoExtensions::GetContentFromShortDescription(text); });
 }
 
 } // namespace purrlark

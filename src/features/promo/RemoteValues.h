@@ -8,13 +8,15 @@
 
 namespace purrlark {
 
-/// Checked reads of the remote configuration. Each throws a DataError that names the key of an unusable value.
+/// Checked reads of the remote configuration. An unusable value gives way to the shipped one, with a warning; where
+/// that is unusable too, each throws a DataError that names the key.
 struct RemoteValues {
     static std::string Text(std::string_view key);
     static bool Flag(std::string_view key);
     static DateTime Date(std::string_view key);
-    static int Integer(std::string_view key, int least = std::numeric_limits<int>::min(),
-                       int most = std::numeric_limits<int>::max());
+    static int Integer(std::string_view key, int least, int most);
+    /// A kit of rewards, as PromoExtensions reads it.
+    static std::string Kit(std::string_view key);
 };
 
 } // namespace purrlark

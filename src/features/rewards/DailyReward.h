@@ -15,8 +15,8 @@ enum class VisualRewardType { None, GoldFish, Bomb, Purrlark, Paw, SuperCatCard,
 
 /// Any reward in the game: a day's, a task's, a fridge's, an offer's.
 struct DailyReward {
-    /// The most of anything that one reward gives.
-    static constexpr int MostCount = 99'999;
+    /// Of any one kind in one reward, as much as a counter on screen shows whole.
+    static constexpr int MostCount = 100'000;
 
     RewardType rewardType = RewardType::None;
     BonusRewardType bonusType = BonusRewardType::None;
@@ -35,9 +35,16 @@ struct DailyReward {
     /// None for a fridge and for several kinds of booster at once.
     VisualRewardType GetVisualType() const;
 
+    /// Fridges and lives ignore their count.
+    bool IsCounted() const {
+        return rewardType == RewardType::Goldfish || rewardType == RewardType::Bonus ||
+               rewardType == RewardType::SuperCatCard;
+    }
+
     void Fields(Archive& archive) {
         PURRLARK_FIELDS(archive, rewardType, bonusType, superCatType);
         PURRLARK_BOUNDED(archive, count, 0, MostCount);
+        archive.Require(count > 0 || !IsCounted(), "count", "must be positive for goldfish, boosters and cards");
     }
 };
 

@@ -25,7 +25,8 @@ void DailyRewardSettings::Fields(Archive& archive) {
         const DailyReward& reward = dailyRewards[day];
         archive.Require(reward.rewardType != RewardType::SuperCatCard, fmt::format("dailyRewards[{}].rewardType", day),
                         "may not be a super-cat card");
-        archive.Require(reward.count >= 0, fmt::format("dailyRewards[{}].count", day), "is negative");
+        archive.Require(reward.rewardType != RewardType::None, fmt::format("dailyRewards[{}].rewardType", day),
+                        "is missing");
     }
 }
 

@@ -25,7 +25,12 @@ struct SuperCatSetting {
     SuperCatBuyableType buyableType = SuperCatBuyableType::None;
     ConsumableItemSettings consumableItemSettings;
 
-    PURRLARK_RECORD(type, cost, nameLocId, abilityLocId, storyLocId, promptLocId, buyableType, consumableItemSettings)
+    void Fields(Archive& archive) {
+        PURRLARK_FIELDS(archive, type);
+        PURRLARK_BOUNDED(archive, cost, 100, 5000);
+        archive.Require(cost > 0, "cost", "is missing");
+        PURRLARK_FIELDS(archive, nameLocId, abilityLocId, storyLocId, promptLocId, buyableType, consumableItemSettings);
+    }
 };
 
 struct SuperCatSettingsList {
@@ -50,8 +55,8 @@ struct SuperCatSettings {
     /// Ivan's too.
     int helgaMarksCount = 3;
 
-    PURRLARK_RECORD(superCatSettingsList, emmaAbilityProbabilityCurve, williamMarksCount, mileyCountStepsForBot,
-                    helgaMarksCount)
+    /// Every cat, and nothing else, has a setting.
+    void Fields(Archive& archive);
 };
 
 } // namespace purrlark

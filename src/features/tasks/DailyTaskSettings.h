@@ -36,15 +36,24 @@ struct DailyTaskSettings {
         int amount = 0;
         int fishReward = 0;
 
-        PURRLARK_RECORD(name, type, sprite, amount, fishReward)
+        void Fields(Archive& archive) {
+            PURRLARK_FIELDS(archive, name, type, sprite);
+            PURRLARK_BOUNDED(archive, amount, 1, 200);
+            PURRLARK_BOUNDED(archive, fishReward, 1, 1000);
+            archive.Require(amount > 0, "amount", "is missing");
+            archive.Require(fishReward > 0, "fishReward", "is missing");
+        }
     };
+
+    /// The map has a cat for each of these to place.
+    static constexpr int MostPlacedCats = 8;
 
     /// The templates are not in the file: the scene sets them. A cat's id is its index.
     std::vector<Template> catsPrefabs;
     std::vector<Template> hiddenObjectsPrefabs;
     Template butterflyPathPrefab;
 
-    /// Cats placed on the map, besides those that live there.
+    /// Cats placed on the map, besides those that live there. The cat-tap task asks for no more than these.
     int catsAmount = 0;
     int catTapAimCount = 5;
     int catTapFishAward = 1;
@@ -73,7 +82,7 @@ struct DailyTaskSettings {
 
     int butterflyFishAward = 1;
     /// In percent, for each level that is started.
-    float butterflyChance = 0;
+    float butterflyChance = 100;
     /// The shortest and the longest wait, in seconds.
     Vec2 butterflySpawnDelay;
     int butterflyLvlOpen = 0;
@@ -83,12 +92,7 @@ struct DailyTaskSettings {
 
     std::vector<DailyReward> bigPrizes;
 
-    PURRLARK_RECORD(catsAmount, catTapAimCount, catTapFishAward, catTapLvlOpen, starCollectAimCount,
-                    starCollectFishAward, starCollectLvlOpen, firstAttemptFishAward, firstAttemptLvlOpen,
-                    marksCollectAimCount, marksType, dailyMarksSprites, marksCollectFishAward, marksCollectLvlOpen,
-                    feedCatsAimCount, feedCatsFishAward, feedCatsLvlOpen, extraMarksCollect, extraMarksCollectLvlOpen,
-                    butterflyFishAward, butterflyChance, butterflySpawnDelay, butterflyLvlOpen, findObjectFishAward,
-                    findObjectLvlOpen, bigPrizes)
+    void Fields(Archive& archive);
 };
 
 } // namespace purrlark

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/progress/ProgressFile.h"
 #include "data/types/City.h"
 #include "data/utilities/ListExtensions.h"
 #include "engine/render/SpriteField.h"
@@ -33,11 +34,11 @@ struct TutorCatElement {
     bool HasGift() const { return reward.rewardType != RewardType::None; }
 
     void Fields(Archive& archive) {
-        PURRLARK_FIELDS(archive, name, cityForImage, textLocalizationIds, additionPrefab, reward, levelIndex,
-                        isPurrlarkImage, titleLocalizationId);
-        if (textLocalizationIds.empty()) {
-            archive.Fail("textLocalizationIds", "a message needs at least one page");
-        }
+        PURRLARK_FIELDS(archive, name, cityForImage, textLocalizationIds, additionPrefab, reward);
+        PURRLARK_BOUNDED(archive, levelIndex, NoLevel,
+                         ProgressFile::FirstBonusLevel + ProgressFile::BonusLevelCount - 1);
+        PURRLARK_FIELDS(archive, isPurrlarkImage, titleLocalizationId);
+        archive.Require(!textLocalizationIds.empty(), "textLocalizationIds", "a message needs at least one page");
     }
 };
 
@@ -50,7 +51,8 @@ struct TutorCatSettings {
         return FindBy(elements, index, &TutorCatElement::levelIndex);
     }
 
-    PURRLARK_RECORD(elements)
+    /// The cities' greetings come first, in order, and no level has two messages.
+    void Fields(Archive& archive);
 };
 
 } // namespace purrlark

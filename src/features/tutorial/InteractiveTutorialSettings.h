@@ -41,9 +41,7 @@ struct InteractiveTutorialSequenceStep {
     /// In seconds of real time.
     float delayBeforeStart = 0;
 
-    PURRLARK_RECORD(maskElementId, stepCompletitionEvent, invertMaskType, TutorialUiBlockType, BlockMarksType,
-                    HandEffectMode, scaleBias, TextType, textLocId, TutorTextPositionType, fullCatTutorIndex,
-                    delayBeforeStart)
+    void Fields(Archive& archive);
 };
 
 struct InteractiveTutorialSequence {
@@ -58,10 +56,13 @@ struct InteractiveTutorialSequence {
     std::vector<ExtraLevelInitActionType> extraActionsOnLevel;
     std::vector<InteractiveTutorialSequenceStep> sequenceSteps;
 
-    PURRLARK_RECORD(name, enabled, onlyOnce, levelIndexOpened, startEvent, extraActionsOnLevel, sequenceSteps)
+    void Fields(Archive& archive);
 };
 
 struct InteractiveTutorialSettings {
+    /// The shipped levels name sequences up to this one.
+    static constexpr int LastNamedByLevels = 31;
+
     /// By InvertMaskType.
     std::vector<Sprite> invertMaskSprites;
     /// Level files and saves name them by position: add new ones at the end.
@@ -69,7 +70,7 @@ struct InteractiveTutorialSettings {
     /// For testing: every sequence may run again.
     bool ignoreOneTime = false;
 
-    PURRLARK_RECORD(invertMaskSprites, sequences, ignoreOneTime)
+    void Fields(Archive& archive);
 };
 
 } // namespace purrlark

@@ -100,6 +100,7 @@ void BuildButterflyPath(Object& root) {
 } // namespace
 
 DailyTaskSettings MakeDailyTaskSettings() {
+    static_assert(DailyTaskSettings::MostPlacedCats == FirstResidentCat);
     auto settings = LoadSettings<DailyTaskSettings>("DailyTaskSettings");
     for (int id = 0; id < FirstResidentCat; ++id) {
         settings.catsPrefabs.push_back(MapCatTemplate(id));

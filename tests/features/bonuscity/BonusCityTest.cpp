@@ -145,17 +145,39 @@ TEST_F(BonusCityTest, AWindowThatEndsOnScreenOrWhileClosedIsWipedAndOpensNothing
     EXPECT_EQ(SerializeManager::GetLastOpenedIndex(), 14);
 }
 
-TEST_F(BonusCityTest, UnusableValuesPlanNothingAndUnusableStoredDatesCountAsMissing) {
-    UseCalendar({{"bonusCity_start_dateTime", "soon"}});
-    OpenMapAt(4);
-    for (const Json& fault : std::vector<Json>{{{"bonusCity_duration", 0}},
-                                               {{"bonusCity_periodicity", -3}},
-                                               {{"bonusCity_duration", (1LL << 32) + 7}},
-                                               {{"bonusCity_content", "gf-1"}}}) {
-        UseCalendar(fault);
+TEST_F(BonusCityTest, AnUnusableValueGivesWayToTheShippedOneAndUnusableStoredDatesCountAsMissing) {
+    OpenMapAt(14);
+    // The shipped calendar lasts 7 days from 7 January 2000; this one comes every 30 days from 8 March 2030.
+    struct Fault {
+        Json change;
+        std::string key;
+        std::string start;
+        std::string end;
+        bool isOpen = true;
+    };
+    for (const auto& [change, key, start, end, isOpen] : std::vector<Fault>{
+             {{{"bonusCity_duration", 0}}, "bonusCity_duration", "03/08/2030", "03/15/2030"},
+             {{{"bonusCity_duration", (1LL << 32) + 7}}, "bonusCity_duration", "03/08/2030", "03/15/2030"},
+             {{{"bonusCity_duration", "7"}}, "", "03/08/2030", "03/15/2030"},
+             {{{"bonusCity_periodicity", -3}}, "bonusCity_periodicity", "03/08/2030", "03/15/2030"},
+             {{{"bonusCity_content", "gf-1"}}, "bonusCity_content", "03/08/2030", "03/15/2030"},
+             {{{"bonusCity_start_dateTime", "soon"}}, "bonusCity_start_dateTime", "03/30/2030", "04/06/2030", false},
+         }) {
+        Preferences::DeleteKey("bonusCityStartDateTime");
+        Preferences::DeleteKey("bonusCityExpireDate");
+        UseCalendar(change);
+        std::vector<std::string> warnings;
+        Log::SetListener([&](Log::Severity, std::string_view line) { warnings.emplace_back(line); });
         ReturnAfter({});
-        EXPECT_FALSE(IsOffered()) << fault;
-        EXPECT_EQ(PlannedStart(), "") << fault;
+        Run("minimise\nrestore\nwait 1");
+        Log::SetListener({});
+        EXPECT_EQ(IsOffered(), isOpen) << change;
+        EXPECT_EQ(PlannedStart(), start) << change;
+        EXPECT_EQ(Preferences::GetString("bonusCityExpireDate").substr(0, 10), end) << change;
+        const auto told = std::ranges::count_if(warnings, [&](const std::string& line) {
+            return line.starts_with("settings/RemoteConfig.json: " + key + ": ") && line.ends_with("in its place");
+        });
+        EXPECT_EQ(told, key.empty() ? 0 : 1) << change;
     }
 
     UseCalendar();

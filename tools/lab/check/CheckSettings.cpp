@@ -69,34 +69,12 @@ void CheckRecord(ContentCheck& check, std::string_view name, void (*rules)(const
     }
 }
 
-void OfferRules(const File& file, const LocalPromoCatalog& catalog) {
-    for (LocalPromoSettings offer : catalog.localPromoSettings) {
-        file.Require(offer.AllFieldsIsNotEmpty(), offer.PromoName, "needs a name, a comment, a type, a kit and a cost");
-    }
-}
-
 void DailyTaskRules(const File& file, const DailyTaskSettings& tasks) {
-    file.Require(tasks.catsAmount >= 0 && tasks.catsAmount <= FirstResidentCat, "catsAmount",
-                 "there are not that many cats");
     for (const City city : EnumValues<City>()) {
         const CityLayout layout = CityLayout::Load(city);
         file.Require(tasks.catsAmount < std::ssize(layout.spawnPoints), "catsAmount",
                      fmt::format("leaves no point for the hidden object in {}", EnumName(city)));
-        file.Require(tasks.catTapAimCount <= tasks.catsAmount + std::ssize(layout.cats), "catTapAimCount",
-                     fmt::format("there are not that many cats in {}", EnumName(city)));
     }
-    const std::vector<SimpleMarkType> foods = MarksCollectDailyTask::Foods(tasks.marksType);
-    file.Require(!foods.empty(), "marksType", "needs a food");
-    for (const SimpleMarkType food : foods) {
-        const auto& sprites = tasks.dailyMarksSprites;
-        file.Require(HasIndex(sprites, ToIndex(food)) && !sprites[ToIndex(food)].Name().empty(), "dailyMarksSprites",
-                     fmt::format("{} has no picture", EnumName(food)));
-    }
-    file.Require(!tasks.extraMarksCollect.empty(), "extraMarksCollect", "needs a variant");
-    file.Require(!tasks.bigPrizes.empty(), "bigPrizes", "needs a prize");
-    file.Require(std::ranges::none_of(tasks.bigPrizes,
-                                      [](const DailyReward& prize) { return prize.rewardType == RewardType::None; }),
-                 "bigPrizes", "every prize needs a rewardType");
 }
 
 void DeploymentRules(const File& file, const Deployment& deployment) {
@@ -114,54 +92,14 @@ void HintRules(const File& file, const LoadingSceneHintsSettings& settings) {
     }
 }
 
-/// No move holds a Purrlark piece, and no control carries a GlobalEventSender for any of the others.
-bool IsNeverRaised(GlobalEventType event) {
-    using enum GlobalEventType;
-    constexpr std::array Silent{PreComboWithPLFound, PreComboWithCake,       ChoosenUIElementClicked,
-                                CatAbilityIsReady,   ChoosenObjectSetActive, ChoosenSuperCatFirstUsing,
-                                BombCollected};
-    return std::ranges::count(Silent, event) > 0;
-}
-
 void TutorialRules(const File& file, const InteractiveTutorialSettings& settings) {
     const auto messageCount = std::ssize(LoadSettings<TutorCatSettings>("TutorCatSettings").elements);
-    file.Require(settings.invertMaskSprites.size() == EnumValues<InvertMaskType>().size(), "invertMaskSprites",
-                 "needs one for each type of mask");
     for (const InteractiveTutorialSequence& sequence : settings.sequences) {
         const std::string field = fmt::format("sequences[{}]", sequence.name);
-        const auto does = [&](ExtraLevelInitActionType action) {
-            return std::ranges::count(sequence.extraActionsOnLevel, action) > 0;
-        };
-        file.Require(
-            !does(ExtraLevelInitActionType::InfiniteStepsMode) || does(ExtraLevelInitActionType::FiveStepsAfterVictory),
-            field, "unlimited moves need FiveStepsAfterVictory");
-        file.Require(!IsNeverRaised(sequence.startEvent), field, "its start event never comes");
         for (const InteractiveTutorialSequenceStep& step : sequence.sequenceSteps) {
-            const GlobalEventType event = step.stepCompletitionEvent;
-            file.Require(event != GlobalEventType::None && !IsNeverRaised(event), field,
-                         fmt::format("a step waits for {}, which never comes", EnumName(event)));
-            file.Require(step.fullCatTutorIndex >= 0 && step.fullCatTutorIndex < messageCount, field,
+            file.Require(step.fullCatTutorIndex < messageCount, field,
                          fmt::format("there is no tutor cat's message {}", step.fullCatTutorIndex));
         }
-    }
-}
-
-void TutorCatRules(const File& file, const TutorCatSettings& settings) {
-    constexpr int IntroMessage = 36;
-    constexpr int LevelsPerCity = ProgressFile::MainLevelCount / RegularCityCount;
-    file.Require(std::ssize(settings.elements) > IntroMessage, "elements", "the intro's message is missing");
-    for (int index = 0; const TutorCatElement& message : settings.elements) {
-        const std::string field = fmt::format("elements[{}]", index);
-        const int level = message.levelIndex;
-        if (index < RegularCityCount) {
-            file.Require(level == TutorCatElement::NoLevel && ToIndex(message.cityForImage) == index, field,
-                         "the cities' greetings come first, in order");
-        } else if (level != TutorCatElement::NoLevel) {
-            file.RequireLevel(level, field);
-            file.Require(level != 2 && level % LevelsPerCity != 1, field, "it would replace a city's greeting");
-            file.Require(settings.GetElementForIndex(level) == &message, field, "its level already has a message");
-        }
-        ++index;
     }
 }
 
@@ -187,18 +125,6 @@ void SoundRules(const File& file, const SoundSettings& settings) {
     for (const std::string& clip : settings.musicClips) {
         file.RequireClip(clip, "musicClips");
     }
-}
-
-void SuperCatRules(const File& file, const SuperCatSettings& settings) {
-    for (const SuperCatType cat : EnumValues<SuperCatType>()) {
-        const SuperCatSetting* setting = settings.superCatSettingsList[cat];
-        file.Require(cat == SuperCatType::None ? setting == nullptr : setting != nullptr && setting->cost > 0,
-                     fmt::format("superCatSettingsList.{}", EnumName(cat)),
-                     "every cat, and nothing else, needs a cost");
-    }
-    const auto isBooster = [](const Curve::Key& key) { return key.value >= 0 && key.value <= 2; };
-    file.Require(std::ranges::all_of(settings.emmaAbilityProbabilityCurve.keys, isBooster),
-                 "emmaAbilityProbabilityCurve", "must stay between 0 and 2");
 }
 
 /// The files also hold what only the map's picture is drawn from, so spare keys are no fault here.
@@ -254,15 +180,15 @@ void CheckSettings(ContentCheck& check) {
     CheckRecord<InteractiveTutorialSettings>(check, "InteractiveTutorialSettings", TutorialRules);
     CheckRecord<LevelMechanicsShowingSettings>(check, "LevelMechanicsShowingSettings");
     CheckRecord<LoadingSceneHintsSettings>(check, "LoadingSceneHintsSettings", HintRules);
-    CheckRecord<LocalPromoCatalog>(check, "LocalPromoSettings", OfferRules);
+    CheckRecord<LocalPromoCatalog>(check, "LocalPromoSettings");
     CheckRecord<MarkEffectsSettings>(check, "MarkEffectsSettings");
     CheckRecord<ModeLevelContentSettings>(check, "ModeLevelContentSettings");
     CheckRecord<RateGameSettings>(check, "RateGameSettings", RateGameRules);
     CheckRecord<ShopSettings>(check, "ShopSettings");
     CheckRecord<SoundSettings>(check, "SoundSettings", SoundRules);
-    CheckRecord<SuperCatSettings>(check, "SuperCatSettings", SuperCatRules);
+    CheckRecord<SuperCatSettings>(check, "SuperCatSettings");
     CheckRecord<TestingSystemSettings>(check, "TestingSystemSettings");
-    CheckRecord<TutorCatSettings>(check, "TutorCatSettings", TutorCatRules);
+    CheckRecord<TutorCatSettings>(check, "TutorCatSettings");
     CheckMaps(check);
 
     for (const std::string& path : Content::List("settings", ".json")) {
