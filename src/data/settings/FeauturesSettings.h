@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/progress/ProgressFile.h"
 #include "engine/storage/Record.h"
 
 namespace purrlark {
@@ -13,8 +14,16 @@ struct FeauturesSettings {
     int levelIdSuperCatsOpened = 0;
     int levelIdFirstAttemptDailyTaskOpened = 0;
 
-    PURRLARK_RECORD(levelIdPawOpened, levelIdBombOpened, levelIdClewOpened, levelIdFridgesOpened,
-                    levelIdSuperCatsOpened, levelIdFirstAttemptDailyTaskOpened)
+    void Fields(Archive& archive) {
+        // Beyond the last main level, a feature would never open.
+        constexpr int Last = ProgressFile::MainLevelCount;
+        PURRLARK_BOUNDED(archive, levelIdPawOpened, 0, Last);
+        PURRLARK_BOUNDED(archive, levelIdBombOpened, 0, Last);
+        PURRLARK_BOUNDED(archive, levelIdClewOpened, 0, Last);
+        PURRLARK_BOUNDED(archive, levelIdFridgesOpened, 0, Last);
+        PURRLARK_BOUNDED(archive, levelIdSuperCatsOpened, 0, Last);
+        PURRLARK_BOUNDED(archive, levelIdFirstAttemptDailyTaskOpened, 0, Last);
+    }
 };
 
 } // namespace purrlark

@@ -34,7 +34,14 @@ struct OrderPair {
         return taken;
     }
 
-    PURRLARK_RECORD(Type, Count, Length, isBoss, isInvert, isBusinessCat)
+    void Fields(Archive& archive) {
+        archive.Field("Type", Type);
+        // Far above any order of ours, and far below where the bar's sums would overflow.
+        PURRLARK_BOUNDED(archive, Count, 1, 9999);
+        // No order has more lines than there are foods. Only a first line's counts, and 0 spans one, as 1 does.
+        PURRLARK_BOUNDED(archive, Length, 0, SimpleMarkTypeCount);
+        PURRLARK_FIELDS(archive, isBoss, isInvert, isBusinessCat);
+    }
 };
 
 } // namespace purrlark
