@@ -50,8 +50,8 @@ struct TestingSystemSettings {
 
     void Fields(Archive& archive) {
         PURRLARK_BOUNDED(archive, defaultSteps, 1, 999);
-        PURRLARK_BOUNDED(archive, firstStarMultiplier, 0, 1);
-        PURRLARK_BOUNDED(archive, secondStarMultiplier, 0, 1);
+        PURRLARK_BOUNDED(archive, firstStarMultiplier, 0.01, 1);
+        PURRLARK_BOUNDED(archive, secondStarMultiplier, 0.01, 1);
         PURRLARK_BOUNDED(archive, highestScorePercentage, 0.01, 1);
         PURRLARK_BOUNDED(archive, stepsPerExtraInFinalMode, 1, 100);
         PURRLARK_BOUNDED(archive, DefaultSimpleMarkCost, 1, 1000);

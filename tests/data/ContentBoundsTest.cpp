@@ -110,6 +110,8 @@ struct Fault {
 const Fault Faults[] = {
     {"MarkEffectsSettings", R"({"settings": [{"type": "Portal", "startPoolCount": 1e9}]})",
      "settings[0].startPoolCount", Read<MarkEffectsSettings>},
+    {"MarkEffectsSettings", R"({})", "settings", Read<MarkEffectsSettings>},
+    {"ModeLevelContentSettings", R"({"settings": [{"type": "Classic"}]})", "settings", Read<ModeLevelContentSettings>},
     {"LoadingSceneHintsSettings", R"({"minimumLoadingTimeInSeconds": 3600})", "minimumLoadingTimeInSeconds",
      Read<LoadingSceneHintsSettings>},
     {"LoadingSceneHintsSettings", R"({"hints": [{"concreteLevelId": 500}]})", "hints[0].concreteLevelId",

@@ -50,6 +50,7 @@ struct LoadingSceneHintsSettings {
         // The player waits at least this long at every loading screen.
         PURRLARK_BOUNDED(archive, minimumLoadingTimeInSeconds, 0, 10);
         archive.Field("hints", hints);
+        archive.Require(!hints.empty(), "hints", "the loading screen's card would be empty");
     }
 };
 

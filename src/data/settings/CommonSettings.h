@@ -77,7 +77,7 @@ struct CommonSettings {
         PURRLARK_BOUNDED(archive, NumberOfTryBeforeRegenerate, 1, 1000);
         PURRLARK_BOUNDED(archive, DefaultTimeScale, 0.1, 10);
         PURRLARK_BOUNDED(archive, FinalModeTimeScale, 0.1, 10);
-        PURRLARK_BOUNDED(archive, GoldFishPresentOnAllStars, 0, 1000);
+        PURRLARK_BOUNDED(archive, GoldFishPresentOnAllStars, 1, 1000);
         PURRLARK_BOUNDED(archive, scorePointsPerStep, 0, 1000);
         PURRLARK_BOUNDED(archive, stepsWithoutFoodToSadCat, 1, 100);
         PURRLARK_BOUNDED(archive, stepsPerExtraInFinalMode, 1, 100);
@@ -126,7 +126,7 @@ struct CommonSettings {
         PURRLARK_BOUNDED(archive, swipeDeadZone, 0.01, 5);
         PURRLARK_BOUNDED(archive, finalModeTapCount, 1, 100);
         PURRLARK_BOUNDED(archive, DefaultSimpleMarkCost, 1, 1000);
-        PURRLARK_BOUNDED(archive, DefaultExtraSimpleMarkCost, 0, 1000);
+        PURRLARK_BOUNDED(archive, DefaultExtraSimpleMarkCost, 1, 1000);
         PURRLARK_BOUNDED(archive, DefaultNumSteps, 1, 99);
         PURRLARK_BOUNDED(archive, flyingRewardAwaitTimeBeforeFly, 0, 10);
         PURRLARK_BOUNDED(archive, flyingRewardPositionDeviation, 0, 10);

@@ -7,12 +7,12 @@ namespace purrlark {
 
 /// A feature is open once the last opened level has reached its number.
 struct FeauturesSettings {
-    int levelIdPawOpened = 0;
-    int levelIdBombOpened = 0;
-    int levelIdClewOpened = 0;
-    int levelIdFridgesOpened = 0;
-    int levelIdSuperCatsOpened = 0;
-    int levelIdFirstAttemptDailyTaskOpened = 0;
+    int levelIdPawOpened = 5;
+    int levelIdBombOpened = 9;
+    int levelIdClewOpened = 12;
+    int levelIdFridgesOpened = 10;
+    int levelIdSuperCatsOpened = 3;
+    int levelIdFirstAttemptDailyTaskOpened = 14;
 
     void Fields(Archive& archive) {
         // Beyond the last main level, a feature would never open.

@@ -30,7 +30,10 @@ struct MarkEffectsSettings {
     std::vector<MarkEffectSetting> settings;
     Template clewPrefab;
 
-    PURRLARK_RECORD(expandableEffectPools, settings)
+    void Fields(Archive& archive) {
+        PURRLARK_FIELDS(archive, expandableEffectPools, settings);
+        archive.Require(!settings.empty(), "settings", "the board would show no effects");
+    }
 };
 
 } // namespace purrlark

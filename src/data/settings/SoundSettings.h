@@ -60,7 +60,8 @@ struct SoundSettings {
 
     void Fields(Archive& archive) {
         PURRLARK_BOUNDED(archive, minFXLatency, 0, 1);
-        PURRLARK_BOUNDED(archive, maxFXLatency, 0, 5);
+        // Any shorter, and an effect is dropped before its turn comes.
+        PURRLARK_BOUNDED(archive, maxFXLatency, 0.05, 5);
         PURRLARK_BOUNDED(archive, musicFadeOutLength, 0, 10);
         PURRLARK_BOUNDED(archive, minFadeVolumeMultiplier, 0, 1);
         PURRLARK_FIELDS(archive, sounds, musicClips);
