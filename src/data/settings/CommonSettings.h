@@ -114,7 +114,7 @@ struct CommonSettings {
         PURRLARK_BOUNDED(archive, ControlTypeProbability, 0, 1);
         PURRLARK_BOUNDED(archive, MaxLivesOfExtraMark, 1, 100);
         PURRLARK_BOUNDED(archive, maxTranslationSpeed, 0.001, 10);
-        PURRLARK_BOUNDED(archive, MarkChecksPeriod, 0.001, 1);
+        PURRLARK_BOUNDED(archive, MarkChecksPeriod, 0.001, 0.05);
         PURRLARK_BOUNDED(archive, FodderLifesCount, 1, 20);
         PURRLARK_BOUNDED(archive, countPerFodder, 1, 20);
         PURRLARK_BOUNDED(archive, boxLifesCount, 1, 20);
