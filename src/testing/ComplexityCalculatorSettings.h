@@ -1,9 +1,12 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <vector>
 
 #include "data/types/LevelMechanicType.h"
 #include "data/types/SimpleMarkType.h"
+#include "data/utilities/ListExtensions.h"
 #include "engine/storage/Record.h"
 
 namespace purrlark {
@@ -12,14 +15,20 @@ struct MechanicComplexitySetting {
     LevelMechanicType type{};
     float complexity = 0;
 
-    PURRLARK_RECORD(type, complexity)
+    void Fields(Archive& archive) {
+        archive.Field("type", type);
+        PURRLARK_BOUNDED(archive, complexity, 0, 1000);
+    }
 };
 
 struct OrderTypeComplexitySetting {
     SimpleMarkType type{};
     float complexity = 0;
 
-    PURRLARK_RECORD(type, complexity)
+    void Fields(Archive& archive) {
+        archive.Field("type", type);
+        PURRLARK_BOUNDED(archive, complexity, 0, 1000);
+    }
 };
 
 struct ComplexityCalculatorSettings {
@@ -47,10 +56,23 @@ struct ComplexityCalculatorSettings {
     /// 1 for a food that is not listed.
     float GetOrderTypeComplexity(SimpleMarkType type) const;
 
-    PURRLARK_RECORD(geometryComplexityFactor, mechanicsComplexityFactor, conditionsComplexityFactor,
-                    ordersComplexityFactor, blockersRatioFactor, aloneZoneFactor, maxMechanicsComplexity,
-                    numMarkTypesFactorCurve, numVisitorsFactorCurve, mechanicsCountFactorCurve, mechanicComplexity,
-                    orderTypeComplexity)
+    void Fields(Archive& archive) {
+        PURRLARK_BOUNDED(archive, geometryComplexityFactor, 0, 100);
+        PURRLARK_BOUNDED(archive, mechanicsComplexityFactor, 0, 100);
+        PURRLARK_BOUNDED(archive, conditionsComplexityFactor, 0, 100);
+        PURRLARK_BOUNDED(archive, ordersComplexityFactor, 0, 100);
+        PURRLARK_BOUNDED(archive, blockersRatioFactor, 0, 100);
+        PURRLARK_BOUNDED(archive, aloneZoneFactor, 0, 10);
+        PURRLARK_BOUNDED(archive, maxMechanicsComplexity, 1, 10'000);
+        PURRLARK_BOUNDED(archive, numMarkTypesFactorCurve, 0, 10);
+        PURRLARK_BOUNDED(archive, numVisitorsFactorCurve, 0, 10);
+        PURRLARK_BOUNDED(archive, mechanicsCountFactorCurve, 0, 10);
+        PURRLARK_FIELDS(archive, mechanicComplexity, orderTypeComplexity);
+        for (const LevelMechanicType mechanic : FlagValues<LevelMechanicType>()) {
+            archive.Require(FindBy(mechanicComplexity, mechanic, &MechanicComplexitySetting::type) != nullptr,
+                            "mechanicComplexity", fmt::format("{} has no complexity", FlagName(mechanic)));
+        }
+    }
 };
 
 } // namespace purrlark

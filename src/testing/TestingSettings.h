@@ -48,9 +48,18 @@ struct TestingSystemSettings {
     bool autoSetDefaultStepsOrSeconds = false;
     bool autoSkipFinalMode = false;
 
-    PURRLARK_RECORD(defaultSteps, firstStarMultiplier, secondStarMultiplier, highestScorePercentage,
-                    stepsPerExtraInFinalMode, DefaultSimpleMarkCost, DefaultExtraSimpleMarkCost,
-                    autoSetDefaultStepsOrSeconds, autoSkipFinalMode)
+    void Fields(Archive& archive) {
+        PURRLARK_BOUNDED(archive, defaultSteps, 1, 999);
+        PURRLARK_BOUNDED(archive, firstStarMultiplier, 0.01, 1);
+        PURRLARK_BOUNDED(archive, secondStarMultiplier, 0.01, 1);
+        PURRLARK_BOUNDED(archive, highestScorePercentage, 0.01, 1);
+        PURRLARK_BOUNDED(archive, stepsPerExtraInFinalMode, 1, 100);
+        PURRLARK_BOUNDED(archive, DefaultSimpleMarkCost, 1, 1000);
+        PURRLARK_BOUNDED(archive, DefaultExtraSimpleMarkCost, 0, 1000);
+        PURRLARK_FIELDS(archive, autoSetDefaultStepsOrSeconds, autoSkipFinalMode);
+        archive.Require(firstStarMultiplier <= secondStarMultiplier, "secondStarMultiplier",
+                        "the second star cannot cost less than the first");
+    }
 };
 
 } // namespace purrlark

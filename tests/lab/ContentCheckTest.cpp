@@ -13,7 +13,9 @@ TEST(ContentCheck, NamesTheFileAndFieldOfEachKindOfFault) {
         WriteFileAtomically(folder.Path() / path, text);
     };
     write("levels/Level_3.json",
-          R"({"firstRowY": 2, "usingMarks": [{"type": 1}], "wallDownIndexes": [81],
+          R"({"firstRowY": 2, "usingMarks": [{"type": 1}], "orderPairs": [{"Type": 1, "Count": 5}]})");
+    write("levels/Level_5.json",
+          R"({"rowsCount": [3, 3, 3], "usingMarks": [{"type": 1}], "wallDownIndexes": [9],
               "orderPairs": [{"Type": 2, "Count": 5}]})");
     write("levels/Level_4.json", R"({"orderPairs": [{"count": 5}]})");
     write("levels/Level_5.json", R"({"orderPairs": [{"Type": 0, "Count": 9999}, {"Type": 0, "Count": 10000}]})");
@@ -27,9 +29,9 @@ TEST(ContentCheck, NamesTheFileAndFieldOfEachKindOfFault) {
 
     const std::vector<std::string> faults = CheckContent();
     for (const char* expected : {
-             "levels/Level_3.json: wallDownIndexes: 81",
-             "levels/Level_3.json: firstRowY: above 1.27",
-             "levels/Level_3.json: orderPairs[0].Type: the board never has Fish",
+             "levels/Level_3.json: firstRowY: 2 is out of range",
+             "levels/Level_5.json: wallDownIndexes: 9",
+             "levels/Level_5.json: orderPairs[0].Type: the board never has Fish",
              "levels/Level_4.json: orderPairs[0].count: is not a known field",
              "levels/Level_5.json: orderPairs[1].Count: ",
              "text/ENG/zz.json: zz.lone: missing from text/RUS",

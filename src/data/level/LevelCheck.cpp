@@ -18,7 +18,6 @@ public:
 
     void Run() {
         CheckShape();
-        CheckBudget();
         CheckPieces();
         CheckOrders();
     }
@@ -41,10 +40,6 @@ private:
         const std::vector<int>& rows = level.rowsCount;
         CheckNumbers("exceptCellIndexes", level.exceptCellIndexes,
                      std::accumulate(rows.begin(), rows.end(), 0, SaturatingAdd));
-
-        const float highest = LevelSettings().firstRowY;
-        Require(level.firstRowY <= highest, "firstRowY",
-                fmt::format("above {} a full board runs under the bar's table", highest));
 
         const int cells = level.GetMarksCount();
         CheckNumbers("spawnPointCellIndexes", level.spawnPointCellIndexes, cells);
@@ -115,30 +110,14 @@ private:
         Require(sources == targets, "platform*Indexes", "platforms must form closed loops");
     }
 
-    void CheckBudget() {
-        Require(level.timeMode || level.DefaultNumSteps > 0, "DefaultNumSteps", "must be positive");
-        Require(!level.timeMode || level.DefaultTime > 0, "DefaultTime", "must be positive");
-        Require(level.visitorsOnTableCount > 0, "visitorsOnTableCount", "must be positive");
-        const auto [one, two, three] = level.starsCost;
-        Require(0 < one && one < two && two < three, "starsCost", "must be positive and rising");
-    }
-
     void CheckPieces() {
         Require(!level.GetStartFilteredSimpleTypeList().empty(), "usingMarks", "nothing is dealt at the start");
         Require(!level.GetProcessFilteredSimpleTypeList().empty(), "usingMarks", "nothing drops in during play");
-        for (std::size_t i = 0; i < level.usingMarks.size(); ++i) {
-            Require(level.usingMarks[i].probabilityModifier >= 0, fmt::format("usingMarks[{}].probabilityModifier", i),
-                    "is negative");
-        }
     }
 
     void CheckOrders() {
         for (std::size_t i = 0; i < level.orderPairs.size(); ++i) {
             const OrderPair& line = level.orderPairs[i];
-            // Far above any order of ours, and far below where the bar's sums would overflow.
-            constexpr int MostOfOneOrder = 9999;
-            Require(line.Count > 0 && line.Count <= MostOfOneOrder, fmt::format("orderPairs[{}].Count", i),
-                    fmt::format("must be positive and at most {}", MostOfOneOrder));
             Require(CanYield(line.Type), fmt::format("orderPairs[{}].Type", i),
                     fmt::format("the board never has {}", EnumName(line.Type)));
         }

@@ -77,14 +77,47 @@ void CheckOrders(const std::vector<OrderPair>& lines, const Archive& archive) {
 } // namespace
 
 void LevelSettings::Fields(Archive& archive) {
-    PURRLARK_FIELDS(archive, areaWidth, firstRowY, rowsCount, exceptCellIndexes, spawnPointCellIndexes,
-                    customTypeMarkIndexes, wallRightIndexes, wallDownIndexes, portalRightIndexes, portalLeftIndexes,
-                    platformRightIndexes, platformLeftIndexes, platformUpIndexes, platformDownIndexes,
-                    platformRightCornerIndexes, platformLeftCornerIndexes, platformUpCornerIndexes,
-                    platformDownCornerIndexes, platformRightICornerIndexes, platformLeftICornerIndexes,
-                    platformUpICornerIndexes, platformDownICornerIndexes, visitorsOnTableCount, DefaultNumSteps,
-                    timeMode, DefaultTime, starsCost, usingMarks, version, exceptBoss, exceptVisitors, tutorialIndex,
-                    interactiveTutorialIndex, orderPairs);
+    // The board is at most nine by nine; each list of cells is held to the board's own count by the check.
+    constexpr int Cells = 81;
+    PURRLARK_BOUNDED(archive, areaWidth, 2, 8);
+    // Any higher, and a full board runs under the bar's table.
+    PURRLARK_BOUNDED(archive, firstRowY, -5, 1.27);
+    PURRLARK_BOUNDED(archive, rowsCount, 0, 9);
+    PURRLARK_BOUNDED(archive, exceptCellIndexes, 0, Cells - 1);
+    PURRLARK_BOUNDED(archive, spawnPointCellIndexes, 0, Cells - 1);
+    archive.Field("customTypeMarkIndexes", customTypeMarkIndexes);
+    PURRLARK_BOUNDED(archive, wallRightIndexes, 0, Cells - 1);
+    PURRLARK_BOUNDED(archive, wallDownIndexes, 0, Cells - 1);
+    PURRLARK_BOUNDED(archive, portalRightIndexes, 0, Cells - 1);
+    PURRLARK_BOUNDED(archive, portalLeftIndexes, 0, Cells - 1);
+    PURRLARK_BOUNDED(archive, platformRightIndexes, 0, Cells - 1);
+    PURRLARK_BOUNDED(archive, platformLeftIndexes, 0, Cells - 1);
+    PURRLARK_BOUNDED(archive, platformUpIndexes, 0, Cells - 1);
+    PURRLARK_BOUNDED(archive, platformDownIndexes, 0, Cells - 1);
+    PURRLARK_BOUNDED(archive, platformRightCornerIndexes, 0, Cells - 1);
+    PURRLARK_BOUNDED(archive, platformLeftCornerIndexes, 0, Cells - 1);
+    PURRLARK_BOUNDED(archive, platformUpCornerIndexes, 0, Cells - 1);
+    PURRLARK_BOUNDED(archive, platformDownCornerIndexes, 0, Cells - 1);
+    PURRLARK_BOUNDED(archive, platformRightICornerIndexes, 0, Cells - 1);
+    PURRLARK_BOUNDED(archive, platformLeftICornerIndexes, 0, Cells - 1);
+    PURRLARK_BOUNDED(archive, platformUpICornerIndexes, 0, Cells - 1);
+    PURRLARK_BOUNDED(archive, platformDownICornerIndexes, 0, Cells - 1);
+    // The bar seats three.
+    PURRLARK_BOUNDED(archive, visitorsOnTableCount, 1, 3);
+    // Final mode spends every move left, one special at a time.
+    PURRLARK_BOUNDED(archive, DefaultNumSteps, 1, 99);
+    archive.Field("timeMode", timeMode);
+    PURRLARK_BOUNDED(archive, DefaultTime, 1, 600);
+    PURRLARK_BOUNDED(archive, starsCost, 1, 10'000'000);
+    archive.Field("usingMarks", usingMarks);
+    PURRLARK_BOUNDED(archive, version, 0, 1'000'000);
+    PURRLARK_BOUNDED(archive, exceptBoss, 0, 1000);
+    PURRLARK_BOUNDED(archive, exceptVisitors, 0, 1000);
+    PURRLARK_BOUNDED(archive, tutorialIndex, -1, 1000);
+    PURRLARK_BOUNDED(archive, interactiveTutorialIndex, -1, 1000);
+    archive.Field("orderPairs", orderPairs);
+    const auto [one, two, three] = starsCost;
+    archive.Require(one < two && two < three, "starsCost", "must rise");
     if (archive.IsReading()) {
         CheckFixedPieces(*this, archive);
         CheckOrders(orderPairs, archive);

@@ -17,7 +17,12 @@ struct MarkConfigData {
 
     bool operator==(const MarkConfigData&) const = default;
 
-    PURRLARK_RECORD(type, probabilityModifier, spawnType, inIce)
+    void Fields(Archive& archive) {
+        archive.Field("type", type);
+        // A weight against the others; ten times the normal is all but every piece.
+        PURRLARK_BOUNDED(archive, probabilityModifier, 0, 10 * NormalWeight);
+        PURRLARK_FIELDS(archive, spawnType, inIce);
+    }
 };
 
 } // namespace purrlark

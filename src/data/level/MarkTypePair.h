@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/types/ExtraMarkType.h"
+#include "data/types/SimpleMarkType.h"
 #include "engine/storage/Record.h"
 
 namespace purrlark {
@@ -28,7 +29,14 @@ struct MarkTypePair {
     int CellCount() const { return std::max(Length, 1); }
     MarkTypePair Clone() const { return *this; }
 
-    PURRLARK_RECORD(Index, Type, ExtraType, Length, isChained, isStatic, isBreakable, isBubbled, isFlagged)
+    void Fields(Archive& archive) {
+        // Held to the board's own count of cells as the level is read.
+        PURRLARK_BOUNDED(archive, Index, 0, 80);
+        PURRLARK_BOUNDED(archive, Type, 1 - SimpleMarkTypeCount, SimpleMarkTypeCount - 1);
+        archive.Field("ExtraType", ExtraType);
+        PURRLARK_BOUNDED(archive, Length, 0, 81);
+        PURRLARK_FIELDS(archive, isChained, isStatic, isBreakable, isBubbled, isFlagged);
+    }
 };
 
 } // namespace purrlark

@@ -16,8 +16,16 @@ struct AchievementSettings {
     /// In days.
     int DailyTaskConsecutiveLength = 10;
 
-    PURRLARK_RECORD(ThreeStarLevelsCollectCount, CatFeedCount, TimeSpentCountInSeconds, BonusSpentCount,
-                    LotMarksDestroyedCount, BombUsedCount, DailyTaskConsecutiveLength)
+    void Fields(Archive& archive) {
+        PURRLARK_BOUNDED(archive, ThreeStarLevelsCollectCount, 1, 300);
+        PURRLARK_BOUNDED(archive, CatFeedCount, 1, 1'000'000);
+        PURRLARK_BOUNDED(archive, TimeSpentCountInSeconds, 60, 10'000'000);
+        PURRLARK_BOUNDED(archive, BonusSpentCount, 1, 100'000);
+        // A match can take no more than the board holds.
+        PURRLARK_BOUNDED(archive, LotMarksDestroyedCount, 3, 81);
+        PURRLARK_BOUNDED(archive, BombUsedCount, 1, 100'000);
+        PURRLARK_BOUNDED(archive, DailyTaskConsecutiveLength, 1, 365);
+    }
 };
 
 } // namespace purrlark

@@ -10,7 +10,10 @@ struct AutoSynchronizationSettings {
     /// First-time victories between automatic cloud saves.
     int EachLevelCount = 0;
 
-    PURRLARK_RECORD(IsActive, EachLevelCount)
+    void Fields(Archive& archive) {
+        archive.Field("IsActive", IsActive);
+        PURRLARK_BOUNDED(archive, EachLevelCount, 0, 100);
+    }
 };
 
 } // namespace purrlark

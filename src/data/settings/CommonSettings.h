@@ -74,23 +74,67 @@ struct CommonSettings {
     float flyingBonusStepSize = 0.9f;
 
     void Fields(Archive& archive) {
-        PURRLARK_FIELDS(
-            archive, NumberOfTryBeforeRegenerate, DefaultTimeScale, FinalModeTimeScale, GoldFishPresentOnAllStars,
-            scorePointsPerStep, stepsWithoutFoodToSadCat, stepsPerExtraInFinalMode, secondsPerExtraInFinalMode,
-            maxExtraPerGivingInFinalMode, lifesMaximum, comboScoreMultiplier, blockSleep, almostDoneCompletitionValue,
-            almostDoneFoodLeftCount, maxFlyingMealsPerVisitor, flyingFoodForwardSpeed, flyingFoodDeviationForceP1,
-            flyingFoodDeviationForceP2, flyingFoodStepSize, flyingFoodForwardSpeedDelta, flyingFoodResizeDistance,
-            TimeBetweenCheckingForFallingMarks, isMovingThreshold, isNoMovingThreshold, waitTimeForMarkDie,
-            gravityScale, swapSpeed, abilitySwapSpeed, slideSpeed, rowSwapSpeed, adivceSwapDistance, adviceSwapLatency,
-            timeToAdvice, LengthNoMovingRegistration, LengthFallingRegistration, ExtraExpandMultiplier,
-            PurrlarkMiltiplierCost, ControlTypeProbability, MaxLivesOfExtraMark, maxTranslationSpeed, MarkChecksPeriod,
-            FodderLifesCount, countPerFodder, boxLifesCount, beatHeightMultiplier, bubbleFlyingSpeed, platformSpeed,
-            timeMarkIncrementValueInSeconds, coffeMarkIncrementValueInSteps, swipeDeadZone, finalModeTapCount,
-            DefaultSimpleMarkCost, DefaultExtraSimpleMarkCost, DefaultNumSteps, flyingRewardAwaitTimeBeforeFly,
-            flyingRewardPositionDeviation, maximumFlyingRewardCount, flyingBonusForwardSpeed, flyingBonusStepSize);
-        archive.Require(lifesMaximum > 0, "lifesMaximum", "must be positive");
-        archive.Require(stepsPerExtraInFinalMode > 0, "stepsPerExtraInFinalMode", "must be positive");
-        archive.Require(DefaultSimpleMarkCost > 0, "DefaultSimpleMarkCost", "must be positive");
+        PURRLARK_BOUNDED(archive, NumberOfTryBeforeRegenerate, 1, 1000);
+        PURRLARK_BOUNDED(archive, DefaultTimeScale, 0.1, 10);
+        PURRLARK_BOUNDED(archive, FinalModeTimeScale, 0.1, 10);
+        PURRLARK_BOUNDED(archive, GoldFishPresentOnAllStars, 1, 1000);
+        PURRLARK_BOUNDED(archive, scorePointsPerStep, 0, 1000);
+        PURRLARK_BOUNDED(archive, stepsWithoutFoodToSadCat, 1, 100);
+        PURRLARK_BOUNDED(archive, stepsPerExtraInFinalMode, 1, 100);
+        PURRLARK_BOUNDED(archive, secondsPerExtraInFinalMode, 1, 100);
+        PURRLARK_BOUNDED(archive, maxExtraPerGivingInFinalMode, 1, 100);
+        PURRLARK_BOUNDED(archive, lifesMaximum, 1, 20);
+        PURRLARK_BOUNDED(archive, comboScoreMultiplier, 0, 10);
+        archive.Field("blockSleep", blockSleep);
+        PURRLARK_BOUNDED(archive, almostDoneCompletitionValue, 0, 1);
+        PURRLARK_BOUNDED(archive, almostDoneFoodLeftCount, 0, 1000);
+        PURRLARK_BOUNDED(archive, maxFlyingMealsPerVisitor, 1, 50);
+        PURRLARK_BOUNDED(archive, flyingFoodForwardSpeed, 0.1, 100);
+        PURRLARK_BOUNDED(archive, flyingFoodDeviationForceP1, 0, 100);
+        PURRLARK_BOUNDED(archive, flyingFoodDeviationForceP2, 0, 100);
+        PURRLARK_BOUNDED(archive, flyingFoodStepSize, 0.01, 10);
+        PURRLARK_BOUNDED(archive, flyingFoodForwardSpeedDelta, 0, 100);
+        PURRLARK_BOUNDED(archive, flyingFoodResizeDistance, 0.01, 100);
+        PURRLARK_BOUNDED(archive, TimeBetweenCheckingForFallingMarks, 0.01, 5);
+        PURRLARK_BOUNDED(archive, isMovingThreshold, 0.0001, 1);
+        PURRLARK_BOUNDED(archive, isNoMovingThreshold, 1e-05, 1);
+        PURRLARK_BOUNDED(archive, waitTimeForMarkDie, 0, 5);
+        PURRLARK_BOUNDED(archive, gravityScale, 0.1, 50);
+        PURRLARK_BOUNDED(archive, swapSpeed, 0.5, 60);
+        PURRLARK_BOUNDED(archive, abilitySwapSpeed, 0.5, 60);
+        PURRLARK_BOUNDED(archive, slideSpeed, 0.5, 100);
+        PURRLARK_BOUNDED(archive, rowSwapSpeed, 0.5, 60);
+        PURRLARK_BOUNDED(archive, adivceSwapDistance, 0, 1);
+        PURRLARK_BOUNDED(archive, adviceSwapLatency, 0, 5);
+        PURRLARK_BOUNDED(archive, timeToAdvice, 1, 600);
+        PURRLARK_BOUNDED(archive, LengthNoMovingRegistration, 1, 100);
+        PURRLARK_BOUNDED(archive, LengthFallingRegistration, 1, 100);
+        PURRLARK_BOUNDED(archive, ExtraExpandMultiplier, 0, 10);
+        PURRLARK_BOUNDED(archive, PurrlarkMiltiplierCost, 1, 100);
+        PURRLARK_BOUNDED(archive, ControlTypeProbability, 0, 1);
+        PURRLARK_BOUNDED(archive, MaxLivesOfExtraMark, 1, 100);
+        PURRLARK_BOUNDED(archive, maxTranslationSpeed, 0.001, 10);
+        PURRLARK_BOUNDED(archive, MarkChecksPeriod, 0.001, 0.05);
+        PURRLARK_BOUNDED(archive, FodderLifesCount, 1, 20);
+        PURRLARK_BOUNDED(archive, countPerFodder, 1, 20);
+        PURRLARK_BOUNDED(archive, boxLifesCount, 1, 20);
+        PURRLARK_BOUNDED(archive, beatHeightMultiplier, 0, 20);
+        PURRLARK_BOUNDED(archive, bubbleFlyingSpeed, 0.1, 100);
+        PURRLARK_BOUNDED(archive, platformSpeed, 0.1, 100);
+        PURRLARK_BOUNDED(archive, timeMarkIncrementValueInSeconds, 1, 100);
+        PURRLARK_BOUNDED(archive, coffeMarkIncrementValueInSteps, 1, 20);
+        PURRLARK_BOUNDED(archive, swipeDeadZone, 0.01, 5);
+        PURRLARK_BOUNDED(archive, finalModeTapCount, 1, 100);
+        PURRLARK_BOUNDED(archive, DefaultSimpleMarkCost, 1, 1000);
+        PURRLARK_BOUNDED(archive, DefaultExtraSimpleMarkCost, 1, 1000);
+        PURRLARK_BOUNDED(archive, DefaultNumSteps, 1, 99);
+        PURRLARK_BOUNDED(archive, flyingRewardAwaitTimeBeforeFly, 0, 10);
+        PURRLARK_BOUNDED(archive, flyingRewardPositionDeviation, 0, 10);
+        PURRLARK_BOUNDED(archive, maximumFlyingRewardCount, 1, 50);
+        PURRLARK_BOUNDED(archive, flyingBonusForwardSpeed, 0.01, 100);
+        PURRLARK_BOUNDED(archive, flyingBonusStepSize, 0.01, 10);
+        archive.Require(isNoMovingThreshold <= isMovingThreshold, "isNoMovingThreshold",
+                        "a piece would stop before it is seen to move");
     }
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/debug/ConsoleMode.h"
+#include "data/progress/ProgressFile.h"
 #include "engine/storage/Record.h"
 
 namespace purrlark {
@@ -52,10 +53,14 @@ struct DebugSettings {
         PURRLARK_FIELDS(archive, consoleMode, enableConsole, enableAsserts, enableCrashlyticsLog, consoleExceptWords,
                         makeScreenshots, hideUI, showNeighbors, alphaHints, showFallingLines, showFlyingMealTrail,
                         enableLogEvents, enableAppMetricaEvents, enableD2DEvents, fastEventSending, pauseOnUnfocus,
-                        stopUpdateScoreOnFinish, prompterEnabled, autoPlayMode, touchSimulate, timeScale, instantWin,
-                        showWinButton, testLevelIndexes, testLevelOn, autoSendTestingDatas, cheatButtonOn,
-                        coinsUpdateSpeedCurve);
-        archive.Require(timeScale > 0, "timeScale", "must be positive");
+                        stopUpdateScoreOnFinish, prompterEnabled, autoPlayMode, touchSimulate);
+        PURRLARK_BOUNDED(archive, timeScale, 0.1, 10);
+        PURRLARK_FIELDS(archive, instantWin, showWinButton);
+        PURRLARK_BOUNDED(archive, testLevelIndexes, 1,
+                         ProgressFile::FirstBonusLevel + ProgressFile::BonusLevelCount - 1);
+        PURRLARK_FIELDS(archive, testLevelOn, autoSendTestingDatas, cheatButtonOn);
+        // Goldfish against seconds.
+        PURRLARK_BOUNDED(archive, coinsUpdateSpeedCurve, 0, 100'000);
         const auto& keys = coinsUpdateSpeedCurve.keys;
         archive.Require(!keys.empty() && std::ranges::all_of(keys, [](const Curve::Key& key) { return key.value > 0; }),
                         "coinsUpdateSpeedCurve", "must be positive throughout");

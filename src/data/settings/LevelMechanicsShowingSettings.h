@@ -22,7 +22,11 @@ struct LevelMechanicsShowingSettings {
         return FlagName(type).empty() ? -1 : std::countr_zero(static_cast<unsigned>(type));
     }
 
-    PURRLARK_RECORD(mechanicsToShow, mechanicSprites)
+    void Fields(Archive& archive) {
+        PURRLARK_FIELDS(archive, mechanicsToShow, mechanicSprites);
+        archive.Require(mechanicSprites.size() == FlagValues<LevelMechanicType>().size(), "mechanicSprites",
+                        "needs one for each mechanic");
+    }
 };
 
 } // namespace purrlark

@@ -18,7 +18,11 @@ struct MarkEffectSetting {
     /// Templates are code: the scene fills them in.
     Template prefab;
 
-    PURRLARK_RECORD(name, type, enabled, startPoolCount)
+    void Fields(Archive& archive) {
+        PURRLARK_FIELDS(archive, name, type, enabled);
+        // Each one made is a whole effect, made before the level starts.
+        PURRLARK_BOUNDED(archive, startPoolCount, 1, 50);
+    }
 };
 
 struct MarkEffectsSettings {
@@ -26,7 +30,10 @@ struct MarkEffectsSettings {
     std::vector<MarkEffectSetting> settings;
     Template clewPrefab;
 
-    PURRLARK_RECORD(expandableEffectPools, settings)
+    void Fields(Archive& archive) {
+        PURRLARK_FIELDS(archive, expandableEffectPools, settings);
+        archive.Require(!settings.empty(), "settings", "the board would show no effects");
+    }
 };
 
 } // namespace purrlark

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <string>
 #include <vector>
 
 #include "data/types/LevelModeType.h"
 #include "data/utilities/ListExtensions.h"
+#include "engine/core/Enum.h"
 #include "engine/render/SpriteField.h"
 
 namespace purrlark {
@@ -26,7 +29,12 @@ struct ModeLevelContentSettings {
         return FindBy(settings, type, &ModeLevelContentSetting::type);
     }
 
-    PURRLARK_RECORD(settings)
+    void Fields(Archive& archive) {
+        archive.Field("settings", settings);
+        for (const LevelModeType type : EnumValues<LevelModeType>()) {
+            archive.Require(GetSetting(type) != nullptr, "settings", fmt::format("{} has no entry", EnumName(type)));
+        }
+    }
 };
 
 } // namespace purrlark

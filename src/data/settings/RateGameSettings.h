@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/progress/ProgressFile.h"
 #include "data/utilities/ListExtensions.h"
 #include "engine/storage/Record.h"
 
@@ -13,7 +14,9 @@ struct RateGameSettings {
 
     bool Contains(int levelIndex) const { return purrlark::Contains(levelIndexesForShowing, levelIndex); }
 
-    PURRLARK_RECORD(levelIndexesForShowing)
+    void Fields(Archive& archive) {
+        PURRLARK_BOUNDED(archive, levelIndexesForShowing, 1, ProgressFile::MainLevelCount);
+    }
 };
 
 } // namespace purrlark

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <fmt/core.h>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Enum.h"
 #include "engine/storage/Record.h"
 #include "interface/sound/Sound.h"
 
@@ -18,7 +22,21 @@ struct SoundElement {
     std::vector<std::string> variousClips;
     float volume = 1;
 
-    PURRLARK_RECORD(name, sound, singleClip, variousClips, volume)
+    void Fields(Archive& archive) {
+        PURRLARK_FIELDS(archive, name, sound, singleClip, variousClips);
+        PURRLARK_BOUNDED(archive, volume, 0, 1);
+        for (std::size_t i = 0; i < variousClips.size(); ++i) {
+            RequireClip(archive, variousClips[i], fmt::format("variousClips[{}]", i));
+        }
+        if (variousClips.empty()) {
+            RequireClip(archive, singleClip, "singleClip");
+        }
+    }
+
+    /// The game plays only the clips that it ships with.
+    static void RequireClip(const Archive& archive, const std::string& clip, std::string_view field) {
+        archive.Require(AudioClip::Find(clip) != nullptr, field, fmt::format("there is no clip named \"{}\"", clip));
+    }
 };
 
 struct SoundSettings {
@@ -40,7 +58,22 @@ struct SoundSettings {
         return found != sounds.end() ? &*found : nullptr;
     }
 
-    PURRLARK_RECORD(minFXLatency, maxFXLatency, musicFadeOutLength, minFadeVolumeMultiplier, sounds, musicClips)
+    void Fields(Archive& archive) {
+        PURRLARK_BOUNDED(archive, minFXLatency, 0, 1);
+        // Any shorter, and an effect is dropped before its turn comes.
+        PURRLARK_BOUNDED(archive, maxFXLatency, 0.05, 5);
+        PURRLARK_BOUNDED(archive, musicFadeOutLength, 0, 10);
+        PURRLARK_BOUNDED(archive, minFadeVolumeMultiplier, 0, 1);
+        PURRLARK_FIELDS(archive, sounds, musicClips);
+        for (const std::string& clip : musicClips) {
+            SoundElement::RequireClip(archive, clip, "musicClips");
+        }
+        archive.Require(std::ssize(musicClips) == ToIndex(Music::None), "musicClips", "needs one for each track");
+        for (const Sound sound : EnumValues<Sound>()) {
+            archive.Require(GetSoundElement(sound) != nullptr, "sounds",
+                            fmt::format("nothing plays for {}", EnumName(sound)));
+        }
+    }
 };
 
 } // namespace purrlark

@@ -15,7 +15,11 @@ struct ClipIndex {
         std::string name;
         float seconds = 0;
 
-        PURRLARK_RECORD(name, seconds)
+        void Fields(Archive& archive) {
+            archive.Field("name", name);
+            // The longest piece of music is under three minutes.
+            PURRLARK_BOUNDED(archive, seconds, 0, 3600);
+        }
     };
 
     std::vector<Entry> clips;

@@ -21,7 +21,17 @@ struct IndexEntry {
     /// Further names that it answers to.
     std::vector<std::string> keys;
 
-    PURRLARK_RECORD(name, width, height, pivot, border, density, keys)
+    void Fields(Archive& archive) {
+        archive.Field("name", name);
+        // In pixels, no larger than a texture may be.
+        PURRLARK_BOUNDED(archive, width, 1, 8192);
+        PURRLARK_BOUNDED(archive, height, 1, 8192);
+        // A share of the picture's size.
+        PURRLARK_BOUNDED(archive, pivot, 0, 1);
+        PURRLARK_BOUNDED(archive, border, 0, 8192);
+        PURRLARK_BOUNDED(archive, density, 0.1, 10);
+        archive.Field("keys", keys);
+    }
 };
 
 struct Index {

@@ -41,6 +41,14 @@ TEST(LevelSettings, AnInvalidFileNamesTheLevelAndTheField) {
         {R"({"exceptCellIndexes": [0], "customTypeMarkIndexes": [{"Index": 79, "Length": 2}]})",
          "customTypeMarkIndexes[0].Length: "},
         {R"({"starsCost": [1, 2]})", "starsCost: "},
+        {R"({"starsCost": [3, 2, 1]})", "starsCost: "},
+        {R"({"DefaultNumSteps": 1e9})", "DefaultNumSteps: "},
+        {R"({"DefaultTime": 0})", "DefaultTime: "},
+        {R"({"visitorsOnTableCount": 4})", "visitorsOnTableCount: "},
+        {R"({"firstRowY": 2})", "firstRowY: "},
+        {R"({"usingMarks": [{"probabilityModifier": -1}]})", "usingMarks[0].probabilityModifier: "},
+        {R"({"orderPairs": [{"Count": 0}]})", "orderPairs[0].Count: "},
+        {R"({"orderPairs": [{"Count": 10000}]})", "orderPairs[0].Count: "},
     };
     for (const auto& [text, field] : cases) {
         const auto parse = [&json = text] { Parse(json); };

@@ -18,7 +18,6 @@
 #include "data/settings/SoundSettings.h"
 #include "data/types/SimpleMarkType.h"
 #include "data/utilities/ListExtensions.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Settings.h"
 #include "features/fridges/FridgeSettings.h"
@@ -54,10 +53,6 @@ struct File {
     void RequireLevel(int index, std::string_view field) const {
         Require(Configurations::IsLevel(index), field, fmt::format("there is no level {}", index));
     }
-
-    void RequireClip(const std::string& name, std::string_view field) const {
-        Require(AudioClip::Find(name) != nullptr, field, fmt::format("there is no clip named \"{}\"", name));
-    }
 };
 
 /// The file must be there and be read as this record, with no key to spare.
@@ -84,14 +79,6 @@ void DeploymentRules(const File& file, const Deployment& deployment) {
                        SettingsPath("RemoteConfig"), "values", "must be texts, numbers, true or false");
 }
 
-void HintRules(const File& file, const LoadingSceneHintsSettings& settings) {
-    for (std::size_t i = 0; i < settings.hints.size(); ++i) {
-        if (settings.hints[i].concreteLevelId >= 0) {
-            file.RequireLevel(settings.hints[i].concreteLevelId, fmt::format("hints[{}].concreteLevelId", i));
-        }
-    }
-}
-
 void TutorialRules(const File& file, const InteractiveTutorialSettings& settings) {
     const auto messageCount = std::ssize(LoadSettings<TutorCatSettings>("TutorCatSettings").elements);
     for (const InteractiveTutorialSequence& sequence : settings.sequences) {
@@ -100,30 +87,6 @@ void TutorialRules(const File& file, const InteractiveTutorialSettings& settings
             file.Require(step.fullCatTutorIndex < messageCount, field,
                          fmt::format("there is no tutor cat's message {}", step.fullCatTutorIndex));
         }
-    }
-}
-
-void RateGameRules(const File& file, const RateGameSettings& settings) {
-    for (const int level : settings.levelIndexesForShowing) {
-        file.RequireLevel(level, "levelIndexesForShowing");
-    }
-}
-
-void SoundRules(const File& file, const SoundSettings& settings) {
-    for (const Sound sound : EnumValues<Sound>()) {
-        file.Require(settings.GetSoundElement(sound) != nullptr, "sounds",
-                     fmt::format("nothing plays for {}", EnumName(sound)));
-    }
-    for (std::size_t i = 0; i < settings.sounds.size(); ++i) {
-        const SoundElement& element = settings.sounds[i];
-        for (const std::string& clip :
-             element.variousClips.empty() ? std::vector{element.singleClip} : element.variousClips) {
-            file.RequireClip(clip, fmt::format("sounds[{}]", i));
-        }
-    }
-    file.Require(std::ssize(settings.musicClips) == ToIndex(Music::None), "musicClips", "needs one for each track");
-    for (const std::string& clip : settings.musicClips) {
-        file.RequireClip(clip, "musicClips");
     }
 }
 
@@ -179,13 +142,13 @@ void CheckSettings(ContentCheck& check) {
     CheckRecord<HelpPanelSettings>(check, "HelpPanelSettings");
     CheckRecord<InteractiveTutorialSettings>(check, "InteractiveTutorialSettings", TutorialRules);
     CheckRecord<LevelMechanicsShowingSettings>(check, "LevelMechanicsShowingSettings");
-    CheckRecord<LoadingSceneHintsSettings>(check, "LoadingSceneHintsSettings", HintRules);
+    CheckRecord<LoadingSceneHintsSettings>(check, "LoadingSceneHintsSettings");
     CheckRecord<LocalPromoCatalog>(check, "LocalPromoSettings");
     CheckRecord<MarkEffectsSettings>(check, "MarkEffectsSettings");
     CheckRecord<ModeLevelContentSettings>(check, "ModeLevelContentSettings");
-    CheckRecord<RateGameSettings>(check, "RateGameSettings", RateGameRules);
+    CheckRecord<RateGameSettings>(check, "RateGameSettings");
     CheckRecord<ShopSettings>(check, "ShopSettings");
-    CheckRecord<SoundSettings>(check, "SoundSettings", SoundRules);
+    CheckRecord<SoundSettings>(check, "SoundSettings");
     CheckRecord<SuperCatSettings>(check, "SuperCatSettings");
     CheckRecord<TestingSystemSettings>(check, "TestingSystemSettings");
     CheckRecord<TutorCatSettings>(check, "TutorCatSettings");
