@@ -19,13 +19,9 @@
 namespace purrlark {
 namespace {
 
-/// Leaves out the price of a cat that is for sale, which the shops' record of an item bounds.
 template <class Record>
 std::vector<std::string> Unbounded(Record record) {
-    std::vector<std::string> found = Archive::FindUnbounded([&](Archive& archive) { archive.Value(record); });
-    std::erase_if(found,
-                  [](const std::string& field) { return field.find(".consumableItemSettings.") != std::string::npos; });
-    return found;
+    return Archive::FindUnbounded([&](Archive& archive) { archive.Value(record); });
 }
 
 TEST(FeatureSettings, EveryNumberHasBounds) {
