@@ -18,7 +18,7 @@ TEST(ContentCheck, NamesTheFileAndFieldOfEachKindOfFault) {
           R"({"rowsCount": [3, 3, 3], "usingMarks": [{"type": 1}], "wallDownIndexes": [9],
               "orderPairs": [{"Type": 2, "Count": 5}]})");
     write("levels/Level_4.json", R"({"orderPairs": [{"count": 5}]})");
-    write("levels/Level_5.json", R"({"orderPairs": [{"Type": 0, "Count": 9999}, {"Type": 0, "Count": 10000}]})");
+    write("levels/Level_6.json", R"({"orderPairs": [{"Type": 0, "Count": 9999}, {"Type": 0, "Count": 10000}]})");
     write("text/ENG/zz.json",
           R"({"items": [{"key": "zz.lone", "value": "A"}, {"key": "zz.day", "value": "Day {X}"}]})");
     write("text/RUS/zz.json", R"({"items": [{"key": "zz.day", "value": "День"}, {"key": "zz.day", "value": "День"}]})");
@@ -33,7 +33,7 @@ TEST(ContentCheck, NamesTheFileAndFieldOfEachKindOfFault) {
              "levels/Level_5.json: wallDownIndexes: 9",
              "levels/Level_5.json: orderPairs[0].Type: the board never has Fish",
              "levels/Level_4.json: orderPairs[0].count: is not a known field",
-             "levels/Level_5.json: orderPairs[1].Count: ",
+             "levels/Level_6.json: orderPairs[1].Count: ",
              "text/ENG/zz.json: zz.lone: missing from text/RUS",
              "text/ENG/zz.json: zz.day: has a placeholder",
              "text/RUS/zz.json: zz.day: this key is already in use",
@@ -45,7 +45,7 @@ TEST(ContentCheck, NamesTheFileAndFieldOfEachKindOfFault) {
         EXPECT_THAT(faults, testing::Contains(testing::StartsWith(expected)));
     }
     EXPECT_THAT(faults,
-                testing::Not(testing::Contains(testing::StartsWith("levels/Level_5.json: orderPairs[0].Count"))));
+                testing::Not(testing::Contains(testing::StartsWith("levels/Level_6.json: orderPairs[0].Count"))));
 }
 
 TEST(ContentCheck, FindsMisspeltNamesInCodeButAcceptsStems) {
