@@ -4,6 +4,7 @@
 #include <iostream>
 #include <thread>
 
+#include "engine/core/Log.h"
 #include "lab/Bench.h"
 #include "lab/Script.h"
 #include "lab/abuse/Abuse.h"
@@ -109,6 +110,8 @@ void AddAbuse(CLI::App& app, LabOptions& options, AbuseOptions& settings) {
 void AddCheck(CLI::App& app, LabOptions& options) {
     AddCommand(app, options, "check", "Validates all content, and lists its faults").callback([&options] {
         Content::SetOverrideFolder(options.content);
+        // What the game warns of is listed below as a fault, once.
+        Log::SetThreshold(Log::Severity::Error);
         const std::vector<std::string> faults = CheckContent();
         for (const std::string& fault : faults) {
             std::cout << fault << '\n';
