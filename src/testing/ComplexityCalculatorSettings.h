@@ -12,14 +12,20 @@ struct MechanicComplexitySetting {
     LevelMechanicType type{};
     float complexity = 0;
 
-    PURRLARK_RECORD(type, complexity)
+    void Fields(Archive& archive) {
+        PURRLARK_FIELDS(archive, type);
+        PURRLARK_BOUNDED(archive, complexity, 0, 200);
+    }
 };
 
 struct OrderTypeComplexitySetting {
     SimpleMarkType type{};
     float complexity = 0;
 
-    PURRLARK_RECORD(type, complexity)
+    void Fields(Archive& archive) {
+        PURRLARK_FIELDS(archive, type);
+        PURRLARK_BOUNDED(archive, complexity, 0, 100);
+    }
 };
 
 struct ComplexityCalculatorSettings {
@@ -47,10 +53,21 @@ struct ComplexityCalculatorSettings {
     /// 1 for a food that is not listed.
     float GetOrderTypeComplexity(SimpleMarkType type) const;
 
-    PURRLARK_RECORD(geometryComplexityFactor, mechanicsComplexityFactor, conditionsComplexityFactor,
-                    ordersComplexityFactor, blockersRatioFactor, aloneZoneFactor, maxMechanicsComplexity,
-                    numMarkTypesFactorCurve, numVisitorsFactorCurve, mechanicsCountFactorCurve, mechanicComplexity,
-                    orderTypeComplexity)
+    void Fields(Archive& archive) {
+        PURRLARK_BOUNDED(archive, geometryComplexityFactor, 0, 10);
+        PURRLARK_BOUNDED(archive, mechanicsComplexityFactor, 0, 10);
+        PURRLARK_BOUNDED(archive, conditionsComplexityFactor, 0, 10);
+        PURRLARK_BOUNDED(archive, ordersComplexityFactor, 0, 10);
+        PURRLARK_BOUNDED(archive, blockersRatioFactor, 0, 10);
+        PURRLARK_BOUNDED(archive, aloneZoneFactor, 0, 10);
+        // The mechanics' part is divided by it.
+        PURRLARK_BOUNDED(archive, maxMechanicsComplexity, 1, 1000);
+        // Each curve is read from 0 to 1, and scales a part of the score.
+        PURRLARK_BOUNDED(archive, numMarkTypesFactorCurve, 0, 10);
+        PURRLARK_BOUNDED(archive, numVisitorsFactorCurve, 0, 10);
+        PURRLARK_BOUNDED(archive, mechanicsCountFactorCurve, 0, 10);
+        PURRLARK_FIELDS(archive, mechanicComplexity, orderTypeComplexity);
+    }
 };
 
 } // namespace purrlark

@@ -48,9 +48,17 @@ struct TestingSystemSettings {
     bool autoSetDefaultStepsOrSeconds = false;
     bool autoSkipFinalMode = false;
 
-    PURRLARK_RECORD(defaultSteps, firstStarMultiplier, secondStarMultiplier, highestScorePercentage,
-                    stepsPerExtraInFinalMode, DefaultSimpleMarkCost, DefaultExtraSimpleMarkCost,
-                    autoSetDefaultStepsOrSeconds, autoSkipFinalMode)
+    void Fields(Archive& archive) {
+        PURRLARK_BOUNDED(archive, defaultSteps, 1, 9000);
+        PURRLARK_BOUNDED(archive, firstStarMultiplier, 0, 1);
+        PURRLARK_BOUNDED(archive, secondStarMultiplier, 0, 1);
+        // A share of no games would set no third star.
+        PURRLARK_BOUNDED(archive, highestScorePercentage, 0.01, 1);
+        PURRLARK_BOUNDED(archive, stepsPerExtraInFinalMode, 1, 100);
+        PURRLARK_BOUNDED(archive, DefaultSimpleMarkCost, 0, 1000);
+        PURRLARK_BOUNDED(archive, DefaultExtraSimpleMarkCost, 0, 1000);
+        PURRLARK_FIELDS(archive, autoSetDefaultStepsOrSeconds, autoSkipFinalMode);
+    }
 };
 
 } // namespace purrlark
