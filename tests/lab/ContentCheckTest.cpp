@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/storage/Files.h"
+#include "engine/storage/Json.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "lab/check/ContentCheck.h"
 
@@ -46,6 +47,67 @@ TEST(ContentCheck, NamesTheFileAndFieldOfEachKindOfFault) {
     }
     EXPECT_THAT(faults,
                 testing::Not(testing::Contains(testing::StartsWith("levels/Level_6.json: orderPairs[0].Count"))));
+}
+
+struct Sample {
+    struct Order {
+        int count = 1;
+        float share = 0;
+        std::vector<int> cells;
+
+        void Fields(Archive& archive) {
+            PURRLARK_BOUNDED(archive, count, 1, 99);
+            archive.Field("share", share);
+            PURRLARK_BOUNDED(archive, cells, 0, 80);
+        }
+    };
+
+    struct Named {
+        std::string name;
+
+        void Fields(Archive& archive) {
+            archive.Field("name", name);
+            archive.Require(!name.empty(), "name", "needs a name");
+        }
+    };
+
+    float speed = 1;
+    std::vector<Order> orders;
+    std::vector<float> weights;
+    std::vector<Named> named;
+
+    void Fields(Archive& archive) {
+        PURRLARK_BOUNDED(archive, speed, 0.5, 60);
+        PURRLARK_FIELDS(archive, orders, weights, named);
+    }
+};
+
+// Numbers inside a list that the defaults leave empty must have bounds too.
+TEST(ContentCheck, ListsEveryNumberWithoutBoundsOnceForEachRecord) {
+    const ContentRecord level = ContentRecordOf<Sample>("levels/Level_2.json");
+    ContentCheck check;
+    CheckBounds(check, {ContentRecordOf<Sample::Order>("settings/One.json"), level,
+                        ContentRecordOf<Sample>("levels/Level_3.json")});
+    EXPECT_THAT(check.Faults(),
+                testing::ElementsAre("settings/One.json: share: has no bounds",
+                                     "levels: orders[0].share: has no bounds", "levels: weights: has no bounds"));
+
+    // An element that cannot be read from nothing stays out, and the rest of the record is declared all the same.
+    EXPECT_EQ(DumpJson(*level.declared, JsonStyle::Compact),
+              R"({"speed":1.0,"orders":[{"count":1,"share":0.0,"cells":[]}],"weights":[],"named":[]})");
+}
+
+TEST(ContentCheck, TellsAFaultyMapOnceAndNoLevelAsMissingForIt) {
+    const TemporaryFolder folder;
+    Json paris = ParseJson(Content::Read("settings/maps/paris.json"), "paris");
+    paris["levels"][0]["x"] = 99999;
+    WriteFileAtomically(folder.Path() / "settings/maps/paris.json", DumpJson(paris));
+    Content::SetOverrideFolder(folder.Path());
+
+    std::vector<std::string> faults = CheckContent();
+    std::erase_if(faults, [](const std::string& fault) { return fault.ends_with("has no bounds"); });
+    Content::SetOverrideFolder({});
+    EXPECT_THAT(faults, testing::ElementsAre("settings/maps/paris.json: levels: every point must lie on the map"));
 }
 
 TEST(ContentCheck, FindsMisspeltNamesInCodeButAcceptsStems) {

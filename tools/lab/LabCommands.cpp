@@ -4,6 +4,7 @@
 #include <iostream>
 #include <thread>
 
+#include "engine/core/Log.h"
 #include "lab/Bench.h"
 #include "lab/Script.h"
 #include "lab/abuse/Abuse.h"
@@ -106,9 +107,22 @@ void AddAbuse(CLI::App& app, LabOptions& options, AbuseOptions& settings) {
     abuse.callback([&options, &settings] { RunAbuse(options, settings, std::cout); });
 }
 
+void AddSweep(CLI::App& app, LabOptions& options, SweepOptions& settings) {
+    CLI::App& sweep =
+        AddCommand(app, options, "sweep", "Damages every file in every way, and counts how the game bore it");
+    sweep.add_option("KIND", settings.kind, "The files")->required()->check(CLI::IsMember({"saves", "content"}));
+    sweep.add_option("--jobs", settings.jobs, "Runs at a time (default 3)")->check(CLI::Range(1, 256));
+    sweep.add_option("--every", settings.every, "Only every so many runs (default 1)")->check(CLI::PositiveNumber);
+    sweep.add_option("--only", settings.only, "Only the files whose path holds this");
+    sweep.add_flag("--cells", settings.listsCells, "Prints each run and how it ended");
+    sweep.callback([&options, &settings] { RunSweep(options, settings, std::cout); });
+}
+
 void AddCheck(CLI::App& app, LabOptions& options) {
     AddCommand(app, options, "check", "Validates all content, and lists its faults").callback([&options] {
         Content::SetOverrideFolder(options.content);
+        // What the game warns of is listed below as a fault, once.
+        Log::SetThreshold(Log::Severity::Error);
         const std::vector<std::string> faults = CheckContent();
         for (const std::string& fault : faults) {
             std::cout << fault << '\n';
@@ -133,6 +147,7 @@ int RunLabCommands(int argc, char** argv) {
     BalanceAim aim;
     BenchOptions bench;
     AbuseOptions abuse;
+    SweepOptions sweep;
     CLI::App app("Runs Purrlark as fast as it can, without a window unless asked.", "purrlark-lab");
     WithCommonOptions(app, options).require_subcommand(1);
     AddRun(app, options);
@@ -141,6 +156,7 @@ int RunLabCommands(int argc, char** argv) {
     AddDifficulty(app, options, games);
     AddBench(app, options, bench);
     AddAbuse(app, options, abuse);
+    AddSweep(app, options, sweep);
     AddCheck(app, options);
 
     try {

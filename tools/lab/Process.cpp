@@ -1,6 +1,7 @@
 #include "lab/Process.h"
 
 #include <fmt/core.h>
+#include <sys/resource.h>
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -57,6 +58,15 @@ Process::~Process() {
 void Process::AllowProcessorTime(int seconds) {
     const itimerval limit{.it_value = {.tv_sec = seconds}};
     setitimer(ITIMER_VIRTUAL, &limit, nullptr);
+}
+
+void Process::LimitMemory(std::size_t bytes) {
+#ifndef __SANITIZE_ADDRESS__
+    const rlimit limit{.rlim_cur = bytes, .rlim_max = bytes};
+    setrlimit(RLIMIT_AS, &limit);
+#else
+    (void)bytes;
+#endif
 }
 
 void Process::Run(const std::function<void()>& work) {

@@ -31,6 +31,9 @@ public:
 
     /// From inside the work: it counts as hung after that much more processor time, in place of what was left.
     static void AllowProcessorTime(int seconds);
+    /// From inside the work: memory beyond this fails to be had, so that an absurd size crashes the work alone and not
+    /// the machine. Not under AddressSanitizer, which lays out more than that before it starts.
+    static void LimitMemory(std::size_t bytes);
 
     /// Waits for the work, and throws a CommandFailure if it failed.
     static void Run(const std::function<void()>& work);

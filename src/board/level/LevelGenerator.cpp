@@ -100,7 +100,7 @@ void LevelGenerator::GiveUp(const std::exception& reason) const {
     const std::string_view what = reason.what();
     const std::string where = what.starts_with(path) ? std::string(what) : fmt::format("{}: {}", path, what);
     if (isBroughtFromOutside) {
-        Log::Warning("Level {} cannot be played: {}", index, where);
+        Content::WarnOfReplaced(path, fmt::format("Level {} cannot be played: {}", index, where));
     } else {
         Log::Error("Level {} cannot be played: {}", index, where);
     }

@@ -107,16 +107,20 @@ bool Content::ReadOrShipped(std::string_view path, const std::function<void(cons
     } catch (const DataError& error) {
         std::error_code absent;
         const bool isShipped = fs::is_regular_file(Root() / path, absent);
-        if (warnedOf.emplace(path).second) {
-            Log::Warning("{}; {}", error.what(),
-                         isShipped ? "the shipped file is used in its place" : "it is left out");
-        }
+        WarnOfReplaced(path, fmt::format("{}; {}", error.what(),
+                                         isShipped ? "the shipped file is used in its place" : "it is left out"));
         if (!isShipped) {
             return false;
         }
     }
     use(ReadFile(Root() / path));
     return true;
+}
+
+void Content::WarnOfReplaced(std::string_view path, std::string_view fault) {
+    if (warnedOf.emplace(path).second) {
+        Log::Warning("{}", fault);
+    }
 }
 
 std::vector<std::string> Content::List(std::string_view folder, std::string_view suffix) {

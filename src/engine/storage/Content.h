@@ -30,6 +30,9 @@ public:
     /// the file and field, the fault is warned of, once until the folder is set again, and `use` is handed the shipped
     /// file instead. False when nothing is shipped under a faulty replacement. A fault of a shipped file is thrown.
     static bool ReadOrShipped(std::string_view path, const std::function<void(const std::string& text)>& use);
+    /// Warns of a fault of the replacement at `path`, unless one was warned of since the folder was set: however often
+    /// the game reads the file, one fault is one line.
+    static void WarnOfReplaced(std::string_view path, std::string_view fault);
 
     /// The paths of all files in and below a folder that end in `suffix`, sorted, each with the folder in front.
     static std::vector<std::string> List(std::string_view folder, std::string_view suffix = {});

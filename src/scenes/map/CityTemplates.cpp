@@ -107,7 +107,7 @@ void ReadLevelFile(MapLevelDummy& level) {
         level.ReadLevelFile();
     } catch (const std::exception& error) {
         if (Content::IsReplaced(path)) {
-            Log::Warning("{}", error.what());
+            Content::WarnOfReplaced(path, error.what());
         } else {
             Log::Error("{}", error.what());
         }

@@ -2,6 +2,7 @@
 
 #include "data/debug/DebugControlled.h"
 #include "data/progress/SerializeManager.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/Files.h"
@@ -173,13 +174,22 @@ TEST_F(MapScreen, ALevelFileThatIsRefusedIsExplainedOnTheMapAndCostsNothing) {
     options.content = laidOver.Path();
     Json boardThatJams = ParseJson(ReadFile(Content::Root() / "levels/Level_20.json"), "Level_20");
     boardThatJams["portalRightIndexes"] = {1001};
+    std::vector<std::string> warnings;
+    Log::SetListener([&](Log::Severity severity, std::string_view line) {
+        if (severity == Log::Severity::Warning && line.find("Level_20") != std::string_view::npos) {
+            warnings.emplace_back(line);
+        }
+    });
     for (const std::string& damaged : {std::string(R"({"DefaultNumSteps": "many"})"), DumpJson(boardThatJams)}) {
         WriteFileAtomically(laidOver.Path() / "levels/Level_20.json", damaged);
+        warnings.clear();
         OpenMapAt(20);
         const int lives = LifeController::LifesCount();
 
         Run("press Level_20\nclick Play\nuntil scene Level\nuntil scene MainMap");
         AwaitMap();
+        // The map, the level and the map again each read the file: one fault is one line.
+        EXPECT_THAT(warnings, testing::SizeIs(1)) << damaged;
         EXPECT_THAT(OpenPanels(), ElementsAre("RefusedLevelPanel"));
         EXPECT_THAT(VisibleTexts(), Contains("Level 20 could not be opened: its file is damaged. No life was taken."));
         EXPECT_EQ(LifeController::LifesCount(), lives);
@@ -188,6 +198,7 @@ TEST_F(MapScreen, ALevelFileThatIsRefusedIsExplainedOnTheMapAndCostsNothing) {
         EXPECT_THAT(OpenPanels(), IsEmpty());
         Quit();
     }
+    Log::SetListener({});
 }
 
 TEST_F(MapScreen, ALevelLaidOverThatNamesAMissingLessonIsPlayedWithoutOne) {

@@ -13,6 +13,9 @@
 namespace purrlark {
 namespace {
 
+/// Far more than a round needs, and still room for the machine when a few rounds reach it side by side.
+constexpr std::size_t RoundMemory = std::size_t{4} << 30;
+
 struct Kind {
     std::string_view name;
     int (*play)(const AbuseRound&);
@@ -34,6 +37,7 @@ struct RunningRound {
         std::filesystem::create_directories(round.game.dataDir);
         std::filesystem::create_directories(round.scratch);
         Log::SetThreshold(round.printsScript ? Log::Severity::Warning : Log::Severity::Error);
+        Process::LimitMemory(RoundMemory);
         const int count = kind.play(round);
         return Log::ErrorCount() == 0 ? count : throw CommandFailure("an error was logged");
     }

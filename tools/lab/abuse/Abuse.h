@@ -41,7 +41,31 @@ int AbuseContent(const AbuseRound& round);
 /// Plays on a data folder that is full or read-only. Returns the writes that failed.
 int AbuseDisk(const AbuseRound& round);
 
+/// The newest level of a player who meets that content file: its own level, or one in its city. Others are read
+/// everywhere, and get a player well along.
+int NewestLevelFor(const std::string& path);
+
+/// Leaves in the round's data folder the files of a player well along, who has played for `days` days, keeps a save in
+/// the cloud and has not taken a fridge, with an offer in the remote configuration of the scratch folder's content.
+/// Returns the round as it goes on: on that content, a little after those days.
+AbuseRound LiveWellAlong(const AbuseRound& round, int days);
+
 std::vector<std::string> AbuseKinds();
+
+struct SweepOptions {
+    /// "saves" or "content".
+    std::string kind;
+    int jobs = 3;
+    /// Only every so many cells, and only the files whose path holds this text.
+    int every = 1;
+    std::string only;
+    /// Prints each cell and its class.
+    bool listsCells = false;
+};
+
+/// Damages every file in every way, one at a time, each a run of the game that reaches the map and plays where the file
+/// is read, and prints how many runs crashed, hung, logged an error, took the damage in silence or told of it.
+void RunSweep(const LabOptions& lab, const SweepOptions& options, std::ostream& output);
 
 /// Runs the rounds with seeds from `lab.seed` up, and prints their totals. Each that fails prints how to replay it, and
 /// then this throws a CommandFailure. The game must not have run in this process.

@@ -42,14 +42,14 @@ int DaysLived(const AbuseRound& round) {
 }
 
 /// Leaves the files of someone who has played for some days, has a save in the cloud and has not taken a fridge.
-void LiveALittle(const AbuseRound& round) {
+void LiveALittle(const AbuseRound& round, int days) {
     Monkey monkey(round);
     monkey.Do("progress 45");
     monkey.Do("own Emma");
     monkey.Do("set CoinsCount 900");
     monkey.Do("shorten 12 1");
     monkey.Do("until scene MainMap");
-    for (int day = DaysLived(round); day > 0; --day) {
+    for (int day = days; day > 0; --day) {
         monkey.Do("minimise");
         monkey.Do("clock 86400");
         monkey.Do("restore");
@@ -145,13 +145,20 @@ const std::array Wrecks{
 
 } // namespace
 
-int AbuseDamage(const AbuseRound& round) {
+AbuseRound LiveWellAlong(const AbuseRound& round, int days) {
     AbuseRound configured = round;
     configured.game.content = round.scratch;
     configured.printsScript = false;
+    WriteFileAtomically(round.scratch / SettingsPath("RemoteConfig"), RemoteConfigWithOffer());
+    Process::Run([&] { LiveALittle(configured, days); });
+    configured.printsScript = round.printsScript;
+    configured.game.now = round.game.now + TimeSpan::FromHours(24.0 * days + 1);
+    return configured;
+}
+
+int AbuseDamage(const AbuseRound& round) {
+    AbuseRound configured = LiveWellAlong(round, DaysLived(round));
     const fs::path remoteConfig = round.scratch / SettingsPath("RemoteConfig");
-    WriteFileAtomically(remoteConfig, RemoteConfigWithOffer());
-    Process::Run([&] { LiveALittle(configured); });
 
     // The four with the most in them get a seed in eight each, and the rest share the others.
     RandomSource random(round.game.seed);
@@ -185,8 +192,6 @@ int AbuseDamage(const AbuseRound& round) {
         fmt::print("# {}\n{}", victim.filename().string(), description);
     }
 
-    configured.printsScript = round.printsScript;
-    configured.game.now = round.game.now + TimeSpan::FromHours(24.0 * DaysLived(round) + 1);
     Monkey monkey(configured);
     monkey.Do("shorten 12 1");
     monkey.GoHome();

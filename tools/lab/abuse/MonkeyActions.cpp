@@ -36,13 +36,30 @@ bool MakesRow(const BoardView& board, const Cell& from, const Cell& to) {
     return piece != nullptr && (run(0, 1) + run(0, -1) >= 2 || run(1, 0) + run(-1, 0) >= 2);
 }
 
-/// It knows nothing of chains, walls or specials.
+/// Whether the game tries the swap at all: a chain, a bubble or a wall keeps the pieces where they are.
+bool IsTried(const Cell& from, const Cell& to) {
+    const SimpleMark* piece = from.Piece();
+    const SimpleMark* other = to.Piece();
+    if (piece == nullptr || other == nullptr || !piece->isInteractive() || !other->isInteractive()) {
+        return false;
+    }
+    using enum Direction;
+    for (const Direction direction : {Right, Left, Up, Down}) {
+        if (piece->neighbors.FromDirection(direction) == other) {
+            return !piece->ThereIsWall(direction);
+        }
+    }
+    return false;
+}
+
+/// Those that make a row are all tried, or a board whose only rows lay behind chains would never see a move. It knows
+/// nothing of specials.
 std::vector<Swap> Swaps(const BoardView& board, bool mustMakeRow) {
     std::vector<Swap> swaps;
     for (const Cell& from : board.Cells()) {
         for (const auto& [down, right] : {std::pair{0, 1}, {0, -1}, {1, 0}, {-1, 0}}) {
             const Cell* to = board.Find(from.row + down, from.col + right);
-            if (to != nullptr && (!mustMakeRow || MakesRow(board, from, *to))) {
+            if (to != nullptr && (!mustMakeRow || (IsTried(from, *to) && MakesRow(board, from, *to)))) {
                 swaps.emplace_back(&from, to);
             }
         }

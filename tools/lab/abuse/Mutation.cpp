@@ -59,9 +59,63 @@ Json Absurd(const Json& value, RandomSource& random) {
     return Pick(value.is_string() ? texts : value.is_number_float() ? fractions : numbers, random);
 }
 
+void AddLeaves(const Json& node, const Pointer& place, std::vector<Pointer>& leaves) {
+    if (!node.is_structured() || node.empty()) {
+        leaves.push_back(place);
+        return;
+    }
+    for (const auto& [key, inner] : node.items()) {
+        AddLeaves(inner, place / key, leaves);
+    }
+}
+
+/// A value that the field must not hold: a number far out or of no sense, or another type.
+Json Harmful(const Json& declared, RandomSource& random) {
+    static const Json numbers{-5, 0, 1e9, INT_MIN};
+    const Json wrongType = declared.is_string() ? Json(5) : Json("5");
+    if (declared.is_array()) {
+        const int pick = random.Range(0, 5);
+        return Json::array({pick < 4 ? numbers.at(pick) : wrongType});
+    }
+    const int pick = random.Range(0, declared.is_number() ? 5 : 1);
+    return pick < 4 && declared.is_number() ? numbers.at(pick) : wrongType;
+}
+
+/// Finds the declared field's place in the document, adding what the file leaves out as the record writes it, and
+/// taking any element of a list where the declaration has one.
+Pointer PlaceOf(Json& document, const Json& declared, const Pointer& field, RandomSource& random) {
+    std::vector<std::string> steps;
+    for (Pointer rest = field; !rest.empty(); rest.pop_back()) {
+        steps.insert(steps.begin(), rest.back());
+    }
+    Pointer place;
+    const Json* declaration = &declared;
+    for (const std::string& step : steps) {
+        Json& node = document.at(place);
+        if (declaration->is_array()) {
+            if (!node.is_array() || node.empty()) {
+                node = *declaration;
+            }
+            place /= std::to_string(random.Range(0, static_cast<int>(node.size())));
+            declaration = &declaration->at(std::stoul(step));
+        } else {
+            if (!node.is_object()) {
+                node = Json::object();
+            }
+            declaration = &declaration->at(step);
+            if (!node.contains(step)) {
+                node[step] = *declaration;
+            }
+            place /= step;
+        }
+    }
+    return place;
+}
+
 } // namespace
 
-Mutation::Mutation(const std::string& json, RandomSource& random) : text(json), faults(1) {
+Mutation::Mutation(const std::string& json, RandomSource& random, const Json* declared) : Mutation(json) {
+    faults = 1;
     const int anyByte = random.Range(0, static_cast<int>(json.size()));
     const int percentile = random.Range(0, 100);
     if (percentile < 8) {
@@ -77,7 +131,18 @@ Mutation::Mutation(const std::string& json, RandomSource& random) : text(json), 
 
     Json document = Json::parse(json);
     faults = random.Range(1, document.size() > 10 ? 12 : 4);
+    std::vector<Pointer> fields;
+    if (declared != nullptr) {
+        AddLeaves(*declared, Pointer(), fields);
+    }
     for (int left = faults; left > 0; --left) {
+        if (!fields.empty() && document.is_object() && random.Range(0, 2) == 0) {
+            const Pointer& field = fields.at(random.Range(0, static_cast<int>(fields.size())));
+            const Pointer place = PlaceOf(document, *declared, field, random);
+            document.at(place) = Harmful(declared->at(field), random);
+            description += fmt::format("# {} = {:.60}\n", place.to_string(), document.at(place).dump());
+            continue;
+        }
         const Pointer place = AnyPlace(document, random);
         if (!place.empty() && document.at(place.parent_pointer()).is_object() && random.Range(0, 10) == 0) {
             document.at(place.parent_pointer()).erase(place.back());
@@ -88,6 +153,30 @@ Mutation::Mutation(const std::string& json, RandomSource& random) : text(json), 
         }
     }
     text = document.dump();
+}
+
+Mutation Mutation::EveryNumberAt(const std::string& json, const Json& declared, const Json& value, RandomSource& random,
+                                 const std::function<bool(const std::string&)>& isTaken) {
+    Mutation mutation(json);
+    std::vector<Pointer> fields;
+    AddLeaves(declared, Pointer(), fields);
+    Json document = Json::parse(json);
+    for (const Pointer& field : fields) {
+        const Json& declaration = declared.at(field);
+        if (!declaration.is_number() && !(declaration.is_array() && declaration.empty())) {
+            continue;
+        }
+        Json tried = document;
+        const Pointer place = PlaceOf(tried, declared, field, random);
+        tried.at(place) = declaration.is_array() ? Json::array({value}) : value;
+        if (isTaken(tried.dump())) {
+            document = std::move(tried);
+            mutation.description += fmt::format("# {} = {}\n", place.to_string(), document.at(place).dump());
+            ++mutation.faults;
+        }
+    }
+    mutation.text = document.dump();
+    return mutation;
 }
 
 } // namespace purrlark

@@ -2,41 +2,20 @@
 
 #include <fmt/core.h>
 
+#include <map>
+
 #include "data/Configurations.h"
-#include "data/loading/LoadingSceneHintsSettings.h"
 #include "data/progress/ProgressFile.h"
-#include "data/settings/AchievementSettings.h"
-#include "data/settings/AdsSettings.h"
-#include "data/settings/AutoSynchronizationSettings.h"
-#include "data/settings/CommonSettings.h"
-#include "data/settings/DebugSettings.h"
-#include "data/settings/FeauturesSettings.h"
-#include "data/settings/LevelMechanicsShowingSettings.h"
-#include "data/settings/MarkEffectsSettings.h"
-#include "data/settings/ModeLevelContentSettings.h"
-#include "data/settings/RateGameSettings.h"
-#include "data/settings/SoundSettings.h"
-#include "data/types/SimpleMarkType.h"
-#include "data/utilities/ListExtensions.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Settings.h"
-#include "features/fridges/FridgeSettings.h"
-#include "features/promo/ABTestSystem.h"
-#include "features/promo/LocalPromoSettings.h"
-#include "features/rewards/DailyRewardSystem.h"
-#include "features/supercats/SuperCatSettings.h"
-#include "features/tasks/kinds/CountingDailyTasks.h"
+#include "features/tasks/DailyTaskSettings.h"
 #include "features/tutor/TutorCatSettings.h"
 #include "features/tutorial/InteractiveTutorialSettings.h"
-#include "interface/help/HelpPanelSettings.h"
 #include "interface/map/CityLayout.h"
-#include "interface/shops/ShopSettings.h"
+#include "lab/ContentRecords.h"
 #include "platform/Deployment.h"
 #include "platform/RemoteConfig.h"
 #include "platform/database/Database.h"
-#include "scenes/map/MapCat.h"
-#include "testing/ComplexityCalculatorSettings.h"
-#include "testing/TestingSettings.h"
 
 namespace purrlark {
 namespace {
@@ -55,13 +34,11 @@ struct File {
     }
 };
 
-/// The file must be there and be read as this record, with no key to spare.
+using Rules = std::function<void(const File&, const std::any& record)>;
+
 template <class Record>
-void CheckRecord(ContentCheck& check, std::string_view name, void (*rules)(const File&, const Record&) = nullptr) {
-    const File file{check, SettingsPath(name)};
-    if (const auto record = check.Load<Record>(file.path); record && rules != nullptr) {
-        check.Attempt([&] { rules(file, *record); });
-    }
+Rules RulesOf(void (*rules)(const File&, const Record&)) {
+    return [rules](const File& file, const std::any& record) { rules(file, RecordIn<Record>(record)); };
 }
 
 void DailyTaskRules(const File& file, const DailyTaskSettings& tasks) {
@@ -93,17 +70,21 @@ void TutorialRules(const File& file, const InteractiveTutorialSettings& settings
 /// The files also hold what only the map's picture is drawn from, so spare keys are no fault here.
 void CheckMaps(ContentCheck& check) {
     std::set<int> placed;
-    for (const City city : EnumValues<City>()) {
-        const File file{check, SettingsPath("maps/" + CityFileName(city))};
-        if (const auto layout = check.Load<CityLayout>(file.path, UnknownKeys::Ignore)) {
-            for (const CityLayout::LevelSpot& spot : layout->levels) {
-                file.Require(placed.insert(spot.index).second, "levels",
-                             fmt::format("level {} has another place too", spot.index));
-            }
+    bool readAll = true;
+    for (const ContentRecord& record : ContentRecords()) {
+        if (!record.path.starts_with("settings/maps/")) {
+            continue;
+        }
+        const auto read = check.Load(record);
+        readAll = readAll && read.has_value();
+        for (const CityLayout::LevelSpot& spot : read ? RecordIn<CityLayout>(*read).levels : CityLayout{}.levels) {
+            check.Require(placed.insert(spot.index).second, record.path, "levels",
+                          fmt::format("level {} has another place too", spot.index));
         }
     }
-    check.Require(placed.size() == ProgressFile::MainLevelCount + ProgressFile::BonusLevelCount, "settings/maps",
-                  "levels", "not every level has a place");
+    // A map that could not be read is a fault already, and its levels are not missing for it.
+    check.Require(!readAll || placed.size() == ProgressFile::MainLevelCount + ProgressFile::BonusLevelCount,
+                  "settings/maps", "levels", "not every level has a place");
 }
 
 bool HoldsTextKeys(std::string_view field) {
@@ -127,32 +108,23 @@ void CheckNames(ContentCheck& check, const std::string& path, const std::string&
 } // namespace
 
 void CheckSettings(ContentCheck& check) {
-    CheckRecord<ABTestSettings>(check, "ABTestSettings");
-    CheckRecord<AchievementSettings>(check, "AchievementSettings");
-    CheckRecord<AdsSettings>(check, "AdsSettings");
-    CheckRecord<AutoSynchronizationSettings>(check, "AutoSynchronizationSettings");
-    CheckRecord<CommonSettings>(check, "CommonSettings");
-    CheckRecord<ComplexityCalculatorSettings>(check, "ComplexityCalculatorSettings");
-    CheckRecord<DailyRewardSettings>(check, "DailyRewardSettings");
-    CheckRecord<DailyTaskSettings>(check, "DailyTaskSettings", DailyTaskRules);
-    CheckRecord<DebugSettings>(check, "DebugSettings");
-    CheckRecord<Deployment>(check, "Deployment", DeploymentRules);
-    CheckRecord<FeauturesSettings>(check, "FeauturesSettings");
-    CheckRecord<FridgeSettings>(check, "FridgeSettings");
-    CheckRecord<HelpPanelSettings>(check, "HelpPanelSettings");
-    CheckRecord<InteractiveTutorialSettings>(check, "InteractiveTutorialSettings", TutorialRules);
-    CheckRecord<LevelMechanicsShowingSettings>(check, "LevelMechanicsShowingSettings");
-    CheckRecord<LoadingSceneHintsSettings>(check, "LoadingSceneHintsSettings");
-    CheckRecord<LocalPromoCatalog>(check, "LocalPromoSettings");
-    CheckRecord<MarkEffectsSettings>(check, "MarkEffectsSettings");
-    CheckRecord<ModeLevelContentSettings>(check, "ModeLevelContentSettings");
-    CheckRecord<RateGameSettings>(check, "RateGameSettings");
-    CheckRecord<ShopSettings>(check, "ShopSettings");
-    CheckRecord<SoundSettings>(check, "SoundSettings");
-    CheckRecord<SuperCatSettings>(check, "SuperCatSettings");
-    CheckRecord<TestingSystemSettings>(check, "TestingSystemSettings");
-    CheckRecord<TutorCatSettings>(check, "TutorCatSettings");
+    const std::map<std::string, Rules> rules{
+        {SettingsPath("DailyTaskSettings"), RulesOf(DailyTaskRules)},
+        {SettingsPath("Deployment"), RulesOf(DeploymentRules)},
+        {SettingsPath("InteractiveTutorialSettings"), RulesOf(TutorialRules)},
+    };
+    // The file must be there and be read as its record, with no key to spare.
+    for (const ContentRecord& record : ContentRecords()) {
+        if (!record.path.starts_with("settings/") || record.path.starts_with("settings/maps/")) {
+            continue;
+        }
+        const auto read = check.Load(record);
+        if (const auto found = rules.find(record.path); read && found != rules.end()) {
+            check.Attempt([&] { found->second(File{check, record.path}, *read); });
+        }
+    }
     CheckMaps(check);
+    CheckBounds(check, ContentRecords());
 
     for (const std::string& path : Content::List("settings", ".json")) {
         check.Attempt([&] { CheckNames(check, path, "", ParseJson(Content::Read(path), path)); });

@@ -42,9 +42,20 @@ void ContentCheck::Fault(std::string_view file, std::string_view field, std::str
 }
 
 void ContentCheck::Add(std::string fault) {
-    if (!Contains(faults, fault)) {
-        faults.push_back(std::move(fault));
+    // The game warns of a refused file with what was wrong and then what it did instead; that is the same fault.
+    const auto isSame = [](std::string_view shorter, std::string_view longer) {
+        return longer.starts_with(shorter) && longer.substr(shorter.size()).starts_with("; ");
+    };
+    for (std::string& known : faults) {
+        if (known == fault || isSame(known, fault)) {
+            return;
+        }
+        if (isSame(fault, known)) {
+            known = std::move(fault);
+            return;
+        }
     }
+    faults.push_back(std::move(fault));
 }
 
 void ContentCheck::Require(bool isSound, std::string_view file, std::string_view field, std::string_view problem) {
@@ -79,6 +90,20 @@ void ContentCheck::CheckName(std::string_view name, std::string_view file, std::
     const bool isFileName = isLibrary || Contains(FileEndings, name.substr(name.rfind('.') + 1));
     if (IsNameWith('.', name) && !isFileName && !IsNameOrStem(textKeys, name)) {
         RequireText(name, file, field);
+    }
+}
+
+void CheckBounds(ContentCheck& check, const std::vector<ContentRecord>& records) {
+    std::set<const std::vector<std::string>*> told;
+    for (const ContentRecord& record : records) {
+        if (!told.insert(record.unbounded).second) {
+            continue;
+        }
+        const bool isShared = std::ranges::count(records, record.unbounded, &ContentRecord::unbounded) > 1;
+        const std::string name = isShared ? record.path.substr(0, record.path.rfind('/')) : record.path;
+        for (const std::string& field : *record.unbounded) {
+            check.Fault(name, field, "has no bounds");
+        }
     }
 }
 

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "engine/storage/Content.h"
+#include "lab/ContentRecords.h"
 
 namespace purrlark {
 
 /// Gathers the faults of the content, each a line that names its file and field. A fault never ends the check.
 ///
-/// To check a new settings file, add a line to CheckSettings(). Pictures and text keys need no registering: whatever
+/// To check a new settings file, add it to ContentRecords(). Pictures and text keys need no registering: whatever
 /// looks like one, in any settings file or in the source code, must exist.
 class ContentCheck {
 public:
@@ -32,6 +33,13 @@ public:
         return record;
     }
 
+    /// The same for a file of the registry, whose record is read as the game reads it.
+    std::optional<std::any> Load(const ContentRecord& record) {
+        std::optional<std::any> read;
+        Attempt([&] { read = record.read(Content::Read(record.path)); });
+        return read;
+    }
+
     void RequireText(std::string_view key, std::string_view file, std::string_view field);
     /// For a text that may be a picture's name, a text key, the beginning of either, or neither.
     void CheckName(std::string_view name, std::string_view file, std::string_view field);
@@ -41,7 +49,7 @@ public:
     std::set<std::string, std::less<>> pictureNames;
 
 private:
-    /// Two checks may come upon the same fault; it is listed once.
+    /// Two checks may come upon the same fault, or the game's warning of it; it is listed once.
     void Add(std::string fault);
 
     std::vector<std::string> faults;
@@ -51,6 +59,9 @@ void CheckTexts(ContentCheck& check);
 void CheckPictures(ContentCheck& check);
 void CheckLevels(ContentCheck& check);
 void CheckSettings(ContentCheck& check);
+/// Each number of a record must have the bounds that the game holds it to. A record that many files are read as is
+/// named by their folder.
+void CheckBounds(ContentCheck& check, const std::vector<ContentRecord>& records);
 /// The string literals of every C++ file in and below that folder.
 void CheckSources(ContentCheck& check, const std::filesystem::path& folder);
 
