@@ -100,14 +100,18 @@ TEST(ContentCheck, ListsEveryNumberWithoutBoundsOnceForEachRecord) {
 TEST(ContentCheck, TellsAFaultyMapOnceAndNoLevelAsMissingForIt) {
     const TemporaryFolder folder;
     Json paris = ParseJson(Content::Read("settings/maps/paris.json"), "paris");
-    paris["levels"][0]["x"] = 99999;
+    // Within what any map may hold, but off this one.
+    paris["levels"][0]["x"] = paris["width"].get<double>() + 10;
     WriteFileAtomically(folder.Path() / "settings/maps/paris.json", DumpJson(paris));
     Content::SetOverrideFolder(folder.Path());
 
     std::vector<std::string> faults = CheckContent();
     std::erase_if(faults, [](const std::string& fault) { return fault.ends_with("has no bounds"); });
     Content::SetOverrideFolder({});
-    EXPECT_THAT(faults, testing::ElementsAre("settings/maps/paris.json: levels: every point must lie on the map"));
+    EXPECT_THAT(
+        faults,
+        testing::ElementsAre(
+            "settings/maps/paris.json: levels: every point must lie on the ground, 120 inside the map's edges"));
 }
 
 TEST(ContentCheck, FindsMisspeltNamesInCodeButAcceptsStems) {

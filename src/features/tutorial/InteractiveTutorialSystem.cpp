@@ -228,6 +228,8 @@ void InteractiveTutorialSystem::FinishTutorial() {
 }
 
 void InteractiveTutorialSystem::AbandonTutorial() {
+    // A bubble on its way out would be left blocking the screen, over whatever scene comes next.
+    StopLeaving();
     StopAllRoutines();
     isTutorialNow() ? EndSequence() : ResubcsribeTutorialStarts();
 }
