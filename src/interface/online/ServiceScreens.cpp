@@ -44,8 +44,9 @@ void ServiceScreens::Wake() {
 }
 
 bool ServiceScreens::CanWarn() const {
-    // The loading screens and the intro are hardly read, and a level is no place to put anything right.
-    return Scenes::CurrentName() == "MainMap" && PanelControler::Shown().empty() && notices.empty();
+    // The loading screens and the intro are hardly read, and a level is no place to put anything right. On the map it
+    // keeps clear of the panels, which a new player's first levels lead through one after another.
+    return Scenes::CurrentName() == "MainMap" && notices.empty();
 }
 
 void ServiceScreens::Open(Ref<Object>& canvas, const std::function<Object&(Object&)>& addPanel) {

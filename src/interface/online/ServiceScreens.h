@@ -30,9 +30,9 @@ struct Notice {
 /// asked for, so it is always up to date and in the right language. Persistent.
 ///
 /// Replies to what the player did (a copy, a failed save) come in turn, over everything. Warnings of what became of the
-/// saves (nothing will be kept, as the data folder cannot be written; a save was found damaged) wait for the map with
-/// no panel over it, where the player can act on them, and stay until tapped: one found damaged later in the run, when
-/// a feature first reads its save, is told there too. New achievements wait below the panels until none is open, and
+/// saves (nothing will be kept, as the data folder cannot be written; a save was found damaged) wait for the map, where
+/// the player can act on them, and stay there until tapped: one found damaged later in the run, when a feature first
+/// reads its save, is told there too. New achievements wait below the panels until none is open, and
 /// those that come while one is waiting or shown join it in a single notice.
 class ServiceScreens : public Component {
 public:
@@ -55,7 +55,7 @@ private:
     void AnnounceAchievement(const std::string& id);
     void Post(Notice notice);
     void Warn(Notice notice);
-    /// Where a warning is read: the map, with no panel over it and no reply in its place.
+    /// Where a warning is read: the map, with no reply in its place.
     bool CanWarn() const;
     Routine ShowNotices();
     Routine ShowWarnings();

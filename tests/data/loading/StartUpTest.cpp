@@ -56,7 +56,7 @@ TEST_F(StartUp, APlayerWhoseProgressCannotBeKeptIsToldOnTheMapUntilTheyTapIt) {
     Run(fmt::format("wait 3\nlacks /texts \"{}\"", told));
     Quit();
     Run("veteran\nuntil scene MainMap");
-    // Each failed write would otherwise tell of itself, once a minute. A panel over it hides it until it closes.
+    // Each failed write would otherwise tell of itself, once a minute.
     Run(fmt::format(R"(wait 1
                        contains /texts "{0}"
                        lacks /texts "{1}"
@@ -64,8 +64,6 @@ TEST_F(StartUp, APlayerWhoseProgressCannotBeKeptIsToldOnTheMapUntilTheyTapIt) {
                        contains /texts "{0}"
                        click Settings
                        click MusicSwitch
-                       wait 0.5
-                       lacks /texts "{0}"
                        click CloseSettingsPanel
                        wait 1
                        contains /texts "{0}"
