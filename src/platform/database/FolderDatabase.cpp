@@ -1,5 +1,6 @@
 #include "platform/database/FolderDatabase.h"
 
+#include <fstream>
 #include <span>
 
 #include "engine/net/Http.h"
@@ -15,10 +16,12 @@ constexpr const char* Absent = "null";
 /// send it: whoever asked finds the damage, which is no fault of a connection.
 std::string ReadNode(const std::filesystem::path& file, std::span<const std::string> keys) {
     const std::size_t mostBytes = Http::Limits().maxBodySize;
-    std::string text = ReadFile(file);
-    if (text.size() > mostBytes) {
-        return text.substr(0, mostBytes + 1);
+    if (std::filesystem::file_size(file) > mostBytes) {
+        std::string start(mostBytes + 1, '\0');
+        std::ifstream(file, std::ios::binary).read(start.data(), static_cast<std::streamsize>(start.size()));
+        return start;
     }
+    std::string text = ReadFile(file);
     Json document;
     try {
         document = Database::Parse(text, file.string());

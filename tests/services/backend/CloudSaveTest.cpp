@@ -1,13 +1,18 @@
 #include <cstdlib>
 #include <limits>
 
+#include "data/localization/LocalizationManager.h"
 #include "data/progress/SerializeManager.h"
 #include "data/types/BonusType.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "gameplay/boosters/BonusManager.h"
+#include "interface/online/SyncNoticePanel.h"
+#include "interface/online/SyncPanel.h"
+#include "interface/online/SyncWarningPanel.h"
 #include "interface/panels/PanelControler.h"
+#include "lab/ScreenReader.h"
 #include "platform/Platform.h"
 #include "scenes/online/OnlineScreens.h"
 #include "services/backend/FirebaseSystem.h"
@@ -230,6 +235,37 @@ TEST_P(EitherCloudTest, ASecondComputerLoadsTheSaveAndKeepsIt) {
     EXPECT_EQ(ProgressSystem::TimePlayedInSeconds(), 60);
     EXPECT_TRUE(AutoSynchronization::instance->AutoSyncSettings.IsActive);
     Run("click OkSyncNotice\nuntil scene MainMap");
+}
+
+/// As shipped: the cloud folder lies in the data folder.
+class LocalCloudTest : public CloudSaveTest {
+protected:
+    LocalCloudTest() { deployment.erase("databaseUrl"); }
+};
+
+TEST_F(LocalCloudTest, EveryMessageSaysWhereTheSaveWentAndFitsInBothLanguages) {
+    Object& canvas = Boot();
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        LocalizationManager::instance->ChangeLanguage(language);
+        const SyncPanel& sync = *AddSyncPanel(canvas).Get<SyncPanel>();
+        OpenPanel(sync.object());
+        const auto expectFits = [this](const char* shown) {
+            game().Wait(1);
+            EXPECT_TRUE(Shows(shown));
+            EXPECT_THAT(ClippedTexts(), IsEmpty()) << shown;
+        };
+        expectFits("sync.explanation_local");
+        sync.syncNoticePanel->ShowSuccess(SyncSuccessType::SuccessSaving);
+        expectFits("sync.saved_local");
+        sync.syncNoticePanel->ShowError(SyncErrorType::Damaged);
+        expectFits("sync.damaged");
+        ClosePanel(sync.syncNoticePanel->object());
+        sync.syncWarningPanel->ShowWarning(SyncWarningType::DamagedSaving);
+        expectFits("sync.warning_damaged");
+        ClosePanel(sync.syncWarningPanel->object());
+        ClosePanel(sync.object());
+    }
 }
 
 TEST_F(CloudSaveTest, TheStatusClaimsNoAccountForALocalProfile) {

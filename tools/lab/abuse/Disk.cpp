@@ -84,12 +84,20 @@ int AbuseDisk(const AbuseRound& round) {
         Monkey monkey(blocked);
         monkey.Do("shorten 30 1");
         monkey.Do("wait 0.1");
-        // A folder that cannot be written from the start is told of once; a disk that fills is told of as it fails.
-        monkey.Do("until text {}", Localize(trouble == Trouble::Full ? "notice.not_saved" : "notice.not_kept"));
+        // A disk that fills is told of as it fails; a folder that cannot be written from the start, on the map, where
+        // it stays until tapped.
+        const bool isFull = trouble == Trouble::Full;
+        const std::string told = Localize(isFull ? "notice.not_saved" : "notice.not_kept");
+        if (isFull) {
+            monkey.Do("until text {}", told);
+        }
         while (!SerializeManager::LevelIsOpen(isNewPlayer ? 2 : 5)) {
             monkey.WinALevel();
             won = SerializeManager::levelIndex();
             monkey.GoHome();
+            if (!isFull) {
+                monkey.Do("until text {}", told);
+            }
             Require(SerializeManager::LevelIsOpen(won + 1), "a victory that could not be saved opened nothing");
         }
         blockade.reset();
