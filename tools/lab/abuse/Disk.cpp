@@ -85,19 +85,15 @@ int AbuseDisk(const AbuseRound& round) {
         monkey.Do("shorten 30 1");
         monkey.Do("wait 0.1");
         // A disk that fills is told of as it fails; a folder that cannot be written from the start, on the map, where
-        // it stays until tapped.
-        const bool isFull = trouble == Trouble::Full;
-        const std::string told = Localize(isFull ? "notice.not_saved" : "notice.not_kept");
-        if (isFull) {
-            monkey.Do("until text {}", told);
+        // it stays until tapped. A new player reaches the map only after a level, and the monkey's errands there may tap
+        // it away before it is looked for.
+        if (trouble == Trouble::Full || !isNewPlayer) {
+            monkey.Do("until text {}", Localize(trouble == Trouble::Full ? "notice.not_saved" : "notice.not_kept"));
         }
         while (!SerializeManager::LevelIsOpen(isNewPlayer ? 2 : 5)) {
             monkey.WinALevel();
             won = SerializeManager::levelIndex();
             monkey.GoHome();
-            if (!isFull) {
-                monkey.Do("until text {}", told);
-            }
             Require(SerializeManager::LevelIsOpen(won + 1), "a victory that could not be saved opened nothing");
         }
         blockade.reset();

@@ -107,8 +107,6 @@ void Monkey::Seek(std::string_view goal, const std::function<bool()>& isReached,
 void Monkey::StepTowards(Wishes wishes) {
     std::vector<std::string> buttons = PressableButtons();
     std::erase(buttons, "ConfirmQuit");
-    // A warning of the saves leads nowhere, and the disk's abuse looks for it on the map.
-    std::erase(buttons, "CloseNotice");
     const std::string* wished = FirstWished(buttons, WaysOn);
     if (wished == nullptr) {
         wished = FirstWished(buttons, wishes);
