@@ -21,7 +21,7 @@ public:
 };
 
 /// The token comes from the environment's PURRLARK_AUTH_TOKEN. The id is the configured one, or else a random one that
-/// is kept in the data folder.
+/// is kept in the data folder; a kept one that is no key of the database is replaced, and the file noted as mended.
 class ProfileSignIn final : public SignIn {
 public:
     explicit ProfileSignIn(std::string userId) : configuredId(std::move(userId)) {}

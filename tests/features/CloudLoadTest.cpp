@@ -45,7 +45,7 @@ TEST_F(CloudLoadTest, EveryFeatureGoesOnFromTheLoadedSaveAndNoneWritesItsOldStat
     SuperCatSystem::instance->ChooseCatAsCurrent(SuperCatType::Michael);
     DailyTasksManager::instance->RegisterStars(20, 3);
     OpenCloudPanel();
-    Run("click SaveToCloud\nuntil text safe in the cloud");
+    Run("click SaveToCloud\nuntil text copied to the cloud folder!");
     Quit();
 
     StartOn("Second");

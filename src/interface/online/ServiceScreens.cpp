@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "interface/online/AchievementCatalog.h"
 #include "interface/panels/PanelControler.h"
@@ -23,12 +24,11 @@ void ServiceScreens::Wake() {
         if (announcementCanvas) {
             ShowAnnouncementAgain();
         }
-        // Once the loading screens, which the player hardly reads, are past.
-        const bool isPlayersFirst = scene == "MainMap" || scene == "Ship";
-        if (isPlayersFirst && !DataFolder::IsWritable() && !std::exchange(hasToldOfUnwritableFolder, true)) {
-            Post({"icons/warning", Localize("notice.not_kept"), Localize("notice.not_kept_text")});
+        if (scene == "MainMap" && !DataFolder::IsWritable() && !std::exchange(hasToldOfUnwritableFolder, true)) {
+            Warn({"icons/warning", Localize("notice.not_kept"), Localize("notice.not_kept_text")});
         }
     });
+    StartRoutine(WatchForRepairs());
     Desktop::OnCopied.Add(this, [this](const std::string&) {
         Post({"icons/check_green", Localize("notice.copied"), Localize("notice.copied_text")});
     });
@@ -41,6 +41,12 @@ void ServiceScreens::Wake() {
             Post({"icons/warning", Localize("notice.not_saved"), Localize("notice.not_saved_text")});
         }
     });
+}
+
+bool ServiceScreens::CanWarn() const {
+    // The loading screens and the intro are hardly read, and a level is no place to put anything right. On the map it
+    // keeps clear of the panels, which a new player's first levels lead through one after another.
+    return Scenes::CurrentName() == "MainMap" && notices.empty();
 }
 
 void ServiceScreens::Open(Ref<Object>& canvas, const std::function<Object&(Object&)>& addPanel) {
@@ -98,6 +104,45 @@ void ServiceScreens::Post(Notice notice) {
     notices.push_back(std::move(notice));
     if (notices.size() == 1) {
         StartRoutine(ShowNotices());
+    }
+}
+
+void ServiceScreens::Warn(Notice notice) {
+    if (std::ranges::find(warnings, notice) != warnings.end()) {
+        return;
+    }
+    warnings.push_back(std::move(notice));
+    if (warnings.size() == 1) {
+        StartRoutine(ShowWarnings());
+    }
+}
+
+Routine ServiceScreens::WatchForRepairs() {
+    constexpr RealSeconds Poll{0.5f};
+    while (true) {
+        co_await Poll;
+        // Those found while loading are taken on the first map; one found in a level waits for the next.
+        if (CanWarn() && !DataFolder::TakeRepaired().empty()) {
+            Warn({"icons/warning", Localize("notice.mended"), Localize("notice.mended_text")});
+        }
+    }
+}
+
+// One that goes from view, under a panel or in another scene, comes back on the map until it has been tapped there.
+Routine ServiceScreens::ShowWarnings() {
+    constexpr RealSeconds Poll{0.2f};
+    for (; !warnings.empty(); warnings.pop_front()) {
+        while (!CanWarn()) {
+            co_await Poll;
+        }
+        const Ref<Object> canvas = Canvas::Create("WarningCanvas", noticeOrder, &object());
+        isWarningTapped = false;
+        addWarning(*canvas, warnings.front()).onClick.Add(this, [this] { isWarningTapped = true; });
+        while (!isWarningTapped) {
+            canvas->SetActive(CanWarn());
+            co_await Poll;
+        }
+        canvas->Destroy();
     }
 }
 

@@ -9,6 +9,8 @@
 
 namespace purrlark {
 
+class Button;
+
 /// A card that comes up for a moment. It takes no touches.
 struct Notice {
     static constexpr float Length = 3.2f;
@@ -27,15 +29,19 @@ struct Notice {
 /// Puts up the screens that belong to the outside services, over whichever scene is running. Each is built when it is
 /// asked for, so it is always up to date and in the right language. Persistent.
 ///
-/// Replies to what the player did (a copy, a failed save) come in turn, over everything, and so does the news that
-/// nothing will be kept, when the data folder cannot be written. New achievements wait below
-/// the panels until none is open, and those that come while one is waiting or shown join it in a single notice.
+/// Replies to what the player did (a copy, a failed save) come in turn, over everything. Warnings of what became of the
+/// saves (nothing will be kept, as the data folder cannot be written; a save was found damaged) wait for the map, where
+/// the player can act on them, and stay there until tapped: one found damaged later in the run, when a feature first
+/// reads its save, is told there too. New achievements wait below the panels until none is open, and
+/// those that come while one is waiting or shown join it in a single notice.
 class ServiceScreens : public Component {
 public:
     /// Each adds a closed panel to the canvas that it is given, and returns it.
     std::function<Object&(Object&)> addAchievementsPanel;
     std::function<Object&(Object&)> addCartoon;
     std::function<void(Object&, const Notice&)> addNotice;
+    /// A notice that comes in and stays. It returns the button that covers it.
+    std::function<Button&(Object&, const Notice&)> addWarning;
     /// Shows the notice's new words on the card that addNotice built, in its place in the present scene, and holds it
     /// up from the start again.
     std::function<void(Object&, const Notice&)> refreshNotice;
@@ -48,7 +54,13 @@ private:
     void Open(Ref<Object>& canvas, const std::function<Object&(Object&)>& addPanel);
     void AnnounceAchievement(const std::string& id);
     void Post(Notice notice);
+    void Warn(Notice notice);
+    /// Where a warning is read: the map, with no reply in its place.
+    bool CanWarn() const;
     Routine ShowNotices();
+    Routine ShowWarnings();
+    /// Looks for saves that were found damaged, while a warning of them could be read.
+    Routine WatchForRepairs();
     Routine ShowAnnouncement();
     void ShowAnnouncementAgain();
 
@@ -56,6 +68,9 @@ private:
     Ref<Object> cartoonCanvas;
     /// The first is on screen.
     std::deque<Notice> notices;
+    /// The first is on screen, or waits for the map.
+    std::deque<Notice> warnings;
+    bool isWarningTapped = false;
     /// The achievements waiting or on screen.
     std::optional<Notice> announcement;
     Ref<Object> announcementCanvas;

@@ -11,6 +11,7 @@ void SyncNoticePanel::ShowError(SyncErrorType type) {
     case SyncErrorType::NoConnection: return Show(errorText);
     case SyncErrorType::NoSave: return Show(errorNoSaveText);
     case SyncErrorType::NoAuthorization: return Show(errorNoAuthorizationText);
+    case SyncErrorType::Damaged: return Show(errorDamagedText);
     }
 }
 
@@ -28,7 +29,8 @@ void SyncNoticePanel::LoadMainMap() {
 }
 
 void SyncNoticePanel::Show(const Object* message) {
-    for (Object* text : {errorText, successSaveText, successLoadText, errorNoSaveText, errorNoAuthorizationText}) {
+    for (Object* text :
+         {errorText, successSaveText, successLoadText, errorNoSaveText, errorNoAuthorizationText, errorDamagedText}) {
         text->SetActive(text == message);
     }
     OpenPanel(object());

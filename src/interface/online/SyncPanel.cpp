@@ -39,7 +39,8 @@ Routine SyncPanel::RunBusy(Routine operation) {
     loadngImage->SetActive(false);
 }
 
-Routine SyncPanel::Prepare(Container<bool> success) {
+Routine SyncPanel::Prepare(Container<bool> success, Container<bool> isDamaged) {
+    isDamaged.Value() = false;
     co_await ConnectionChecker::CheckInternetConnection(success);
     if (success.Value() && !FirebaseSystem::instance->isAuthorized) {
         co_await GooglePlayServicesSystem::instance->AutoAuthenticateWithFirebase(success);
@@ -47,16 +48,23 @@ Routine SyncPanel::Prepare(Container<bool> success) {
     if (success.Value()) {
         ProgressSystem::ResetTime();
         co_await FirebaseSystem::instance->CheckPlayedTime(success);
+        isDamaged.Value() = !success.Value() && FirebaseSystem::instance->cloudSaveIsDamaged;
     }
-    if (!success.Value()) {
+    if (!success.Value() && !isDamaged.Value()) {
         syncNoticePanel->ShowError(SyncErrorType::NoConnection);
     }
 }
 
 Routine SyncPanel::Save(bool ignoringDanger) {
     const Container<bool> success;
-    co_await Prepare(success);
-    if (!success.Value()) {
+    const Container<bool> isDamaged;
+    co_await Prepare(success, isDamaged);
+    // A damaged save in the cloud would otherwise stand in the way of every save to come.
+    if (isDamaged.Value() && !ignoringDanger) {
+        syncWarningPanel->ShowWarning(SyncWarningType::DamagedSaving);
+        co_return;
+    }
+    if (!success.Value() && !isDamaged.Value()) {
         co_return;
     }
     if (!ignoringDanger && !ProgressSystem::LocalTimeIsBigger(FirebaseSystem::instance->playedTime)) {
@@ -76,7 +84,12 @@ Routine SyncPanel::Save(bool ignoringDanger) {
 
 Routine SyncPanel::Load(bool ignoringDanger) {
     const Container<bool> success;
-    co_await Prepare(success);
+    const Container<bool> isDamaged;
+    co_await Prepare(success, isDamaged);
+    if (isDamaged.Value()) {
+        syncNoticePanel->ShowError(SyncErrorType::Damaged);
+        co_return;
+    }
     if (!success.Value()) {
         co_return;
     }
@@ -91,9 +104,11 @@ Routine SyncPanel::Load(bool ignoringDanger) {
     }
     co_await ProgressSystem::GetAndReplace(success);
     if (!success.Value()) {
-        // A download that held nothing to load.
-        syncNoticePanel->ShowError(FirebaseSystem::instance->cloudHoldsSave ? SyncErrorType::NoConnection
-                                                                            : SyncErrorType::NoSave);
+        // A download that held nothing to load, or a damaged one, which changed nothing here.
+        const FirebaseSystem& backend = *FirebaseSystem::instance;
+        syncNoticePanel->ShowError(backend.cloudSaveIsDamaged ? SyncErrorType::Damaged
+                                   : backend.cloudHoldsSave   ? SyncErrorType::NoConnection
+                                                              : SyncErrorType::NoSave);
         co_return;
     }
     syncNoticePanel->ShowSuccess(SyncSuccessType::SuccessLoading);

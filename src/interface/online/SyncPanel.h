@@ -32,8 +32,9 @@ private:
     void Begin(Routine operation);
     Routine RunBusy(Routine operation);
 
-    /// Connects, signs in and reads the cloud's played seconds; or tells the player that it could not.
-    Routine Prepare(Container<bool> success);
+    /// Connects, signs in and reads the cloud's played seconds; or tells the player that it could not, unless the
+    /// cloud answered with a damaged save, which is for the caller to tell.
+    Routine Prepare(Container<bool> success, Container<bool> isDamaged);
     Routine Save(bool ignoringDanger);
     Routine Load(bool ignoringDanger);
     Routine AuthFacebook();

@@ -7,9 +7,10 @@
 namespace purrlark {
 
 void SyncWarningPanel::ShowWarning(SyncWarningType type) {
-    const bool isSaving = type == SyncWarningType::DangerousSaving;
-    warningSaveText->SetActive(isSaving);
-    warningLoadText->SetActive(!isSaving);
+    const bool isSaving = type != SyncWarningType::DangerousLoading;
+    warningSaveText->SetActive(type == SyncWarningType::DangerousSaving);
+    warningLoadText->SetActive(type == SyncWarningType::DangerousLoading);
+    warningDamagedText->SetActive(type == SyncWarningType::DamagedSaving);
     OpenPanel(object());
 
     yesButton->onClick.Clear();

@@ -7,13 +7,16 @@ namespace purrlark {
 class Button;
 class SyncPanel;
 
-enum class SyncWarningType { DangerousSaving, DangerousLoading };
+/// DamagedSaving: the save in the cloud cannot be read, and a save would replace it.
+enum class SyncWarningType { DangerousSaving, DangerousLoading, DamagedSaving };
 
-/// Asks before newer progress is overwritten. A yes starts the operation over, so everything is checked anew.
+/// Asks before newer progress, or a damaged save, is overwritten. A yes starts the operation over, so everything is
+/// checked anew.
 class SyncWarningPanel : public Component {
 public:
     Ref<Object> warningSaveText;
     Ref<Object> warningLoadText;
+    Ref<Object> warningDamagedText;
     Ref<SyncPanel> syncPanel;
     Ref<Button> yesButton;
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "engine/net/Http.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Json.h"
 #include "platform/Deployment.h"
@@ -32,6 +33,19 @@ std::unique_ptr<Database> Database::Open(const Deployment& deployment) {
     return std::make_unique<RestDatabase>(deployment.databaseUrl, deployment.RequestLimits());
 }
 
+Database::Place Database::Locate(const Deployment& deployment) {
+    if (!deployment.databaseUrl.empty()) {
+        return Place::Server;
+    }
+    if (!DataFolder::IsOpen()) {
+        return Place::OwnFolder;
+    }
+    const auto inside = LocateCloudFolder(deployment.cloudFolder)
+                            .lexically_normal()
+                            .lexically_relative(DataFolder::Path().lexically_normal());
+    return inside.empty() || *inside.begin() == ".." ? Place::OwnFolder : Place::DataFolder;
+}
+
 bool Database::IsKey(std::string_view text) {
     constexpr std::size_t MaxLength = 128;
     constexpr std::string_view Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
@@ -52,10 +66,14 @@ bool Database::IsReachable(const Request& ping) {
 Json Database::Parse(std::string_view answer, std::string_view source) {
     // Parsing takes time by the square of a node's children. A finished game's save has about two thousand values.
     constexpr int MostValues = 6000;
+    if (answer.size() > Http::Limits().maxBodySize) {
+        throw DataError(fmt::format("{}: is larger than any save", source));
+    }
     if (std::ranges::count(answer, ',') >= MostValues) {
         throw DataError(fmt::format("{}: holds more than {} values", source, MostValues));
     }
-    return ParseJson(answer, source);
+    std::vector<std::string> ignored;
+    return ParseSave(answer, source, ignored);
 }
 
 bool Database::IsStored(const Request& write) {

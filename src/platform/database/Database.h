@@ -20,6 +20,12 @@ public:
 
     static std::unique_ptr<Database> Open(const Deployment& deployment);
 
+    /// Where the database that Open() makes keeps a save: on a server; in a folder that the player named outside the
+    /// data folder, which something may keep in step with another computer; or, as shipped, in the data folder, on
+    /// this computer alone.
+    enum class Place { Server, OwnFolder, DataFolder };
+    static Place Locate(const Deployment& deployment);
+
     /// From 1 to 128 letters, digits, "-" and "_": safe in an address and as a file name.
     static bool IsKey(std::string_view text);
     /// Unguessable, and independent of the game's seed.
@@ -39,7 +45,8 @@ public:
     Request Put(const Path& path, const std::string& json) { return Submit(Operation::Put, path, json); }
     /// Adds a child under a new key.
     Request Push(const Path& path, const std::string& json) { return Submit(Operation::Push, path, json); }
-    /// For what Get() answers. Throws a DataError, also at more values than can be read without stalling the game.
+    /// For what Get() answers, which is read as a save is: bytes that are not UTF-8 are replaced. Throws a DataError,
+    /// also at more values or bytes than can be read without stalling the game.
     static Json Parse(std::string_view answer, std::string_view source);
     /// Reads the answer to a write. A page of something else, as a hotel's network sends, is no confirmation.
     static bool IsStored(const Request& write);

@@ -1,5 +1,6 @@
 #include "platform/database/FolderDatabase.h"
 
+#include <fstream>
 #include <span>
 
 #include "engine/net/Http.h"
@@ -11,14 +12,25 @@ namespace {
 
 constexpr const char* Absent = "null";
 
+/// A file that cannot be read is answered whole, or its first bytes past what an answer may hold, as a server would
+/// send it: whoever asked finds the damage, which is no fault of a connection.
 std::string ReadNode(const std::filesystem::path& file, std::span<const std::string> keys) {
-    if (std::filesystem::file_size(file) > Http::Limits().maxBodySize) {
-        throw DataError(file.string() + " is too large");
+    const std::size_t mostBytes = Http::Limits().maxBodySize;
+    if (std::filesystem::file_size(file) > mostBytes) {
+        std::string start(mostBytes + 1, '\0');
+        std::ifstream(file, std::ios::binary).read(start.data(), static_cast<std::streamsize>(start.size()));
+        return start;
     }
-    const Json document = Database::Parse(ReadFile(file), file.string());
+    std::string text = ReadFile(file);
+    Json document;
+    try {
+        document = Database::Parse(text, file.string());
+    } catch (const DataError&) {
+        return text;
+    }
     const Json* node = &document;
     for (const std::string& key : keys) {
-        if (!node->contains(key)) {
+        if (!node->is_object() || !node->contains(key)) {
             return Absent;
         }
         node = &node->at(key);

@@ -32,19 +32,38 @@ void SetUpServiceScreens(ServiceScreens& screens) {
     screens.addAchievementsPanel = AddAchievementsPanel;
     screens.addCartoon = AddCartoon;
     screens.addNotice = AddNotice;
+    screens.addWarning = AddWarning;
     screens.refreshNotice = RefreshNotice;
     screens.noticeOrder = CanvasOrder::Notices;
     screens.announcementOrder = CanvasOrder::Announcements;
 }
 
-void AddNotice(Object& canvas, const Notice& notice) {
-    const Vec2 place = PlaceOf(notice);
-    Object& card = AddPicture(canvas, "ui/card_gold", place, CardSize).object();
+namespace {
+
+Object& AddCard(Object& canvas, const Notice& notice) {
+    Object& card = AddPicture(canvas, "ui/card_gold", PlaceOf(notice), CardSize).object();
     card.name = "Notice";
     AddIcon(card, notice.picture, {-250, 2}, 104);
     AddSparkles(card, {-250, 2}, {124, 104});
     AddText(card, "Heading", notice.heading, {56, 32}, {480, 48}, TextStyles::Title.Sized(38).Aligned(Align::Start));
     AddText(card, "Text", notice.text, {56, -20}, {480, 60}, TextStyles::Body.Sized(34).Aligned(Align::Start));
+    return card;
+}
+
+} // namespace
+
+Button& AddWarning(Object& canvas, const Notice& notice) {
+    Object& card = AddCard(canvas, notice);
+    AddPicture(card, "ui/close", {CardSize.x / 2 - 8, CardSize.y / 2 - 8}, {60, 60});
+    Button& button = AddBareButton(card, "CloseNotice", {}, CardSize);
+    card.Add<Animator>(
+        AnimatorController{Clip("Drop", Notice::Length * Notice::Arrival).MoveY({{0, Hidden}, {1, 0, Ease::OutBack}})},
+        Animator::Timing::Real);
+    return button;
+}
+
+void AddNotice(Object& canvas, const Notice& notice) {
+    Object& card = AddCard(canvas, notice);
 
     // What drops from the top would cross the cats on its way to the table: that one swells in where it stands.
     const float in = Notice::Arrival;

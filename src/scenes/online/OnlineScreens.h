@@ -6,6 +6,7 @@
 namespace purrlark {
 
 class AdFish;
+class Button;
 class ServiceScreens;
 struct Notice;
 
@@ -24,11 +25,12 @@ struct AdFishOffer {
 /// The fish, which appears while a video can be watched, and its manager. The scene's CoinsManager pays.
 AdFishOffer AddAdFish(Object& canvas, Vec2 position);
 
-/// Gives it the four below.
+/// Gives it the five below.
 void SetUpServiceScreens(ServiceScreens& screens);
 Object& AddAchievementsPanel(Object& canvas);
 Object& AddCartoon(Object& canvas);
 void AddNotice(Object& canvas, const Notice& notice);
+Button& AddWarning(Object& canvas, const Notice& notice);
 void RefreshNotice(Object& canvas, const Notice& notice);
 
 } // namespace purrlark

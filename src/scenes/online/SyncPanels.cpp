@@ -4,6 +4,7 @@
 #include "interface/online/SyncWarningPanel.h"
 #include "interface/settings/FlagButton.h"
 #include "platform/Platform.h"
+#include "platform/database/Database.h"
 #include "scenes/kit/Panel.h"
 #include "scenes/online/OnlineScreens.h"
 
@@ -26,7 +27,7 @@ Object& AddMessage(Object& body, const std::string& key, std::string_view icon, 
     return message;
 }
 
-SyncNoticePanel& AddNoticePanel(Object& canvas) {
+SyncNoticePanel& AddNoticePanel(Object& canvas, Database::Place place) {
     const Panel panel = AddPanel(
         canvas, "SyncNoticePanel",
         {.heading = "sync.heading", .size = MessagePanelSize, .ribbon = Ribbon::Blue, .hasCloseButton = false});
@@ -34,7 +35,11 @@ SyncNoticePanel& AddNoticePanel(Object& canvas) {
     notice.errorText = AddMessage(panel.body, "sync.no_connection", "icons/cloud_off");
     notice.errorNoSaveText = AddMessage(panel.body, "sync.no_save", "icons/cloud");
     notice.errorNoAuthorizationText = AddMessage(panel.body, "sync.no_authorization", "icons/user");
-    notice.successSaveText = AddMessage(panel.body, "sync.saved", "icons/cloud_upload", true);
+    notice.errorDamagedText = AddMessage(panel.body, "sync.damaged", "icons/cloud_off");
+    const char* saved = place == Database::Place::Server      ? "sync.saved"
+                        : place == Database::Place::OwnFolder ? "sync.saved_folder"
+                                                              : "sync.saved_local";
+    notice.successSaveText = AddMessage(panel.body, saved, "icons/cloud_upload", true);
     notice.successLoadText = AddMessage(panel.body, "sync.loaded", "icons/cloud_download", true);
     notice.okButton = AddButton(panel.body, "OkSyncNotice", "common.ok", {0, AnswerY});
     Closes(*notice.okButton, panel.root);
@@ -48,6 +53,7 @@ SyncWarningPanel& AddWarningPanel(Object& canvas, SyncPanel& sync) {
     warning.syncPanel = sync;
     warning.warningSaveText = AddMessage(panel.body, "sync.warning_save", "icons/warning");
     warning.warningLoadText = AddMessage(panel.body, "sync.warning_load", "icons/warning");
+    warning.warningDamagedText = AddMessage(panel.body, "sync.warning_damaged", "icons/warning");
     AddButton(panel.body, "NoSyncWarning", "common.no", {-185, AnswerY}, Tone::Blue, SmallButtonSize)
         .onClick.Wire(warning, &SyncWarningPanel::DisablePanel);
     warning.yesButton =
@@ -103,9 +109,11 @@ Object& AddSyncPanel(Object& canvas) {
     const Panel panel =
         AddPanel(canvas, "SyncPanel", {.heading = "sync.heading", .size = {900, 1560}, .ribbon = Ribbon::Blue});
     Bob(AddMascot(panel.body, "cloud", {0, 160}, 0.72f));
-    const bool hasServer = !Platform::Current().deployment.databaseUrl.empty();
-    AddLabel(panel.body, hasServer ? "sync.explanation" : "sync.explanation_folder", {0, 45}, {760, 170},
-             TextStyles::Body.Sized(40));
+    const Database::Place place = Database::Locate(Platform::Current().deployment);
+    const char* explanation = place == Database::Place::Server      ? "sync.explanation"
+                              : place == Database::Place::OwnFolder ? "sync.explanation_folder"
+                                                                    : "sync.explanation_local";
+    AddLabel(panel.body, explanation, {0, 45}, {760, 170}, TextStyles::Body.Sized(40));
 
     auto& sync = panel.root.Add<SyncPanel>();
     sync.authorizedPanel = AddBox(panel.body, "Authorized");
@@ -115,7 +123,7 @@ Object& AddSyncPanel(Object& canvas) {
     AddButton(*sync.nonAuthorizedPanel, "SignIn", "sync.sign_in", {0, -300}, Tone::Blue, ButtonSize, "icons/user")
         .onClick.Wire(sync, &SyncPanel::TryToAuthFacebook);
     sync.loadngImage = AddBusyVeil(panel.body);
-    sync.syncNoticePanel = AddNoticePanel(canvas);
+    sync.syncNoticePanel = AddNoticePanel(canvas, place);
     sync.syncWarningPanel = AddWarningPanel(canvas, sync);
     return panel.root;
 }

@@ -35,15 +35,21 @@ std::optional<int> ParsePlayedTime(std::string_view text) {
 
 std::shared_ptr<const FullProgress> Parse(std::string_view text) {
     const Json document = Database::Parse(text, Source);
+    if (document.is_null()) {
+        return std::make_shared<FullProgress>();
+    }
     Require(document.contains(PlayedTimeKey), PlayedTimeKey, "is missing");
-    ToPlayedTime(document.at(PlayedTimeKey));
 
-    // The progress is mended as a damaged file on this computer would be, so that what is loaded reads back the same.
-    auto progress = std::make_shared<FullProgress>();
+    // Read and mended as a damaged save on this computer would be, so that what is loaded reads back the same: a value
+    // that cannot be read costs only itself.
     std::vector<std::string> repairs;
-    Archive::Read(
-        document, Source, UnknownKeys::Ignore, [&](Archive& archive) { archive.Value(*progress); }, &repairs);
-    Require(!progress->playerPrefs || IsCity(progress->playerPrefs->CityIndex), "playerPrefs.CityIndex", "is no city");
+    auto progress = std::make_shared<FullProgress>(FromSave<FullProgress>(text, Source, repairs));
+    // The version that was compared before the download, whatever the record could hold.
+    progress->timePlayedInSeconds = ToPlayedTime(document.at(PlayedTimeKey));
+    if (progress->playerPrefs && !IsCity(progress->playerPrefs->CityIndex)) {
+        repairs.push_back(fmt::format("{}: playerPrefs.CityIndex: {} is no city: 0 is kept", Source,
+                                      std::exchange(progress->playerPrefs->CityIndex, 0)));
+    }
     if (progress->progressFile) {
         for (const std::string& repair : progress->progressFile->Repair()) {
             repairs.push_back(fmt::format("{}: progressFile.{}", Source, repair));

@@ -20,21 +20,28 @@ bool Succeeded(const Request& request, std::string_view what) {
     return request.HasSucceeded();
 }
 
-/// Whether the request succeeded and `read` accepted its answer.
-bool ReadAnswer(const Request& request, const std::function<void(std::string_view)>& read) {
-    if (!Succeeded(request, "read the cloud save")) {
-        return false;
-    }
-    try {
-        read(request.Body());
-        return true;
-    } catch (const DataError& error) {
-        Log::Warning("{}", error.what());
-        return false;
-    }
+/// A page of something else, as a hotel's network sends before its sign-in, is no answer of the database. JSON, even
+/// cut short, never begins so.
+bool IsForeignPage(std::string_view body) {
+    const auto start = body.find_first_not_of(" \t\r\n");
+    return start != std::string_view::npos && body[start] == '<';
 }
 
 } // namespace
+
+FirebaseSystem::Answer FirebaseSystem::ReadAnswer(const Request& request,
+                                                  const std::function<void(std::string_view)>& read) {
+    if (!Succeeded(request, "read the cloud save")) {
+        return Answer::Unreachable;
+    }
+    try {
+        read(request.Body());
+        return Answer::Read;
+    } catch (const DataError& error) {
+        Log::Warning("{}", error.what());
+        return IsForeignPage(request.Body()) ? Answer::Unreachable : Answer::Damaged;
+    }
+}
 
 Routine FirebaseSystem::Authorize(std::string idToken, Container<bool> success) {
     CurrentAuthProvider = FirebaseAuthProvider::Google;
@@ -76,11 +83,13 @@ Routine FirebaseSystem::CheckPlayedTime(Container<bool> success) {
     path.emplace_back(CloudDocument::PlayedTimeKey);
     const Request request = Platform::Current().database->Get(path);
     co_await request.WaitForEnd();
-    success.Value() = ReadAnswer(request, [this](std::string_view text) {
+    const Answer answer = ReadAnswer(request, [this](std::string_view text) {
         const std::optional<int> seconds = CloudDocument::ParsePlayedTime(text);
         playedTime = seconds.value_or(0);
         cloudHoldsSave = seconds.has_value();
     });
+    cloudSaveIsDamaged = answer == Answer::Damaged;
+    success.Value() = answer == Answer::Read;
 }
 
 Routine FirebaseSystem::GetFullProgressForCurrentUser(Container<bool> success) {
@@ -90,10 +99,12 @@ Routine FirebaseSystem::GetFullProgressForCurrentUser(Container<bool> success) {
     }
     const Request request = Platform::Current().database->Get(ProgressPath(currentUserID));
     co_await request.WaitForEnd();
-    success.Value() = ReadAnswer(request, [this](std::string_view text) {
+    const Answer answer = ReadAnswer(request, [this](std::string_view text) {
         gottenProgress = CloudDocument::Parse(text);
         cloudHoldsSave = gottenProgress->HoldsProgress();
     });
+    cloudSaveIsDamaged = answer == Answer::Damaged;
+    success.Value() = answer == Answer::Read;
     if (success.Value()) {
         LogIfEnabled(AnalyticsEventType::LoadFullProgress);
     }

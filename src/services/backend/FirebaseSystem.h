@@ -1,8 +1,10 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "data/Container.h"
 #include "engine/scene/Event.h"
@@ -12,6 +14,7 @@
 
 namespace purrlark {
 
+class Request;
 struct FullProgress;
 struct TestingData;
 
@@ -45,8 +48,11 @@ public:
     /// From the same read, or from the last download, which may hold played seconds and nothing to load. A save made
     /// in the first half minute of a new profile holds 0 seconds.
     bool cloudHoldsSave = false;
-    /// From the last download that succeeded. It has been checked whole.
+    /// From the last download that succeeded. It has been read as a damaged local save would be.
     std::shared_ptr<const FullProgress> gottenProgress;
+    /// From the last read that failed: the cloud answered, with a save that cannot be read at all or whose played
+    /// seconds cannot. The connection was not at fault.
+    bool cloudSaveIsDamaged = false;
 
     Routine CheckPlayedTime(Container<bool> success = {});
     Routine GetFullProgressForCurrentUser(Container<bool> success = {});
@@ -94,8 +100,13 @@ public:
     static void SetUserProperties();
 
 private:
+    enum class Answer { Read, Unreachable, Damaged };
+
     void Wake() override { ClaimPersistent(); }
     void Start() override { RemoteConfigInitialize(); }
+
+    /// Whether the request succeeded and `read`, which throws a DataError to refuse it, took its answer.
+    static Answer ReadAnswer(const Request& request, const std::function<void(std::string_view)>& read);
 
     Routine FetchCoroutine();
     void EndFetch(bool isActivated);

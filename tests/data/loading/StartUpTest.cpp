@@ -5,6 +5,7 @@
 #include "data/progress/SerializeManager.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Settings.h"
@@ -45,26 +46,52 @@ TEST_F(StartUp, APlayerWithResultsIsNoNewPlayerWhenTheStageIsLost) {
     EXPECT_EQ(Preferences::GetInt("notFirstStart"), 2);
 }
 
-TEST_F(StartUp, APlayerWhoseProgressCannotBeKeptIsToldSoOnce) {
+TEST_F(StartUp, APlayerWhoseProgressCannotBeKeptIsToldOnTheMapUntilTheyTapIt) {
     options.dataDir = dataFolder.Path() / "NoFolder";
     WriteFileAtomically(options.dataDir, "");
-    Run("veteran\nuntil scene MainMap");
+    // The intro of a first start is no place to read it.
+    game().UntilScene("Ship");
     const std::string told = Localize("notice.not_kept");
     const std::string failed = Localize("notice.not_saved");
+    Run(fmt::format("wait 3\nlacks /texts \"{}\"", told));
+    Quit();
+    Run("veteran\nuntil scene MainMap");
     // Each failed write would otherwise tell of itself, once a minute.
-    Run(fmt::format(R"(contains /texts "{0}"
+    Run(fmt::format(R"(wait 1
+                       contains /texts "{0}"
                        lacks /texts "{1}"
                        wait 61
+                       contains /texts "{0}"
                        click Settings
                        click MusicSwitch
                        click CloseSettingsPanel
                        wait 1
-                       lacks /texts "{1}")",
+                       contains /texts "{0}"
+                       lacks /texts "{1}"
+                       press CloseNotice
+                       wait 1
+                       lacks /texts "{0}")",
                     told, failed));
     Scenes::Load("MapLoading");
     game().UntilScene("MapLoading");
     game().UntilScene("MainMap");
     Run(fmt::format("wait 1\nlacks /texts \"{}\"", told));
+}
+
+TEST_F(StartUp, ASaveFoundDamagedIsToldOnTheMapOnceForEachFinding) {
+    WriteFileAtomically(dataFolder.Path() / ProgressFile::FileName, R"({"openLevelIndexes": [1, "x"]})");
+    Run("veteran\nuntil scene MainMap");
+    const std::string told = Localize("notice.mended");
+    Run(fmt::format("wait 1\ncontains /texts \"{0}\"\npress CloseNotice\nwait 1\nlacks /texts \"{0}\"", told));
+
+    // Found as a feature first reads its save, in a level: told once back on the map.
+    Run("level 1\nuntil scene Level\nwait 1");
+    DataFolder::NoteRepaired("SuperCatCatalog.json");
+    DataFolder::NoteRepaired(ProgressFile::FileName);
+    Run(fmt::format("wait 2\nlacks /texts \"{}\"", told));
+    Scenes::Load("MapLoading");
+    game().UntilScene("MainMap");
+    Run(fmt::format("wait 1\ncontains /texts \"{0}\"\npress CloseNotice\nwait 1\nlacks /texts \"{0}\"", told));
 }
 
 TEST_F(StartUp, TheDevicesLanguageIsOnlyTheFirstChoice) {

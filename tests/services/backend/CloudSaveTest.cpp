@@ -1,12 +1,18 @@
 #include <cstdlib>
+#include <limits>
 
+#include "data/localization/LocalizationManager.h"
 #include "data/progress/SerializeManager.h"
 #include "data/types/BonusType.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "gameplay/boosters/BonusManager.h"
+#include "interface/online/SyncNoticePanel.h"
+#include "interface/online/SyncPanel.h"
+#include "interface/online/SyncWarningPanel.h"
 #include "interface/panels/PanelControler.h"
+#include "lab/ScreenReader.h"
 #include "platform/Platform.h"
 #include "scenes/online/OnlineScreens.h"
 #include "services/backend/FirebaseSystem.h"
@@ -59,17 +65,23 @@ protected:
         return Cloud().is_object() && Cloud()["playerPrefs"]["CoinsCount"] == LocalGoldfish ? "up" : "none";
     }
 
+    /// The message on screen. A save to a folder says where it went.
+    static std::string Message() {
+        for (const char* message : {"no_connection", "no_save", "damaged", "saved", "loaded", "warning_save",
+                                    "warning_load", "warning_damaged", "saved_folder", "saved_local"}) {
+            if (Shows(std::string("sync.") + message)) {
+                return std::string(message).starts_with("saved") ? "saved" : message;
+            }
+        }
+        return "no message";
+    }
+
     /// Presses the button and returns the message that ends the operation.
     std::string Operate(const std::string& button) {
         Run("click " + button);
         game().Until([] { return OpenPanels().size() > 1 && !Shows("sync.busy"); }, "an answer");
         game().Wait(0.5);
-        for (const char* message : {"no_connection", "no_save", "saved", "loaded", "warning_save", "warning_load"}) {
-            if (Shows(std::string("sync.") + message)) {
-                return message;
-            }
-        }
-        return "no message";
+        return Message();
     }
 
     /// Says yes to a warning, and tells all that happened.
@@ -167,9 +179,9 @@ TEST_P(EitherCloudTest, TheSecondHalfOfADoubleTapPressesNothing) {
         int cloudSeconds;
         const char* answer;
         const char* transfer;
-    } taps[] = {{"SaveToCloud", "YesSyncWarning", 120, "sync.saved", "up"},
-                {"LoadFromCloud", "YesSyncWarning", 60, "sync.loaded", "down"},
-                {nullptr, "LoadFromCloud", 120, "sync.loaded", "down"}};
+    } taps[] = {{"SaveToCloud", "YesSyncWarning", 120, "saved", "up"},
+                {"LoadFromCloud", "YesSyncWarning", 60, "loaded", "down"},
+                {nullptr, "LoadFromCloud", 120, "loaded", "down"}};
     BootWithPanel();
     for (const auto& tap : taps) {
         for (const double gap : {0.0, 0.1, 0.25}) {
@@ -186,7 +198,7 @@ TEST_P(EitherCloudTest, TheSecondHalfOfADoubleTapPressesNothing) {
             game().Until([] { return !Shows("sync.busy"); }, "the operation to end");
             // The answer waits to be read, and its button, which after a load leaves for the map, was not pressed.
             game().Wait(1);
-            ASSERT_TRUE(Shows(tap.answer));
+            ASSERT_EQ(Message(), tap.answer);
             EXPECT_EQ(Transfer(), tap.transfer);
             Object::Find("SyncNoticePanel")->SetActive(false);
         }
@@ -223,6 +235,37 @@ TEST_P(EitherCloudTest, ASecondComputerLoadsTheSaveAndKeepsIt) {
     EXPECT_EQ(ProgressSystem::TimePlayedInSeconds(), 60);
     EXPECT_TRUE(AutoSynchronization::instance->AutoSyncSettings.IsActive);
     Run("click OkSyncNotice\nuntil scene MainMap");
+}
+
+/// As shipped: the cloud folder lies in the data folder.
+class LocalCloudTest : public CloudSaveTest {
+protected:
+    LocalCloudTest() { deployment.erase("databaseUrl"); }
+};
+
+TEST_F(LocalCloudTest, EveryMessageSaysWhereTheSaveWentAndFitsInBothLanguages) {
+    Object& canvas = Boot();
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        LocalizationManager::instance->ChangeLanguage(language);
+        const SyncPanel& sync = *AddSyncPanel(canvas).Get<SyncPanel>();
+        OpenPanel(sync.object());
+        const auto expectFits = [this](const char* shown) {
+            game().Wait(1);
+            EXPECT_TRUE(Shows(shown));
+            EXPECT_THAT(ClippedTexts(), IsEmpty()) << shown;
+        };
+        expectFits("sync.explanation_local");
+        sync.syncNoticePanel->ShowSuccess(SyncSuccessType::SuccessSaving);
+        expectFits("sync.saved_local");
+        sync.syncNoticePanel->ShowError(SyncErrorType::Damaged);
+        expectFits("sync.damaged");
+        ClosePanel(sync.syncNoticePanel->object());
+        sync.syncWarningPanel->ShowWarning(SyncWarningType::DamagedSaving);
+        expectFits("sync.warning_damaged");
+        ClosePanel(sync.syncWarningPanel->object());
+        ClosePanel(sync.object());
+    }
 }
 
 TEST_F(CloudSaveTest, TheStatusClaimsNoAccountForALocalProfile) {
@@ -265,17 +308,17 @@ TEST_F(CloudSaveTest, AutomaticSyncTriesThreeReadsARun) {
 TEST_F(CloudSaveTest, AFaultyServerEndsInANoticeAndCostsNothing) {
     deployment["requestTimeoutInSec"] = 0.4;
     BootWithPanel();
-    const auto expectFailure = [this](const char* button) {
+    const auto expectFailure = [this](const char* button, const char* message = "no_connection") {
         Arrange(120, button == std::string("SaveToCloud") ? 150 : 90);
-        EXPECT_EQ(ByHand(button), "no_connection none") << button;
+        EXPECT_EQ(ByHand(button), message + std::string(" none")) << button;
     };
     for (const Fault fault : EnumValues<Fault>()) {
-        // Everything; the played seconds; the document itself.
+        // Everything; the played seconds; the document itself. A document cut short came whole from the connection.
         for (const char* pattern : {"GET", "timePlayedInSeconds", "fullProgress.json"}) {
             if (fault != Fault::None) {
                 SCOPED_TRACE(fmt::format("{} at {}", EnumName(fault), pattern));
                 server.SetFault(fault, pattern);
-                expectFailure("LoadFromCloud");
+                expectFailure("LoadFromCloud", fault == Fault::HalfDocument ? "damaged" : "no_connection");
             }
         }
     }
@@ -290,18 +333,73 @@ TEST_F(CloudSaveTest, AFaultyServerEndsInANoticeAndCostsNothing) {
     EXPECT_THAT(Events("D2D", "SaveFullProgress"), IsEmpty());
 }
 
-TEST_F(CloudSaveTest, ADocumentWithOneBadFieldIsNotAppliedAtAll) {
+TEST_F(CloudSaveTest, ADocumentLosesOnlyTheValuesThatCannotBeReadAndIsMended) {
     BootWithPanel();
-    const std::pair<const char*, Json> damage[] = {
-        {"/bonusHistory", "text"},    {"/playerPrefs/CityIndex", -1},
-        {"/progressFile", "text"},    {"/progressFile/openLevelIndexes", std::vector(50'000, 1)},
-        {"/timePlayedInSeconds", -5}, {"/timePlayedInSeconds", (1LL << 32) + 5}};
-    for (const auto& [field, value] : damage) {
+    const struct {
+        const char* field;
+        Json value;
+        int goldfish;
+        int lives;
+        int seconds;
+    } damage[] = {
+        {"/playerPrefs/LifesCount", "x", CloudGoldfish, 5, 120},
+        {"/playerPrefs/CityIndex", -1, CloudGoldfish, 5, 120},
+        {"/bonusHistory", "text", CloudGoldfish, 5, 120},
+        {"/progressFile", "text", CloudGoldfish, 5, 120},
+        {"/timePlayedInSeconds", (1LL << 32) + 5, CloudGoldfish, 5, std::numeric_limits<int>::max()},
+        {"/playerPrefs/CoinsCount", -500, 0, 5, 120},
+    };
+    for (const auto& [field, value, goldfish, lives, seconds] : damage) {
+        SCOPED_TRACE(fmt::format("{} {}", field, value.dump()));
+        const auto before = SerializeManager::progressFile;
         Arrange(120, 90);
+        server.Set(ProgressPointer + std::string("/playerPrefs/LifesCount"), "5");
         server.Set(ProgressPointer + std::string(field), value.dump());
-        EXPECT_EQ(ByHand("LoadFromCloud"), "no_connection none") << field;
-        EXPECT_EQ(Automatically(), "none") << field;
+        EXPECT_EQ(Operate("LoadFromCloud"), "loaded");
+        Object::Find("SyncNoticePanel")->SetActive(false);
+        EXPECT_EQ(CoinsManager::CoinsCount(), goldfish);
+        EXPECT_EQ(LifeController::LifesCount(), lives);
+        EXPECT_EQ(ProgressSystem::TimePlayedInSeconds(), seconds);
+        EXPECT_EQ(Preferences::GetInt("CityIndex"), 0);
+        EXPECT_EQ(SerializeManager::progressFile, before) << "an absent or unreadable section leaves its file alone";
+    }
+}
+
+class DamagedCloudTest : public CloudSaveTest {
+protected:
+    DamagedCloudTest() {
+        deployment.erase("databaseUrl");
+        deployment["cloudFolder"] = folder.Path().string();
+    }
+
+    void PutInCloud(const std::string& json) override { WriteFileAtomically(file, json); }
+    /// What is damaged reads as no JSON at all.
+    Json Cloud() const override { return Json::parse(ReadFile(file), nullptr, false); }
+
+    TemporaryFolder folder;
+    std::filesystem::path file = folder.Path() / "users/tom/fullProgress.json";
+};
+
+TEST_F(DamagedCloudTest, ASaveThatCannotBeReadIsToldAsDamagedChangesNothingAndCanBeReplaced) {
+    BootWithPanel();
+    Arrange(120, 90);
+    const std::string whole = ReadFile(file);
+    const Json tooMany{{"timePlayedInSeconds", 120}, {"progressFile", {{"openLevelIndexes", std::vector(50'000, 1)}}}};
+    const std::pair<const char*, std::string> damage[] = {
+        {"cut short", whole.substr(0, whole.size() / 2)},
+        {"empty", ""},
+        {"larger than any save", R"({"timePlayedInSeconds": 120, "x": ")" + std::string(3 << 20, 'x') + "\"}"},
+        {"too many values", tooMany.dump()},
+        {"no seconds played", R"({"timePlayedInSeconds": -5, "playerPrefs": {"CoinsCount": 777}})"},
+    };
+    for (const auto& [name, text] : damage) {
+        SCOPED_TRACE(name);
+        Arrange(120, 90);
+        WriteFileAtomically(file, text);
+        EXPECT_EQ(ByHand("LoadFromCloud"), "damaged none");
+        EXPECT_EQ(Automatically(), "none");
         EXPECT_EQ(ProgressSystem::TimePlayedInSeconds(), 90);
+        EXPECT_EQ(ByHand("SaveToCloud"), "warning_damaged none, saved up");
     }
 }
 

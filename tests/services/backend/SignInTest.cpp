@@ -1,8 +1,10 @@
 #include "data/debug/DebugControlled.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Files.h"
 #include "platform/Platform.h"
 #include "platform/SignIn.h"
+#include "platform/database/Database.h"
 #include "services/backend/FirebaseSystem.h"
 #include "services/backend/GooglePlayServicesSystem.h"
 #include "support/LoopbackServer.h"
@@ -61,10 +63,22 @@ TEST_F(SignInTest, YesGoesOnSignedOutAndALaterAttemptWaitsForItsOwnAnswer) {
     }
 }
 
-TEST_F(SignInTest, AnIdThatIsNoKeyIsBlamedOnTheFileThatHoldsIt) {
+TEST_F(SignInTest, AKeptIdThatIsNoKeyIsReplacedAndAConfiguredOneIsBlamedOnItsFile) {
     Launch();
-    DataFolder::Write("Profile.json", R"({"userId": "tom and jerry"})");
-    EXPECT_THAT(ProfileSignIn("").RequestUserId("").Error(), StartsWith("Profile.json: userId"));
+    for (const std::string& id : {std::string("tom and jerry"), std::string(129, 'a'), std::string("tom\xff\xfe")}) {
+        SCOPED_TRACE(id.substr(0, 20));
+        const std::string text = R"({"userId": ")" + id + "\"}";
+        DataFolder::Write("Profile.json", text);
+        DataFolder::TakeRepaired();
+        const Request signedIn = ProfileSignIn("").RequestUserId("");
+        ASSERT_TRUE(signedIn.HasSucceeded()) << signedIn.Error();
+        EXPECT_TRUE(Database::IsKey(signedIn.Body()));
+        EXPECT_EQ(ProfileSignIn("").RequestUserId("").Body(), signedIn.Body()) << "the new id is kept";
+        EXPECT_THAT(DataFolder::TakeRepaired(), ElementsAre("Profile.json"));
+        EXPECT_EQ(ReadFile(DataFolder::Path("Profile.json.bad")), text);
+        DataFolder::Remove("Profile.json.bad");
+        DataFolder::Remove("Profile.json.bad2");
+    }
     EXPECT_THAT(ProfileSignIn("tom/jerry").RequestUserId("").Error(), StartsWith("Deployment.json: userId"));
     EXPECT_EQ(ProfileSignIn("tom").RequestUserId("").Body(), "tom");
 }

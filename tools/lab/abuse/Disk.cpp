@@ -84,8 +84,12 @@ int AbuseDisk(const AbuseRound& round) {
         Monkey monkey(blocked);
         monkey.Do("shorten 30 1");
         monkey.Do("wait 0.1");
-        // A folder that cannot be written from the start is told of once; a disk that fills is told of as it fails.
-        monkey.Do("until text {}", Localize(trouble == Trouble::Full ? "notice.not_saved" : "notice.not_kept"));
+        // A disk that fills is told of as it fails; a folder that cannot be written from the start, on the map, where
+        // it stays until tapped. A new player reaches the map only after a level, and the monkey's errands there may tap
+        // it away before it is looked for.
+        if (trouble == Trouble::Full || !isNewPlayer) {
+            monkey.Do("until text {}", Localize(trouble == Trouble::Full ? "notice.not_saved" : "notice.not_kept"));
+        }
         while (!SerializeManager::LevelIsOpen(isNewPlayer ? 2 : 5)) {
             monkey.WinALevel();
             won = SerializeManager::levelIndex();
