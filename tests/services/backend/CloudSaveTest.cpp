@@ -348,6 +348,7 @@ TEST_F(CloudSaveTest, ADocumentLosesOnlyTheValuesThatCannotBeReadAndIsMended) {
         {"/progressFile", "text", CloudGoldfish, 5, 120},
         {"/timePlayedInSeconds", (1LL << 32) + 5, CloudGoldfish, 5, std::numeric_limits<int>::max()},
         {"/playerPrefs/CoinsCount", -500, 0, 5, 120},
+        {"/playerPrefs/LifesCount", 1'000, CloudGoldfish, 5, 120},
     };
     for (const auto& [field, value, goldfish, lives, seconds] : damage) {
         SCOPED_TRACE(fmt::format("{} {}", field, value.dump()));
