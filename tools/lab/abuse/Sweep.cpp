@@ -186,6 +186,13 @@ Json Holdings() {
     return holdings;
 }
 
+/// As the map first shows them, before the run takes a gift or tells of a save: what happens on the way home differs
+/// with what is shown there.
+Json HoldingsOnArrival(Monkey& monkey) {
+    monkey.Do("until scene MainMap");
+    return Holdings();
+}
+
 int Differences(const Json& one, const Json& other) {
     int count = 0;
     for (const auto& [key, value] : one.items()) {
@@ -254,8 +261,8 @@ void PlayCell(const Sweep& sweep, const Cell& cell, const fs::path& folder, cons
         Json holdings;
         if (isSave) {
             monkey.Do("shorten 12 1");
+            holdings = HoldingsOnArrival(monkey);
             monkey.GoHome();
-            holdings = Holdings();
         } else {
             monkey.Do("progress {}", NewestLevelFor(cell.file));
             if (cell.file.starts_with("text/RUS/")) {
@@ -353,8 +360,7 @@ void RunSweep(const LabOptions& lab, const SweepOptions& options, std::ostream& 
             fs::copy(sweep.prepared, again.game.dataDir, fs::copy_options::recursive);
             Monkey monkey(again);
             monkey.Do("shorten 12 1");
-            monkey.GoHome();
-            WriteFileAtomically(result, DumpJson(Holdings()));
+            WriteFileAtomically(result, DumpJson(HoldingsOnArrival(monkey)));
         });
         sweep.baseline = ParseJson(ReadFile(result), "baseline");
     }
