@@ -165,7 +165,8 @@ void Archive::Value(Color& value) {
         return;
     }
     BeginObject();
-    for (const auto& [channel, number] : {std::pair{"r", &value.r}, {"g", &value.g}, {"b", &value.b}, {"a", &value.a}}) {
+    for (const auto& [channel, number] :
+         {std::pair{"r", &value.r}, {"g", &value.g}, {"b", &value.b}, {"a", &value.a}}) {
         FieldWithin(channel, *number, std::nullopt);
     }
     EndObject();

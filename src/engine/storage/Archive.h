@@ -85,8 +85,7 @@ public:
 
     /// The same, for a field whose every number must lie within `bounds`.
     template <class T>
-    requires detail::HoldsNumbers<T>::value
-    void Field(std::string_view key, T& value, Bounds bounds) {
+    requires detail::HoldsNumbers<T>::value void Field(std::string_view key, T& value, Bounds bounds) {
         FieldWithin(key, value, bounds);
     }
 

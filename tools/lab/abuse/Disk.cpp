@@ -85,8 +85,8 @@ int AbuseDisk(const AbuseRound& round) {
         monkey.Do("shorten 30 1");
         monkey.Do("wait 0.1");
         // A disk that fills is told of as it fails; a folder that cannot be written from the start, on the map, where
-        // it stays until tapped. A new player reaches the map only after a level, and the monkey's errands there may tap
-        // it away before it is looked for.
+        // it stays until tapped. A new player reaches the map only after a level, and the monkey's errands there may
+        // tap it away before it is looked for.
         if (trouble == Trouble::Full || !isNewPlayer) {
             monkey.Do("until text {}", Localize(trouble == Trouble::Full ? "notice.not_saved" : "notice.not_kept"));
         }
