@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -49,6 +50,10 @@ int NewestLevelFor(const std::string& path);
 /// the cloud and has not taken a fridge, with an offer in the remote configuration of the scratch folder's content.
 /// Returns the round as it goes on: on that content, a little after those days.
 AbuseRound LiveWellAlong(const AbuseRound& round, int days);
+
+/// The saves in and below a data folder, sorted: its JSON files, less the hidden folders where the game keeps the last
+/// good copy of each.
+std::vector<std::filesystem::path> JsonFilesIn(const std::filesystem::path& folder);
 
 std::vector<std::string> AbuseKinds();
 

@@ -65,20 +65,6 @@ void LiveALittle(const AbuseRound& round, int days) {
     FridgeSystem::instance->FridgeAnimationAndRewardPanel(FridgeSystem::instance->GetFridge().GetRewards(), {});
 }
 
-/// Leaves out hidden folders, where the game keeps the last good copy of each save.
-std::vector<fs::path> JsonFilesIn(const fs::path& folder) {
-    std::vector<fs::path> files;
-    for (auto entry = fs::recursive_directory_iterator(folder); entry != fs::recursive_directory_iterator(); ++entry) {
-        if (entry->is_directory() && entry->path().filename().string().starts_with('.')) {
-            entry.disable_recursion_pending();
-        } else if (entry->path().extension() == ".json") {
-            files.push_back(entry->path());
-        }
-    }
-    std::ranges::sort(files);
-    return files;
-}
-
 /// A leaf of the document, picked at random, or the document itself when it has none.
 Json::json_pointer AnyLeaf(const Json& document, RandomSource& random) {
     Json::json_pointer place;
@@ -144,6 +130,19 @@ const std::array Wrecks{
 };
 
 } // namespace
+
+std::vector<fs::path> JsonFilesIn(const fs::path& folder) {
+    std::vector<fs::path> files;
+    for (auto entry = fs::recursive_directory_iterator(folder); entry != fs::recursive_directory_iterator(); ++entry) {
+        if (entry->is_directory() && entry->path().filename().string().starts_with('.')) {
+            entry.disable_recursion_pending();
+        } else if (entry->path().extension() == ".json") {
+            files.push_back(entry->path());
+        }
+    }
+    std::ranges::sort(files);
+    return files;
+}
 
 AbuseRound LiveWellAlong(const AbuseRound& round, int days) {
     AbuseRound configured = round;

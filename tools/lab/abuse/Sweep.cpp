@@ -166,16 +166,12 @@ void AddNumberDamages(const std::string& file, const std::string& text, const Js
 
 std::vector<fs::path> SaveFiles(const fs::path& folder) {
     std::vector<fs::path> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        const fs::path relative = entry.path().lexically_relative(folder);
-        // The cloud's copies are read only when asked for, which a run of its own does, and the last good copies only
-        // in place of a save that cannot be read, which the damages of that save reach.
-        const bool isCopy = *relative.begin() == "Cloud" || relative.begin()->string().starts_with('.');
-        if (entry.path().extension() == ".json" && !isCopy) {
-            files.push_back(relative);
+    for (const fs::path& path : JsonFilesIn(folder)) {
+        // The cloud's copies are read only when asked for, which a run of its own does.
+        if (fs::path relative = path.lexically_relative(folder); *relative.begin() != "Cloud") {
+            files.push_back(std::move(relative));
         }
     }
-    std::ranges::sort(files);
     return files;
 }
 
