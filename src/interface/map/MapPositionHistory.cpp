@@ -4,21 +4,16 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UiRect.h"
 #include "interface/map/LevelObjects.h"
+#include "interface/map/MapClearance.h"
 #include "interface/map/MapLevel.h"
 #include "interface/map/MapReferences.h"
-#include "interface/map/PinchZoom.h"
 
 namespace purrlark {
 namespace {
 
-Vec2 OffsetThatCentres(const Object& button) {
-    return -button.LocalPosition() * MapReferences::instance->mapRectTransform->object().Scale().x;
-}
-
-void CentreOn(const MapLevel* level) {
+void CentreOn(MapLevel* level) {
     if (level != nullptr) {
-        MapReferences::instance->map->SetLocalPosition(OffsetThatCentres(level->object()));
-        MapReferences::instance->pinchZoom->ClampLinits();
+        MapReferences::instance->mapClearance->CentreOn(*level);
     }
 }
 
@@ -27,7 +22,8 @@ void CentreOn(const MapLevel* level) {
 void MapPositionHistory::SaveLastMapPosition() {
     const MapReferences& references = *MapReferences::instance;
     const Object* clicked = references.lastLevelRectTransform;
-    const Vec2 position = clicked != nullptr ? OffsetThatCentres(*clicked) : references.map->LocalPosition();
+    const Vec2 position =
+        clicked != nullptr ? MapClearance::OffsetThatCentres(*clicked) : references.map->LocalPosition();
     Preferences::SetFloat("LastMapPositionX", position.x);
     Preferences::SetFloat("LastMapPositionY", position.y);
     Preferences::SetFloat("LastMapScale", references.MapScalerTransform->Scale().x);

@@ -13,6 +13,7 @@ class Button;
 class ButtonAnimationManager;
 class BuyProposalPanel;
 class LeftCat;
+class MapClearance;
 class PinchZoom;
 class PreLevelPanel;
 class ScrollView;
@@ -40,6 +41,8 @@ public:
     /// The level button that was clicked last.
     Ref<Object> lastLevelRectTransform;
     Ref<PinchZoom> pinchZoom;
+    /// Places the map when it is centred on a level.
+    Ref<MapClearance> mapClearance;
     Ref<AdFish> adFish;
     /// The scale of a level button, from the least zoom at 0 to the greatest at 1.
     Curve mapLevelSizeCurve;

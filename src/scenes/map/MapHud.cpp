@@ -5,6 +5,7 @@
 #include "interface/map/BottomPanelController.h"
 #include "interface/map/ButtonAnimationManager.h"
 #include "interface/map/MapCatButton.h"
+#include "interface/map/MapClearance.h"
 #include "interface/map/MapReferences.h"
 #include "interface/map/PinchZoom.h"
 #include "interface/shops/BigShopPanel.h"
@@ -27,11 +28,11 @@ Object& AddSideColumn(Object& canvas, std::string name, float x) {
     return column;
 }
 
-void AddZoomButtons(Object& canvas) {
-    const auto add = [&canvas](std::string name, std::string_view icon, float y, bool zoomsIn) {
-        AddRoundButton(canvas, std::move(name), icon, {-470, y}, Tone::Blue, 96).onClick.Wire([zoomsIn] {
-            MapReferences::instance->pinchZoom->MakeSmallZoom(zoomsIn);
-        });
+void AddZoomButtons(Object& canvas, MapClearance& clearance) {
+    const auto add = [&](std::string name, std::string_view icon, float y, bool zoomsIn) {
+        Button& button = AddRoundButton(canvas, std::move(name), icon, {-470, y}, Tone::Blue, 96);
+        button.onClick.Wire([zoomsIn] { MapReferences::instance->pinchZoom->MakeSmallZoom(zoomsIn); });
+        clearance.covers.emplace_back(button.object());
     };
     add("ZoomIn", "icons/plus", -570, true);
     add("ZoomOut", "icons/minus", -676, false);
@@ -74,7 +75,8 @@ MapHud AddMapHud(BigShopPanel& shop, MapReferences& references) {
     AddPicture(canvas, "ui/panel", {0, HeaderY}, {1240, 320}).object().Add<TouchTarget>();
     Object& leftColumn = AddSideColumn(canvas, "LeftColumn", -ColumnX);
     Object& rightColumn = AddSideColumn(canvas, "RightColumn", ColumnX);
-    AddZoomButtons(canvas);
+    AddZoomButtons(canvas, *references.mapClearance);
+    references.mapClearance->columns = {leftColumn, rightColumn};
 
     Object& bar = AddPicture(canvas, "ui/panel", {0, BarY - 90}, {1180, 340}).object();
     bar.Add<TouchTarget>();

@@ -5,6 +5,7 @@
 #include "engine/ui/ScrollView.h"
 #include "gameplay/boosters/BuyProposalPanel.h"
 #include "interface/map/MainMenu.h"
+#include "interface/map/MapClearance.h"
 #include "interface/map/MapReferences.h"
 #include "interface/map/PinchZoom.h"
 #include "interface/prelevel/PreLevelPanel.h"
@@ -54,6 +55,7 @@ void AddMapView(MapReferences& references) {
     references.MapScalerTransform = scaler;
     references.mapScroll = scroll;
     references.pinchZoom = zoom;
+    references.mapClearance = view.Add<MapClearance>();
     references.mapLevelSizeCurve = {{{0, 0.94f}, {1, 0.76f}}};
     references.mapLevelIconSettings = LevelButtonIcons();
 }
@@ -87,6 +89,7 @@ void BuildMapScene() {
     references.debugUI = debugPanel;
     const AdFishOffer videoOffer = AddAdFish(hud.canvas, {445, -625});
     references.adFish = videoOffer.fish;
+    references.mapClearance->covers.emplace_back(videoOffer.fish.object());
     Opens(panels.videoButton, videoOffer.panel);
     references.leftCat = AddLeftCat(hud.canvas);
 

@@ -11,7 +11,10 @@
 #include "engine/storage/Settings.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TouchMap.h"
+#include "engine/ui/TouchTarget.h"
 #include "engine/ui/UiRect.h"
 #include "features/tutorial/InteractiveTutorialElement.h"
 #include "features/tutorial/InteractiveTutorialSystem.h"
@@ -76,8 +79,54 @@ TEST_F(MapScreen, ButtonsShowTheProgressAndTheNewestIsInTheMiddle) {
     EXPECT_THAT(PressableButtons(), AllOf(Contains("Level_20"), Not(Contains("Level_21"))));
     EXPECT_EQ(Level(20).interactiveTutorialElement->id, "lastOpenedLevelButton");
     EXPECT_EQ(Level(19).interactiveTutorialElement->id, "");
-    EXPECT_NEAR(Level(20).object().Position().y, 0, 0.01f);
+    EXPECT_LT(std::abs(Level(20).object().Position().y), Camera::WorldSize.y / 6);
     EXPECT_TRUE(Part(20, "Marker").IsActive());
+}
+
+// The map slides a little from the middle where a button at the screen's edges would lie over the newest level or
+// the four after it, also for a button that shows later, until the player moves it.
+TEST_F(MapScreen, TheButtonsAtTheEdgesLeaveTheNextLevelsInSight) {
+    const auto hiddenLevels = [](int newest) {
+        const TouchMap touches;
+        std::vector<int> hidden;
+        for (int index = newest; index <= newest + 4; ++index) {
+            const Rect area = UiRect::Of(Level(index).object()).WorldArea();
+            for (const Vec2 share :
+                 {Vec2{0.5f, 0.5f}, Vec2{0.2f, 0.2f}, Vec2{0.8f, 0.2f}, Vec2{0.2f, 0.8f}, Vec2{0.8f, 0.8f}}) {
+                const TouchTarget* target = touches.At(area.min + share * area.Size());
+                if (target == nullptr ||
+                    target->object().GetInParents<ScrollView>() != MapReferences::instance->mapScroll.Get()) {
+                    hidden.push_back(index);
+                    break;
+                }
+            }
+        }
+        return hidden;
+    };
+    for (const int newest : {20, 45, 100}) {
+        SCOPED_TRACE(fmt::format("at {}", newest));
+        OpenMapAt(newest);
+        EXPECT_THAT(hiddenLevels(newest), IsEmpty());
+        Quit();
+    }
+
+    OpenMapAt(45);
+    Object* offer = Object::Find("Offer");
+    Object* bonusCity = Object::Find("BonusCity");
+    ASSERT_TRUE(offer != nullptr && bonusCity != nullptr);
+    offer->SetActive(false);
+    bonusCity->SetActive(false);
+    Run("wait 1");
+    offer->SetActive(true);
+    bonusCity->SetActive(true);
+    Run("wait 1");
+    EXPECT_THAT(hiddenLevels(45), IsEmpty());
+
+    Run("drag 540 1200 540 1100\nwait 2");
+    const Vec2 moved = MapReferences::instance->map->Position();
+    bonusCity->SetActive(false);
+    Run("wait 1");
+    EXPECT_EQ(MapReferences::instance->map->Position(), moved);
 }
 
 // Where the road turns back above the newest level, as it does after 33 and 48, the marker leans out of the way.
