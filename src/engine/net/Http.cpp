@@ -71,6 +71,7 @@ public:
         Request::Answer ended{.state = Request::State::Faulted, .status = static_cast<int>(status)};
         if (result == CURLE_WRITE_ERROR) {
             ended.error = "the answer is too large";
+            ended.isTooLarge = true;
         } else if (result != CURLE_OK) {
             ended.error = curl_easy_strerror(result);
         } else if (status / 100 != 2) {

@@ -20,6 +20,8 @@ public:
         std::string error;
         /// The HTTP status; 0 when no server has answered.
         int status = 0;
+        /// The server answered with more than the limits allow, which was not taken.
+        bool isTooLarge = false;
     };
 
     /// Whoever keeps `pending` fills it in.
@@ -35,6 +37,7 @@ public:
     const std::string& Body() const { return answer->body; }
     const std::string& Error() const { return answer->error; }
     int Status() const { return answer->status; }
+    bool IsTooLarge() const { return answer->isTooLarge; }
 
     /// Nothing once it has ended.
     void Cancel() const;

@@ -32,7 +32,8 @@ bool IsForeignPage(std::string_view body) {
 FirebaseSystem::Answer FirebaseSystem::ReadAnswer(const Request& request,
                                                   const std::function<void(std::string_view)>& read) {
     if (!Succeeded(request, "read the cloud save")) {
-        return Answer::Unreachable;
+        // Larger than any save: it came whole from the connection.
+        return request.IsTooLarge() ? Answer::Damaged : Answer::Unreachable;
     }
     try {
         read(request.Body());

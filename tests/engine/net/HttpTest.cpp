@@ -43,6 +43,7 @@ TEST_F(HttpTest, ABadAnswerFaultsWithNoBodyAndWithoutTellingTheAddress) {
         const Request request = Finish(Get());
         EXPECT_EQ(request.CurrentState(), Request::State::Faulted) << static_cast<int>(fault);
         EXPECT_EQ(request.Body(), "");
+        EXPECT_EQ(request.IsTooLarge(), fault == Fault::Huge);
         EXPECT_THAT(request.Error(), testing::Not(HasSubstr("secret")));
     }
 }

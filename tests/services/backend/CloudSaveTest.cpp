@@ -313,12 +313,14 @@ TEST_F(CloudSaveTest, AFaultyServerEndsInANoticeAndCostsNothing) {
         EXPECT_EQ(ByHand(button), message + std::string(" none")) << button;
     };
     for (const Fault fault : EnumValues<Fault>()) {
-        // Everything; the played seconds; the document itself. A document cut short came whole from the connection.
+        // Everything; the played seconds; the document itself. A document cut short or larger than any save came whole
+        // from the connection.
         for (const char* pattern : {"GET", "timePlayedInSeconds", "fullProgress.json"}) {
             if (fault != Fault::None) {
                 SCOPED_TRACE(fmt::format("{} at {}", EnumName(fault), pattern));
                 server.SetFault(fault, pattern);
-                expectFailure("LoadFromCloud", fault == Fault::HalfDocument ? "damaged" : "no_connection");
+                const bool isDamaged = fault == Fault::HalfDocument || fault == Fault::Huge;
+                expectFailure("LoadFromCloud", isDamaged ? "damaged" : "no_connection");
             }
         }
     }
