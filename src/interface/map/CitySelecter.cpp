@@ -60,8 +60,7 @@ void CitySelecter::OnMapLoaded() {
 }
 
 City CitySelecter::StoredCity() {
-    const int index = Preferences::GetInt(CityKey);
-    return index >= 0 && index < RegularCityCount ? static_cast<City>(index) : City::Village;
+    return static_cast<City>(Preferences::GetInt(CityKey, 0, Bounds{0, RegularCityCount - 1}));
 }
 
 void CitySelecter::SetCity(City city) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/debug/DebugControlled.h"
+#include "data/localization/LocalizationManager.h"
 #include "data/progress/SerializeManager.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -199,6 +200,22 @@ TEST_F(MapScreen, TheCitiesFormOneRoadOfLevels) {
             EXPECT_EQ(level.nextLevels, index == 270 || index == 1030 ? std::vector<int>() : std::vector{index + 1});
         }
         EXPECT_TRUE(MapFillsScreen()) << EnumName(city);
+    }
+}
+
+TEST_F(MapScreen, AStoredCityThatIsNoneIsMendedAndTold) {
+    for (const int index : {-5, 99}) {
+        SCOPED_TRACE(index);
+        PrepareSave(45);
+        Quit();
+        const std::filesystem::path file = dataFolder.Path() / "Preferences.json";
+        Json preferences = ParseJson(ReadFile(file), file.string());
+        preferences["CityIndex"] = index;
+        WriteFileAtomically(file, preferences.dump());
+        AwaitMap();
+        EXPECT_EQ(CurrentCity(), City::Village);
+        Run(fmt::format("wait 1\ncontains /texts \"{}\"", Localize("notice.mended")));
+        Quit();
     }
 }
 
