@@ -31,6 +31,8 @@ struct Deployment {
         PURRLARK_FIELDS(archive, userId, cloudFolder, databaseUrl, remoteConfigUrl, functionsUrl);
         PURRLARK_BOUNDED(archive, requestTimeoutInSec, 1, 60);
         PURRLARK_FIELDS(archive, feedbackAddress, storeUrl, websiteUrl, achievementIds);
+        // Without them no achievement would ever be reported.
+        archive.Require(!achievementIds.empty(), "achievementIds", "needs the ids of the achievements");
     }
 
     /// The shipped settings, with whatever keys the data folder's "Deployment.json" sets in their place.

@@ -21,6 +21,9 @@ RemoteConfig::Values ParseValues(std::string_view text, const std::string& sourc
         if (value.is_structured()) {
             throw DataError(fmt::format("{}: {}: expected a text, a number, true or false", source, key));
         }
+        if (value.is_string() && value.get_ref<const std::string&>().size() > LongestText) {
+            throw DataError(fmt::format("{}: {}: is longer than any text, of {} bytes", source, key, LongestText));
+        }
         if (!value.is_null()) {
             values[key] = value.is_string() ? value.get<std::string>() : value.dump();
         }

@@ -72,6 +72,7 @@ TEST_F(PlatformTest, RemoteValuesReplaceTheDefaultsOnlyWhenAllOfThemAreSound) {
 
     RemoteConfig& config = Platform::Current().remoteConfig;
     EXPECT_FALSE(config.Activate(R"({"current_promo_name": "Broken", "list": []})"));
+    EXPECT_FALSE(config.Activate(R"({"current_promo_name": ")" + std::string(70'000, 'x') + "\"}"));
     EXPECT_EQ(config.GetString("current_promo_name"), "Spring");
     EXPECT_EQ(config.GetInteger("bonusCity_duration"), 3);
     EXPECT_EQ(config.GetInteger("current_promo_weight"), -1);

@@ -141,6 +141,9 @@ void Archive::Value(std::string& value) {
         return;
     }
     Expect(input->is_string(), "a text");
+    if (input->get_ref<const std::string&>().size() > LongestText) {
+        Fail("", fmt::format("is longer than any text, of {} bytes", LongestText));
+    }
     value = input->get<std::string>();
 }
 

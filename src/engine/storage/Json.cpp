@@ -24,8 +24,6 @@ std::string_view Reason(const Json::exception& error) {
     return text.substr(text.find(' ') + 1);
 }
 
-/// Longer than any text that the game saves, and short enough that a damaged one is not carried from save to save.
-constexpr std::size_t LongestText = std::size_t{1} << 16;
 /// Keys are names of fields, levels and preferences.
 constexpr std::size_t LongestKey = 1024;
 constexpr std::size_t LongestQuote = 40;

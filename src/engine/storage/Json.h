@@ -8,6 +8,10 @@
 /// from .cpp files, and prefer a record.
 namespace purrlark {
 
+/// Longer than any text that the game saves or ships, and short enough that a damaged one is not carried from save to
+/// save. A record refuses a longer one.
+inline constexpr std::size_t LongestText = std::size_t{1} << 16;
+
 /// Throws a DataError that names `source` when the text is not JSON or is nested absurdly deep.
 Json ParseJson(std::string_view text, std::string_view source);
 
