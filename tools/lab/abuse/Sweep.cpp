@@ -69,8 +69,9 @@ std::string Quoted(const Json& text, std::string_view inside) {
     return dumped.substr(0, dumped.size() - 1) + std::string(inside) + "\"";
 }
 
-/// What can be done to the form of any file, and to the first of its numbers and texts.
-void AddFormDamages(const std::string& file, const std::string& text, std::vector<Cell>& cells) {
+/// What can be done to the form of any file, and to the first of its numbers and texts. `document` is the file as
+/// parsed, discarded when it is no JSON.
+void AddFormDamages(const std::string& file, const Json& document, std::vector<Cell>& cells) {
     const auto add = [&](std::string damage, std::function<std::optional<std::string>(const std::string&)> spoil) {
         cells.push_back({.file = file, .damage = std::move(damage), .spoil = std::move(spoil)});
     };
@@ -80,7 +81,6 @@ void AddFormDamages(const std::string& file, const std::string& text, std::vecto
     add("a list", [](const std::string&) { return std::string("[]"); });
     add("a folder in its place", [](const std::string&) { return std::nullopt; });
 
-    const Json document = Json::parse(text, nullptr, false);
     if (document.is_discarded()) {
         return;
     }
@@ -124,9 +124,7 @@ void AddFormDamages(const std::string& file, const std::string& text, std::vecto
 }
 
 /// Each number of the file, and for content each that its record declares and the file leaves out, at -5, 0 and 1e9.
-void AddNumberDamages(const std::string& file, const std::string& text, const Json* declared,
-                      std::vector<Cell>& cells) {
-    const Json document = Json::parse(text, nullptr, false);
+void AddNumberDamages(const std::string& file, const Json& document, const Json* declared, std::vector<Cell>& cells) {
     if (document.is_discarded()) {
         return;
     }
@@ -314,9 +312,9 @@ struct RunningCell {
 std::vector<Cell> SaveCells(const fs::path& prepared) {
     std::vector<Cell> cells;
     for (const fs::path& file : SaveFiles(prepared)) {
-        const std::string text = ReadFile(prepared / file);
-        AddFormDamages(file.string(), text, cells);
-        AddNumberDamages(file.string(), text, nullptr, cells);
+        const Json document = Json::parse(ReadFile(prepared / file), nullptr, false);
+        AddFormDamages(file.string(), document, cells);
+        AddNumberDamages(file.string(), document, nullptr, cells);
     }
     return cells;
 }
@@ -325,11 +323,11 @@ std::vector<Cell> ContentCells() {
     std::vector<Cell> cells;
     for (const char* folder : {"settings", "text", "levels"}) {
         for (const std::string& path : Content::List(folder, ".json")) {
-            const std::string text = Content::Read(path);
-            AddFormDamages(path, text, cells);
+            const Json document = Json::parse(Content::Read(path), nullptr, false);
+            AddFormDamages(path, document, cells);
             if (path.starts_with("settings/")) {
                 const ContentRecord* record = FindContentRecord(path);
-                AddNumberDamages(path, text, record != nullptr ? record->declared : nullptr, cells);
+                AddNumberDamages(path, document, record != nullptr ? record->declared : nullptr, cells);
             }
         }
     }
