@@ -27,6 +27,8 @@ constexpr Vec2 MostSlide{0.25f, 0.15f};
 constexpr float StepShare = 1.0f / 135;
 /// A later slide takes this long at most.
 constexpr float GlideSeconds = 0.25f;
+/// In the world's units, far less than a pixel.
+constexpr float Arrived = 1e-4f;
 
 float OverlapArea(const Rect& a, const Rect& b) {
     const Rect common = a.Intersection(b);
@@ -70,9 +72,13 @@ void MapClearance::Update() {
         aim = ClearPlace();
         glideSpeed = Distance(from, aim) / GlideSeconds;
         map.SetPosition(from);
+        Hold(map);
     }
-    map.SetPosition(MoveTowards(map.Position(), aim, glideSpeed * Time::RealDelta()));
-    Hold(map);
+    // Moving the map places all of it again: only while it glides.
+    if (Distance(map.Position(), aim) > Arrived) {
+        map.SetPosition(MoveTowards(map.Position(), aim, glideSpeed * Time::RealDelta()));
+        Hold(map);
+    }
 }
 
 void MapClearance::Hold(const Object& map) {
