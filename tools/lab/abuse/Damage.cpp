@@ -77,11 +77,9 @@ Json::json_pointer AnyLeaf(const Json& document, RandomSource& random) {
 
 /// The text with one leaf replaced by bytes that no JSON library would write.
 std::string WithLeaf(const std::string& text, RandomSource& random, std::string_view bytes) {
-    constexpr std::string_view Marker = "\\u0001here\\u0001";
     Json document = Json::parse(text);
-    document.at(AnyLeaf(document, random)) = "\x01here\x01";
-    std::string damaged = document.dump(4);
-    return damaged.replace(damaged.find(Marker) - 1, Marker.size() + 2, bytes);
+    const Json::json_pointer leaf = AnyLeaf(document, random);
+    return WithRaw(std::move(document), leaf, bytes, 4);
 }
 
 /// Damage that a mutation of the values does not do: to the form of the file, its bytes and its size. Empty for a

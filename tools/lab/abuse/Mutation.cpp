@@ -179,4 +179,13 @@ Mutation Mutation::EveryNumberAt(const std::string& json, const Json& declared, 
     return mutation;
 }
 
+std::string WithRaw(Json document, const Json::json_pointer& place, std::string_view raw, int indent) {
+    // A text that no file holds, whose control bytes the dump escapes.
+    const std::string marker = "\x01spoilt\x01";
+    document.at(place) = marker;
+    std::string text = document.dump(indent);
+    const std::string dumped = Json(marker).dump();
+    return text.replace(text.find(dumped), dumped.size(), raw);
+}
+
 } // namespace purrlark

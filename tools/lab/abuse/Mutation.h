@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Random.h"
 #include "engine/storage/Json.h"
@@ -28,5 +29,8 @@ struct Mutation {
 private:
     explicit Mutation(std::string json) : text(std::move(json)) {}
 };
+
+/// The document dumped with the value at `place` written as `raw`, which need not be JSON. `indent` is the dump's.
+std::string WithRaw(Json document, const Json::json_pointer& place, std::string_view raw, int indent = -1);
 
 } // namespace purrlark

@@ -16,6 +16,7 @@
 #include "lab/State.h"
 #include "lab/abuse/Abuse.h"
 #include "lab/abuse/Monkey.h"
+#include "lab/abuse/Mutation.h"
 
 namespace purrlark {
 namespace {
@@ -52,16 +53,6 @@ void AddLeaves(const Json& node, const Pointer& place, std::vector<Pointer>& num
             AddLeaves(inner, place / key, numbers, texts);
         }
     }
-}
-
-/// The document with the value at `place` written as `raw`, which need not be JSON.
-std::string WithRaw(Json document, const Pointer& place, const std::string& raw) {
-    constexpr std::string_view Marker = "\"\x01spoilt\x01\"";
-    document.at(place) = std::string(Marker.substr(1, Marker.size() - 2));
-    std::string text = document.dump();
-    // The marker's control bytes are escaped in the dump.
-    const std::string escaped = Json(std::string(Marker.substr(1, Marker.size() - 2))).dump();
-    return text.replace(text.find(escaped), escaped.size(), raw);
 }
 
 std::string Quoted(const Json& text, std::string_view inside) {
